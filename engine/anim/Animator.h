@@ -1,0 +1,88 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/EventList.h"
+
+namespace eng {
+
+struct AnimEvent {
+    float time = 0.0f;  // seconds into the state's clip
+    EventList action;
+};
+
+struct AnimatorState {
+    std::string name;
+    std::shared_ptr<const AnimationClip> clip;  // null: an empty state of length 0
+    float speed = 1.0f;
+    std::vector<AnimEvent> events;
+    float length() const { return clip ? clip->length : 0.0f; }
+};
+
+struct AnimatorCondition {
+    enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+    std::string parameter;
+    Mode mode = Mode::If;
+    float threshold = 0.0f;
+};
+
+struct AnimatorTransition {
+    std::string from;  // empty: from any state
+    std::string to;
+    std::vector<AnimatorCondition> conditions;
+    bool hasExitTime = false;
+    float exitTime = 1.0f;  // normalised time of the source state
+};
+
+// Named states of keyframe clips, parameters and transitions. Advances in game time
+// after the components' Update; events fire as the clip time passes them.
+class Animator : public Behaviour<Animator> {
+public:
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
+    std::string defaultState;
+    float speed = 1.0f;
+
+    AnimatorState& addState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr);
+    void addEvent(std::string_view state, float time, EventList action);
+
+    void SetBool(std::string_view name, bool v);
+    bool GetBool(std::string_view name) const;
+    void SetInteger(std::string_view name, int v);
+    int GetInteger(std::string_view name) const;
+    void SetFloat(std::string_view name, float v);
+    float GetFloat(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+
+    // Starts the state at once, from its beginning.
+    void Play(std::string_view state);
+    const std::string& currentState() const { return current_; }
+    float stateTime() const { return time_; }
+    float normalizedTime() const;
+    // Length in seconds of a state's clip (0 for an unknown state).
+    float stateLength(std::string_view state) const;
+    // Every state started, in order (headless checks).
+    const std::vector<std::string>& history() const { return history_; }
+
+    void Start() override;
+    // Called by the engine after Update with the scaled frame time.
+    void advance(float dt);
+
+private:
+    const AnimatorState* find(std::string_view name) const;
+    void enter(const std::string& state);
+    bool conditionsHold(const AnimatorTransition& t) const;
+    void apply();
+
+    std::map<std::string, float, std::less<>> params_;
+    std::string current_;
+    float time_ = 0.0f;
+    std::vector<std::string> history_;
+};
+
+} // namespace eng

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class World;
+class AudioSource;
+class AudioListener;
+struct AudioClip;
+
+// One sound the backend should be making right now.
+struct Voice {
+    std::uint64_t id = 0;
+    std::shared_ptr<const AudioClip> clip;
+    float position = 0.0f;  // seconds
+    float volume = 1.0f;    // after source, distance and global volume
+    bool loop = false;
+};
+
+// What the game asked of the sound system, as headless runs record it.
+struct AudioRequest {
+    enum class Kind { Play, PlayOneShot, Pause, UnPause, Stop } kind;
+    std::string source;  // object name
+    std::string clip;
+};
+
+// Where the mixed sound goes: the sound card, or nowhere (headless).
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Every frame: the complete set of voices that should sound now.
+    virtual void submit(const std::vector<Voice>& voices) = 0;
+};
+
+class AudioSystem {
+public:
+    AudioSystem();
+    ~AudioSystem();
+
+    float volume = 1.0f;  // global
+    bool pause = false;   // global: every source holds its place
+
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend* backend() const { return backend_.get(); }
+
+    // Enabled sources register themselves.
+    void add(AudioSource* source);
+    void remove(AudioSource* source);
+    // Called by sources.
+    void record(AudioRequest::Kind kind, const AudioSource& source, const AudioClip* clip);
+    std::uint64_t newVoiceId() { return nextVoice_++; }
+
+    // After LateUpdate: moves playback on and hands the voices to the backend.
+    void frame(World& world, float unscaledDt);
+
+    AudioListener* activeListener(World& world) const;
+    float effectiveVolume(World& world, const AudioSource& source, float own) const;
+
+    const std::vector<AudioRequest>& requests() const { return requests_; }
+    void clearRequests() { requests_.clear(); }
+    const std::vector<Voice>& lastVoices() const { return voices_; }
+    // How many times a clip was started (Play or PlayOneShot) since the last clear.
+    int timesPlayed(const std::string& clipName) const;
+
+private:
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<AudioSource*> sources_;
+    std::vector<AudioRequest> requests_;
+    std::vector<Voice> voices_;
+    std::uint64_t nextVoice_ = 1;
+};
+
+} // namespace eng

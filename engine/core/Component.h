@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+struct PointerEvent;
+
+// Base of every component. Hooks are all optional; see the frame order in World.
+class Component {
+public:
+    Component();
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a timed sequence on this component: its first step runs now, up to its first wait.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+
+    // Pointer hooks reach a component only if it asks for them.
+    virtual bool wantsPointer() const { return false; }
+    virtual void OnPointerDown(const PointerEvent& /*e*/) {}
+    virtual void OnPointerUp(const PointerEvent& /*e*/) {}
+    virtual void OnDrag(const PointerEvent& /*e*/) {}
+    virtual void OnPointerClick(const PointerEvent& /*e*/) {}
+
+    // Deep copies for templates; Behaviour<T> provides it.
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    std::shared_ptr<LifeToken> life_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+// Game and engine components derive from this: it gives the copy a template needs.
+template <class T, class Base = Component>
+class Behaviour : public Base {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};
+
+} // namespace eng
+
+#include "engine/core/GameObject.h"
+
+template <class T>
+T* eng::Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}

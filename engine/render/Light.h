@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class LightType { Directional, Point, Spot };
+
+class Light : public Behaviour<Light> {
+public:
+    LightType type = LightType::Point;
+    Color color = Color::white();
+    float intensity = 1.0f;
+    float range = 10.0f;
+    float spotAngle = 45.0f;  // degrees, full cone
+};
+
+} // namespace eng

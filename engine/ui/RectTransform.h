@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// A rectangle in canvas units (the canvas is 1920x1080 reference units, y up).
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size
+    Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+// Placement of a UI element inside its parent's rectangle.
+class RectTransform : public Behaviour<RectTransform> {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+
+    // Stretch over the whole parent.
+    void fill() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
+    // The rectangle in canvas units, after the parents' layout and the object's scale.
+    Rect canvasRect() const;
+    // Screen pixel rectangle (origin bottom-left).
+    Rect screenRect() const;
+    // Screen point to a point relative to this rectangle's pivot, in canvas units.
+    Vec2 screenToLocal(Vec2 screen) const;
+};
+
+} // namespace eng

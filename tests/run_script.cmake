@@ -1,0 +1,9 @@
+# Runs one scripted headless session on a fresh data folder.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${BIN} --headless --data-dir ${WORK} --script ${SCRIPT}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "script failed (${rc}):\n${err}")
+endif()
