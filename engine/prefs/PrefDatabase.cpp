@@ -1,0 +1,269 @@
+#include "engine/prefs/PrefDatabase.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <bit>
+#include <limits>
+#include <system_error>
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stored kind codes. They are part of the file format: never renumber.
+constexpr std::int64_t kKindInt = 1;
+constexpr std::int64_t kKindFloat = 2;
+constexpr std::int64_t kKindText = 3;
+
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    " ival INTEGER, rval REAL, tval TEXT) WITHOUT ROWID";
+
+struct Column {
+    std::string_view name;
+    std::string_view type;
+    bool primaryKey;
+};
+constexpr std::array<Column, 5> kColumns{{
+    {"key", "TEXT", true},
+    {"kind", "INTEGER", false},
+    {"ival", "INTEGER", false},
+    {"rval", "REAL", false},
+    {"tval", "TEXT", false},
+}};
+
+// Corruption means the bytes are bad; anything else (locks, I/O, memory) is no fault of the file.
+PrefDatabase::Status statusFor(int rc) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return PrefDatabase::Status::Damaged;
+    return PrefDatabase::Status::Unavailable;
+}
+
+std::string describe(sqlite3* db, int rc) {
+    std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return text + " (code " + std::to_string(rc) + ")";
+}
+
+bool readRow(const SqliteStatement& row, PrefDatabase::Row& out) {
+    if (!row.isText(0)) return false;
+    out.key = std::string(row.columnText(0));
+    const std::int64_t kind = row.columnInt(1);
+    if (kind == kKindInt && row.isInteger(2)) {
+        const std::int64_t v = row.columnInt(2);
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            return false;
+        out.value = static_cast<std::int32_t>(v);
+        return true;
+    }
+    if (kind == kKindFloat && row.isInteger(2)) {
+        const std::int64_t bits = row.columnInt(2);
+        if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return false;
+        out.value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        return true;
+    }
+    if (kind == kKindText && row.isText(4)) {
+        out.value = std::string(row.columnText(4));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void PrefDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+PrefDatabase::PrefDatabase(Handle handle) : db_(std::move(handle)) {}
+
+PrefDatabase::~PrefDatabase() = default;
+
+PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
+    Opened out;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(file, ec);
+    const bool exists = fs::exists(st);
+    if (exists && !fs::is_regular_file(st)) {
+        out.reason = "it is not a regular file";
+        return out;
+    }
+    if (exists && fs::file_size(file, ec) == 0 && !ec && fs::exists(fs::path(file.string() + "-wal"), ec)) {
+        // SQLite would delete that log unread; keep it for whoever looks at it.
+        out.status = Status::Damaged;
+        out.reason = "it is empty but has a write-ahead log beside it";
+        return out;
+    }
+    if (!exists && file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), ec);
+        if (ec) {
+            out.reason = "cannot create its folder: " + ec.message();
+            return out;
+        }
+    }
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    Handle db(raw);
+    if (rc != SQLITE_OK) {
+        // An existing file we cannot open at all is treated like a damaged one.
+        out.status = exists ? Status::Damaged : Status::Unavailable;
+        out.reason = describe(db.get(), rc);
+        return out;
+    }
+    // Until the file has passed its checks, closing must not checkpoint: that would write a
+    // log into a damaged file, or delete the log, before we could move both aside.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Another copy of the game may be finishing a write; give it a moment.
+    sqlite3_busy_timeout(db.get(), 2000);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        out.reason = "it can only be opened read-only";
+        return out;
+    }
+
+    auto fail = [&](int code, std::string_view what) {
+        out.status = statusFor(code);
+        out.reason = std::string(what) + ": " + describe(db.get(), code);
+        return std::move(out);
+    };
+
+    // The first real read is where a file that is not a database at all shows up.
+    SqliteStatement query;
+    bool empty = true;
+    bool onlyOurTable = true;
+    if ((rc = query.prepare(db.get(), "SELECT type, name FROM sqlite_schema")) != SQLITE_OK)
+        return fail(rc, "reading its schema");
+    while ((rc = query.step()) == SQLITE_ROW) {
+        empty = false;
+        if (query.columnText(0) != "table" || query.columnText(1) != "prefs") onlyOurTable = false;
+    }
+    if (rc != SQLITE_DONE) return fail(rc, "reading its schema");
+
+    if ((rc = query.prepare(db.get(), "PRAGMA quick_check")) != SQLITE_OK) return fail(rc, "checking it");
+    rc = query.step();
+    if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc, "checking it");
+    if (query.columnText(0) != "ok") {
+        out.status = Status::Damaged;
+        out.reason = "integrity check failed: " + std::string(query.columnText(0));
+        return out;
+    }
+    query.reset();
+
+    if (empty) {
+        if ((rc = query.prepare(db.get(), kCreateTable)) != SQLITE_OK || (rc = query.run()) != SQLITE_DONE)
+            return fail(rc, "creating its table");
+    } else {
+        bool matches = onlyOurTable;
+        std::size_t n = 0;
+        if ((rc = query.prepare(db.get(), "PRAGMA table_info(prefs)")) != SQLITE_OK)
+            return fail(rc, "reading its schema");
+        while ((rc = query.step()) == SQLITE_ROW) {
+            if (n >= kColumns.size() || query.columnText(1) != kColumns[n].name ||
+                query.columnText(2) != kColumns[n].type || (query.columnInt(5) != 0) != kColumns[n].primaryKey)
+                matches = false;
+            ++n;
+        }
+        if (rc != SQLITE_DONE) return fail(rc, "reading its schema");
+        if (!matches || n != kColumns.size()) {
+            out.status = Status::Damaged;
+            out.reason = "it is not a preference store (unexpected tables or columns)";
+            return out;
+        }
+    }
+
+    if ((rc = query.prepare(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK ||
+        ((rc = query.step()) != SQLITE_ROW))
+        return fail(rc, "switching to write-ahead logging");
+    query.reset();
+    if ((rc = query.prepare(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        (rc = query.run()) != SQLITE_DONE)
+        return fail(rc, "setting full sync");
+
+    if ((rc = query.prepare(db.get(), "SELECT key, kind, ival, rval, tval FROM prefs")) != SQLITE_OK)
+        return fail(rc, "loading");
+    while ((rc = query.step()) == SQLITE_ROW) {
+        Row row;
+        if (readRow(query, row))
+            out.rows.push_back(std::move(row));
+        else
+            ++out.skippedRows;
+    }
+    if (rc != SQLITE_DONE) {
+        out.rows.clear();
+        return fail(rc, "loading");
+    }
+    query = SqliteStatement();
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    std::unique_ptr<PrefDatabase> store(new PrefDatabase(std::move(db)));
+    if ((rc = store->prepareWriters()) != SQLITE_OK) {
+        out.rows.clear();
+        out.status = Status::Unavailable;
+        out.reason = "preparing writes: " + store->lastError(rc);
+        return out;
+    }
+    // A frame must never stall on a lock; a busy commit simply retries next frame.
+    sqlite3_busy_timeout(store->db_.get(), 0);
+    out.status = Status::Ready;
+    out.db = std::move(store);
+    return out;
+}
+
+int PrefDatabase::prepareWriters() {
+    sqlite3* db = db_.get();
+    int rc = SQLITE_OK;
+    if ((rc = begin_.prepare(db, "BEGIN IMMEDIATE")) != SQLITE_OK) return rc;
+    if ((rc = commit_.prepare(db, "COMMIT")) != SQLITE_OK) return rc;
+    if ((rc = rollback_.prepare(db, "ROLLBACK")) != SQLITE_OK) return rc;
+    if ((rc = upsert_.prepare(db, "INSERT INTO prefs(key, kind, ival, rval, tval) VALUES(?1, ?2, ?3, ?4, ?5)"
+                                  " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind,"
+                                  " ival = excluded.ival, rval = excluded.rval, tval = excluded.tval")) !=
+        SQLITE_OK)
+        return rc;
+    if ((rc = erase_.prepare(db, "DELETE FROM prefs WHERE key = ?1")) != SQLITE_OK) return rc;
+    return eraseAll_.prepare(db, "DELETE FROM prefs");
+}
+
+int PrefDatabase::bindValue(const PrefValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        upsert_.bindInt(2, kKindInt);
+        return upsert_.bindInt(3, *i);
+    }
+    if (const auto* f = std::get_if<float>(&value)) {
+        // SQLite folds -0.0 into 0 and NaN into NULL, so the bit pattern is what we read back;
+        // the real column is there for people looking at the file.
+        upsert_.bindInt(2, kKindFloat);
+        upsert_.bindInt(3, std::bit_cast<std::uint32_t>(*f));
+        return *f == *f ? upsert_.bindReal(4, *f) : SQLITE_OK;
+    }
+    upsert_.bindInt(2, kKindText);
+    return upsert_.bindText(5, std::get<std::string>(value));
+}
+
+std::string PrefDatabase::lastError(int rc) const { return describe(db_.get(), rc); }
+
+bool PrefDatabase::write(bool deleteAll, const std::vector<Change>& changes, std::string& error) {
+    int rc = begin_.run();
+    if (rc != SQLITE_DONE) {
+        error = lastError(rc);
+        return false;
+    }
+    auto fail = [&](int code) {
+        error = lastError(code);
+        if (sqlite3_get_autocommit(db_.get()) == 0) rollback_.run();
+        return false;
+    };
+    if (deleteAll && (rc = eraseAll_.run()) != SQLITE_DONE) return fail(rc);
+    for (const Change& change : changes) {
+        SqliteStatement& statement = change.value != nullptr ? upsert_ : erase_;
+        statement.bindText(1, change.key);
+        if (change.value != nullptr) bindValue(*change.value);
+        rc = statement.step();
+        statement.reset();
+        if (rc != SQLITE_DONE) return fail(rc);
+    }
+    if ((rc = commit_.run()) != SQLITE_DONE) return fail(rc);
+    return true;
+}
+
+} // namespace eng
