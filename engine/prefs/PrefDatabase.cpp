@@ -81,7 +81,7 @@ PrefDatabase::~PrefDatabase() = default;
 PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
     Opened out;
     std::error_code ec;
-    const fs::file_status st = fs::symlink_status(file, ec);
+    const fs::file_status st = fs::status(file, ec);
     const bool exists = fs::exists(st);
     if (exists && !fs::is_regular_file(st)) {
         out.reason = "it is not a regular file";

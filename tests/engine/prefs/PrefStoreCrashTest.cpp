@@ -20,7 +20,9 @@ using eng::PrefStore;
 
 // Long enough to need overflow pages, so a torn write would show as a mismatch.
 std::string textFor(int n) {
-    const std::string unit = "v" + std::to_string(n) + "-";
+    std::string unit = "v";
+    unit += std::to_string(n);
+    unit += '-';
     std::string out;
     while (out.size() < 6000) out += unit;
     return out;

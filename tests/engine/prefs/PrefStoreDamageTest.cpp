@@ -112,19 +112,31 @@ TEST_F(PrefStoreDamage, DamagedFileIsMovedAsideAndAFreshStoreTakesOver) {
 }
 
 TEST_F(PrefStoreDamage, CompanionFilesMoveWithTheStore) {
-    const std::string db = randomBytes(5000, 2);
+    struct Case {
+        const char* what;
+        std::string db;
+    };
+    const Case cases[] = {
+        {"garbage store", randomBytes(5000, 2)},
+        {"empty store", ""},  // SQLite itself would delete the log beside an empty file
+    };
     const std::string wal = randomBytes(3000, 3);
-    writeBytes(file, db);
-    writeBytes(fs::path(file.string() + "-wal"), wal);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs_test::TempFolder round;
+        const fs::path path = round.path() / "prefs.db";
+        writeBytes(path, c.db);
+        writeBytes(fs::path(path.string() + "-wal"), wal);
 
-    auto store = PrefStore::open(file);
-    const auto moved = movedAside(folder.path());
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(readBytes(moved[0]), db);
-    EXPECT_EQ(readBytes(fs::path(moved[0].string() + "-wal")), wal);
-    store->setInt("save", 2);
-    store.reset();
-    EXPECT_EQ(PrefStore::open(file)->getInt("save", 1), 2);
+        auto store = PrefStore::open(path);
+        const auto moved = movedAside(round.path());
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(readBytes(moved[0]), c.db);
+        EXPECT_EQ(readBytes(fs::path(moved[0].string() + "-wal")), wal);
+        store->setInt("save", 2);
+        store.reset();
+        EXPECT_EQ(PrefStore::open(path)->getInt("save", 1), 2);
+    }
 }
 
 TEST_F(PrefStoreDamage, ASecondDamageDoesNotOverwriteTheFirstMovedFile) {

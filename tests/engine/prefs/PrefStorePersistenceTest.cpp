@@ -89,13 +89,13 @@ TEST_F(PrefStorePersistence, ChangesReachTheFileOnlyWhenCommitted) {
         ++value;
         auto writer = reopen();
         writer->setInt("save", value);
-        writer->setString("Language", "v" + std::to_string(value));
+        writer->setString("Language", eng::prefKey("v", value));
         EXPECT_EQ(reopen()->getInt("save", 0), value - 1) << "visible before commit";
 
         c.commit(writer);
         auto reader = reopen();
         EXPECT_EQ(reader->getInt("save", 0), value);
-        EXPECT_EQ(reader->getString("Language"), "v" + std::to_string(value));
+        EXPECT_EQ(reader->getString("Language"), eng::prefKey("v", value));
     }
     EXPECT_TRUE(eng::Log::lines().empty());
 }
