@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,7 @@ public:
     void SetFloat(std::string_view name, float v);
     float GetFloat(std::string_view name) const;
     void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
 
     // Starts the state at once, from its beginning.
     void Play(std::string_view state);
@@ -69,7 +71,9 @@ public:
     // Every state started, in order (headless checks).
     const std::vector<std::string>& history() const { return history_; }
 
-    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     // Called by the engine after Update with the scaled frame time.
     void advance(float dt);
 
@@ -78,11 +82,14 @@ private:
     void enter(const std::string& state);
     bool conditionsHold(const AnimatorTransition& t) const;
     void apply();
+    Vec3 eulerOf(GameObject* target);
 
     std::map<std::string, float, std::less<>> params_;
     std::string current_;
     float time_ = 0.0f;
     std::vector<std::string> history_;
+    std::set<std::string, std::less<>> triggerNames_;
+    std::map<std::string, Vec3> eulers_;  // last animated angles per object, so axes combine
 };
 
 } // namespace eng

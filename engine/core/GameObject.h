@@ -74,6 +74,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool destroyed() const { return destroyPending_; }
+    // Takes a component made elsewhere (template copies).
+    void adopt(std::unique_ptr<Component> c);
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
 
 private:
@@ -88,6 +90,7 @@ private:
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     bool survivesLoads_ = false;
+    bool removed_ = false;  // out of the hierarchy, freed at the end of the frame
 };
 
 } // namespace eng

@@ -16,6 +16,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 
 namespace eng {
 
@@ -105,6 +106,7 @@ public:
     void setAds(std::unique_ptr<AdService> ads);
     Input& input();
     PointerRouter& pointer();
+    RenderSettings& renderSettings() { return renderSettings_; }
 
     // Screen in pixels; origin bottom-left, y up.
     int screenWidth() const { return screenW_; }
@@ -163,6 +165,7 @@ private:
     int screenW_ = 1920;
     int screenH_ = 1080;
 
+    RenderSettings renderSettings_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Platform> platform_;

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;      // empty: the per-user data folder
+    std::optional<unsigned long long> seed;
+    double fps = 60.0;
+    int scene = 0;
+    std::optional<double> seconds;
+    std::string script;       // "-" is standard input
+    std::string screenshot;
+    bool help = false;
+};
+
+// Fills `out` or returns an error message for the player.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+const char* usage();
+
+} // namespace app

@@ -1,0 +1,151 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/SceneRegistry.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string> words(const std::string& s, std::size_t max) {
+    // Splits on blanks; the last of `max` words keeps the rest of the line (text values).
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        if (i >= s.size()) break;
+        if (out.size() + 1 == max) {
+            std::size_t end = s.find_last_not_of(" \t\r");
+            out.push_back(s.substr(i, end + 1 - i));
+            break;
+        }
+        std::size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+bool number(const std::string& s, double& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+
+bool integer(const std::string& s, long long& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool subjectTakesArgument(const std::string& k) {
+    return k == "active" || k == "text" || k == "fill" || k == "interactable" || k == "pref";
+}
+
+} // namespace
+
+std::optional<std::string> parseScript(std::istream& in, const std::string& name, bool headless,
+                                       const eng::SceneRegistry& scenes, Script& out) {
+    out.name = name;
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::size_t first = raw.find_first_not_of(" \t");
+        if (first == std::string::npos || raw[first] == '#') continue;
+        std::string text = raw.substr(first);
+        auto fail = [&](const std::string& msg) { return name + ":" + std::to_string(lineNo) + ": " + msg; };
+        auto head = words(text, 2);
+        const std::string& cmd = head[0];
+        ScriptLine l;
+        l.line = lineNo;
+        if (cmd == "wait" || cmd == "frames") {
+            auto w = words(text, 3);
+            if (w.size() != 2) return fail(cmd + " takes one number");
+            double v = 0;
+            if (!number(w[1], v) || v < 0) return fail(cmd + " takes a number of 0 or more, not '" + w[1] + "'");
+            if (cmd == "frames" && v != std::floor(v)) return fail("frames takes a whole number");
+            l.op = cmd == "wait" ? ScriptLine::Op::Wait : ScriptLine::Op::Frames;
+            l.number = v;
+        } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
+            auto w = words(text, 3);
+            if (w.size() != 2) return fail(cmd + " takes one object path");
+            l.op = cmd == "tap" ? ScriptLine::Op::Tap : cmd == "press" ? ScriptLine::Op::Press : ScriptLine::Op::Release;
+            l.path = w[1];
+        } else if (cmd == "drag") {
+            auto w = words(text, 5);
+            if (w.size() != 4) return fail("drag takes an object path and two numbers: drag PATH DX DY");
+            if (!number(w[2], l.dx) || !number(w[3], l.dy)) return fail("drag takes two numbers after the path");
+            l.op = ScriptLine::Op::Drag;
+            l.path = w[1];
+        } else if (cmd == "load") {
+            auto w = words(text, 3);
+            long long n = 0;
+            if (w.size() != 2 || !integer(w[1], n)) return fail("load takes a scene number");
+            if (!scenes.byIndex(static_cast<int>(n))) return fail("there is no scene " + w[1]);
+            l.op = ScriptLine::Op::Load;
+            l.number = static_cast<double>(n);
+        } else if (cmd == "pref") {
+            auto w = words(text, 2);
+            auto sub = w.size() > 1 ? words(w[1], 2)[0] : std::string();
+            if (sub == "set") {
+                auto a = words(text, 5);
+                if (a.size() != 5) return fail("pref set takes KEY int|float|text VALUE");
+                l.op = ScriptLine::Op::PrefSet;
+                l.path = a[2];
+                l.kind = a[3];
+                l.value = a[4];
+                double d = 0;
+                long long n = 0;
+                if (l.kind == "int") {
+                    if (!integer(l.value, n) || n < INT32_MIN || n > INT32_MAX) return fail("'" + l.value + "' is not a 32-bit whole number");
+                } else if (l.kind == "float") {
+                    if (!number(l.value, d)) return fail("'" + l.value + "' is not a number");
+                } else if (l.kind != "text") {
+                    return fail("pref set kind must be int, float or text, not '" + l.kind + "'");
+                }
+            } else if (sub == "delete") {
+                auto a = words(text, 4);
+                if (a.size() != 3) return fail("pref delete takes one key");
+                l.op = ScriptLine::Op::PrefDelete;
+                l.path = a[2];
+            } else if (sub == "clear") {
+                if (words(text, 4).size() != 2) return fail("pref clear takes nothing more");
+                l.op = ScriptLine::Op::PrefClear;
+            } else {
+                return fail("pref takes set, delete or clear");
+            }
+        } else if (cmd == "print" || cmd == "expect") {
+            bool expect = cmd == "expect";
+            auto w = words(text, 3);
+            if (w.size() < 2) return fail(cmd + " needs what to look at");
+            l.op = expect ? ScriptLine::Op::Expect : ScriptLine::Op::Print;
+            l.kind = w[1];
+            if (l.kind != "scene" && !subjectTakesArgument(l.kind))
+                return fail("cannot " + cmd + " '" + l.kind + "': use scene, active, text, fill, interactable or pref");
+            std::size_t want = (subjectTakesArgument(l.kind) ? 3 : 2) + (expect ? 1 : 0);
+            auto a = words(text, want);
+            if (a.size() != want) {
+                return fail(cmd + " " + l.kind + " takes " + (subjectTakesArgument(l.kind) ? "a path or key" : "nothing") +
+                            (expect ? " and a value" : ""));
+            }
+            if (subjectTakesArgument(l.kind)) l.path = a[2];
+            if (expect) l.value = a[want - 1];
+        } else if (cmd == "screenshot") {
+            auto w = words(text, 2);
+            if (w.size() != 2) return fail("screenshot takes a file");
+            if (headless) return fail("screenshot needs the window; it cannot run with --headless");
+            l.op = ScriptLine::Op::Screenshot;
+            l.path = w[1];
+        } else {
+            return fail("unknown command '" + cmd + "'");
+        }
+        out.lines.push_back(std::move(l));
+    }
+    return std::nullopt;
+}
+
+} // namespace app

@@ -1,0 +1,70 @@
+#include "app/Session.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefStore.h"
+#include "scenes/SceneList.h"
+
+namespace app {
+
+Session::Session(const Options& options, std::unique_ptr<eng::Device> device)
+    : options_(options), device_(std::move(device)) {
+    scenes::registerAll(world_.scenes());
+}
+
+Session::~Session() {
+    // Nothing written in the last frame may be lost.
+    world_.prefs().flush();
+}
+
+std::filesystem::path Session::defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "nightoffice";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "nightoffice";
+    return std::filesystem::current_path() / "nightoffice-data";
+}
+
+bool Session::start(std::string& error) {
+    if (!options_.dataDir.empty())
+        dataDir_ = options_.dataDir;
+    else if (device_)
+        dataDir_ = device_->userDataDir();
+    else
+        dataDir_ = defaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec) {
+        eng::Log::line("Cannot create the data folder " + dataDir_.string() + " (" + ec.message() +
+                       "); progress will not be kept this run");
+        world_.setPrefs(eng::PrefStore::memory());
+    } else {
+        world_.setPrefs(eng::PrefStore::open(dataDir_ / "prefs.db"));
+    }
+    world_.random().seed(options_.seed.value_or(1));
+    if (device_) {
+        eng::DeviceOptions dopt;
+        if (!device_->open(world_, dopt, error)) return false;
+    }
+    if (!world_.scenes().byIndex(options_.scene)) {
+        error = "there is no scene " + std::to_string(options_.scene);
+        return false;
+    }
+    world_.loadSceneNow(options_.scene);
+    return true;
+}
+
+bool Session::frame(double dt) {
+    if (device_) {
+        if (!device_->pollEvents(world_)) return false;
+        if (device_->suspended()) return true;
+    }
+    world_.step(dt);
+    if (device_) device_->present(world_);
+    return !world_.platform().quitRequested();
+}
+
+} // namespace app

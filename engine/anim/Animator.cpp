@@ -1,0 +1,231 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+AnimatorState& Animator::addState(std::string name, std::shared_ptr<const AnimationClip> clip) {
+    states.push_back({std::move(name), std::move(clip), 1.0f, {}});
+    return states.back();
+}
+
+void Animator::addEvent(std::string_view state, float time, EventList action) {
+    for (auto& s : states)
+        if (s.name == state) {
+            s.events.push_back({time, std::move(action)});
+            return;
+        }
+    Log::line("Animator on '" + gameObject()->name + "': no state '" + std::string(state) + "' for an event");
+}
+
+void Animator::SetBool(std::string_view n, bool v) { params_[std::string(n)] = v ? 1.0f : 0.0f; }
+bool Animator::GetBool(std::string_view n) const {
+    auto it = params_.find(n);
+    return it != params_.end() && it->second != 0.0f;
+}
+void Animator::SetInteger(std::string_view n, int v) { params_[std::string(n)] = static_cast<float>(v); }
+int Animator::GetInteger(std::string_view n) const {
+    auto it = params_.find(n);
+    return it == params_.end() ? 0 : static_cast<int>(it->second);
+}
+void Animator::SetFloat(std::string_view n, float v) { params_[std::string(n)] = v; }
+float Animator::GetFloat(std::string_view n) const {
+    auto it = params_.find(n);
+    return it == params_.end() ? 0.0f : it->second;
+}
+void Animator::SetTrigger(std::string_view n) {
+    params_[std::string(n)] = 1.0f;
+    triggerNames_.emplace(n);
+}
+void Animator::ResetTrigger(std::string_view n) {
+    auto it = params_.find(n);
+    if (it != params_.end()) it->second = 0.0f;
+}
+
+const AnimatorState* Animator::find(std::string_view name) const {
+    for (auto& s : states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void Animator::Play(std::string_view state) {
+    if (!find(state)) {
+        Log::line("Animator on '" + gameObject()->name + "': no state '" + std::string(state) + "'");
+        return;
+    }
+    enter(std::string(state));
+}
+
+void Animator::enter(const std::string& state) {
+    current_ = state;
+    time_ = 0.0f;
+    history_.push_back(state);
+    if (history_.size() > 4096) history_.erase(history_.begin(), history_.begin() + 2048);
+    apply();
+}
+
+float Animator::normalizedTime() const {
+    const AnimatorState* s = find(current_);
+    if (!s) return 0.0f;
+    float len = s->length();
+    return len > 0 ? time_ / len : 1.0f;
+}
+
+float Animator::stateLength(std::string_view state) const {
+    const AnimatorState* s = find(state);
+    return s ? s->length() : 0.0f;
+}
+
+void Animator::OnEnable() {
+    world().ensureSubsystem<AnimationSystem>().add(this);
+    if (current_.empty()) {
+        if (!defaultState.empty() && find(defaultState))
+            enter(defaultState);
+        else if (!states.empty())
+            enter(states.front().name);
+    }
+}
+
+void Animator::OnDisable() {
+    if (auto* s = world().subsystem<AnimationSystem>()) s->remove(this);
+}
+
+void Animator::OnDestroy() {
+    if (auto* s = world().subsystem<AnimationSystem>()) s->remove(this);
+}
+
+bool Animator::conditionsHold(const AnimatorTransition& t) const {
+    for (auto& c : t.conditions) {
+        float v = GetFloat(c.parameter);
+        bool ok = false;
+        switch (c.mode) {
+        case AnimatorCondition::Mode::If: ok = v != 0.0f; break;
+        case AnimatorCondition::Mode::IfNot: ok = v == 0.0f; break;
+        case AnimatorCondition::Mode::Greater: ok = v > c.threshold; break;
+        case AnimatorCondition::Mode::Less: ok = v < c.threshold; break;
+        case AnimatorCondition::Mode::Equals: ok = v == c.threshold; break;
+        case AnimatorCondition::Mode::NotEqual: ok = v != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::advance(float dt) {
+    if (current_.empty()) return;
+    const AnimatorState* st = find(current_);
+    if (!st) return;
+    std::string stateAtStart = current_;
+    float len = st->length();
+    bool loop = st->clip && st->clip->loop && len > 0;
+    float prev = time_;
+    time_ += dt * speed * st->speed;
+    // Events whose time the clip has just passed; on a loop, each lap counts.
+    auto fire = [&](float from, float to) {
+        // Copies: an event may Play another state and so change `states`' contents' use.
+        std::vector<AnimEvent> due;
+        for (auto& e : st->events)
+            if (e.time >= from && e.time < to) due.push_back(e);
+        for (auto& e : due) {
+            e.action.invoke();
+            if (current_ != stateAtStart || !gameObject()->activeInHierarchy()) return false;
+        }
+        return true;
+    };
+    if (loop) {
+        int laps = 0;
+        while (time_ >= len && laps++ < 64) {
+            if (!fire(prev, len)) return;
+            time_ -= len;
+            prev = 0.0f;
+        }
+        if (!fire(prev, time_)) return;
+    } else {
+        if (!fire(prev, time_ > prev ? time_ : prev)) return;
+        // A state of length zero fires its events once.
+        if (len == 0 && prev == 0 && time_ == 0) {
+            if (!fire(0.0f, 1e-6f)) return;
+        }
+    }
+    for (auto& t : transitions) {
+        if (!t.from.empty() && t.from != current_) continue;
+        if (t.to == current_ && t.from.empty()) continue;
+        if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+        if (!conditionsHold(t)) continue;
+        for (auto& c : t.conditions)
+            if (c.mode == AnimatorCondition::Mode::If) {
+                // Triggers are used up by the transition they fire.
+                auto it = params_.find(c.parameter);
+                if (it != params_.end() && triggerNames_.count(c.parameter)) it->second = 0.0f;
+            }
+        if (find(t.to)) enter(t.to);
+        return;
+    }
+    apply();
+}
+
+void Animator::apply() {
+    const AnimatorState* st = find(current_);
+    if (!st || !st->clip) return;
+    float len = st->length();
+    float t = time_;
+    if (st->clip->loop && len > 0)
+        t = std::fmod(t, len);
+    else if (t > len)
+        t = len;
+    for (auto& c : st->clip->curves) {
+        GameObject* target = c.path.empty() ? gameObject() : gameObject()->findChild(c.path);
+        if (!target) continue;
+        float v = c.sample(t);
+        Transform& tr = target->transform;
+        switch (c.property) {
+        case AnimProperty::PositionX: tr.localPosition.x = v; break;
+        case AnimProperty::PositionY: tr.localPosition.y = v; break;
+        case AnimProperty::PositionZ: tr.localPosition.z = v; break;
+        case AnimProperty::RotationX:
+        case AnimProperty::RotationY:
+        case AnimProperty::RotationZ: {
+            // Gather all three so the curves combine into one rotation.
+            Vec3 e = eulerOf(target);
+            if (c.property == AnimProperty::RotationX) e.x = v;
+            if (c.property == AnimProperty::RotationY) e.y = v;
+            if (c.property == AnimProperty::RotationZ) e.z = v;
+            eulers_[target->name] = e;
+            tr.localRotation = Quat::euler(e);
+            break;
+        }
+        case AnimProperty::ScaleX: tr.localScale.x = v; break;
+        case AnimProperty::ScaleY: tr.localScale.y = v; break;
+        case AnimProperty::ScaleZ: tr.localScale.z = v; break;
+        case AnimProperty::Active: target->SetActive(v > 0.5f); break;
+        case AnimProperty::ColorR:
+        case AnimProperty::ColorG:
+        case AnimProperty::ColorB:
+        case AnimProperty::ColorA: {
+            Color* col = nullptr;
+            if (auto* g = target->GetComponent<Graphic>()) col = &g->color;
+            else if (auto* m = target->GetComponent<MeshRenderer>(); m && m->material) col = &m->material->color;
+            if (!col) break;
+            if (c.property == AnimProperty::ColorR) col->r = v;
+            if (c.property == AnimProperty::ColorG) col->g = v;
+            if (c.property == AnimProperty::ColorB) col->b = v;
+            if (c.property == AnimProperty::ColorA) col->a = v;
+            break;
+        }
+        }
+    }
+}
+
+Vec3 Animator::eulerOf(GameObject* target) {
+    auto it = eulers_.find(target->name);
+    if (it != eulers_.end()) return it->second;
+    return target->transform.localEulerAngles();
+}
+
+} // namespace eng

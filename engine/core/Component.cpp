@@ -1,0 +1,49 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+Component::Component() : life_(std::make_shared<LifeToken>()) {}
+
+// A copy gets a life of its own; owner and lifecycle flags belong to the original.
+Component::Component(const Component& other) : life_(std::make_shared<LifeToken>()), enabled_(other.enabled_) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform; }
+World& Component::world() const { return owner_->world(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && !destroyed_ && owner_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!owner_ || destroyed_ || !owner_->activeInHierarchy() || !awoken_) return;
+    if (on)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+    if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) {
+        Log::line("Sequence not started: object '" + (owner_ ? owner_->name : std::string("?")) + "' is inactive");
+        return 0;
+    }
+    World& w = world();
+    return w.scheduler().start(this, std::move(routine), w.time().time, w.time().frameCount);
+}
+
+void Component::StopCoroutine(RoutineId id) {
+    if (owner_) world().scheduler().stop(id);
+}
+
+void Component::StopAllCoroutines() {
+    if (owner_) world().scheduler().stopAll(this);
+}
+
+} // namespace eng
