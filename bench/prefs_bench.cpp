@@ -45,6 +45,10 @@ std::vector<std::string> shopKeys(int count) {
 void BM_CommitFrame60ChangedKeys(benchmark::State& state) {
     eng::Log::setEcho(false);
     BenchFolder folder;
+    if (folder.path().empty()) {
+        state.SkipWithError("no temp folder");
+        return;
+    }
     auto store = eng::PrefStore::open(folder.path() / "prefs.db");
     if (!store->persistent()) {
         state.SkipWithError("store is not on disk");
@@ -65,6 +69,10 @@ BENCHMARK(BM_CommitFrame60ChangedKeys)->UseRealTime()->Unit(benchmark::kMicrosec
 void BM_CommitFrameNothingChanged(benchmark::State& state) {
     eng::Log::setEcho(false);
     BenchFolder folder;
+    if (folder.path().empty()) {
+        state.SkipWithError("no temp folder");
+        return;
+    }
     auto store = eng::PrefStore::open(folder.path() / "prefs.db");
     store->setInt("save", 1);
     store->flush();

@@ -1,10 +1,12 @@
 // Damaged or unusable store files: moved aside untouched, the game carries on with defaults.
 #include "engine/core/Log.h"
+#include "engine/prefs/MoveAside.h"
 #include "engine/prefs/PrefStore.h"
 #include "tests/engine/prefs/PrefTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <random>
 
 namespace {
@@ -154,6 +156,34 @@ TEST_F(PrefStoreDamage, ASecondDamageDoesNotOverwriteTheFirstMovedFile) {
     EXPECT_EQ(contents[0], first);
     EXPECT_EQ(contents[1], second);
     EXPECT_EQ(eng::Log::lines().size(), 2u);
+}
+
+TEST_F(PrefStoreDamage, MovingAsideSkipsNamesThatAreTakenEvenByACompanion) {
+    // Occupy the names for this second and the next, so the clock ticking over cannot help.
+    std::vector<fs::path> occupied;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t : {now, now + 1}) {
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+        const std::string base = file.string() + ".corrupt-" + stamp;
+        occupied.push_back(base);
+        occupied.push_back(base + "-1-wal");  // only the companion name is taken
+        occupied.push_back(base + "-2");
+    }
+    for (const fs::path& p : occupied) writeBytes(p, p.filename().string());
+    writeBytes(file, "damaged");
+    writeBytes(fs::path(file.string() + "-wal"), "log");
+
+    std::string error;
+    const auto moved = eng::moveAside(file, error);
+    ASSERT_TRUE(moved) << error;
+    EXPECT_TRUE(moved->string().ends_with("-3")) << moved->string();
+    EXPECT_EQ(readBytes(*moved), "damaged");
+    EXPECT_EQ(readBytes(fs::path(moved->string() + "-wal")), "log");
+    EXPECT_FALSE(fs::exists(file));
+    for (const fs::path& p : occupied) EXPECT_EQ(readBytes(p), p.filename().string()) << p;
 }
 
 TEST_F(PrefStoreDamage, UnusableLocationsFallBackToMemoryAndTouchNothing) {
