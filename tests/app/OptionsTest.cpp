@@ -1,0 +1,104 @@
+// The command line and the script language: what is accepted, and the messages for what is not.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Options.h"
+#include "app/Script.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace {
+
+TEST(OptionsTest, ValuesAndMistakes) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string errorHas;
+    };
+    const Case cases[] = {
+        {{"--headless", "--seed", "42", "--fps", "30", "--scene", "2", "--seconds", "1.5"}, true, ""},
+        {{"--data-dir", "/tmp/x", "--script", "-"}, true, ""},
+        {{"--frobnicate"}, false, "unknown option '--frobnicate'"},
+        {{"--seed"}, false, "--seed"},
+        {{"--seed", "-3"}, false, "--seed"},
+        {{"--fps", "0"}, false, "--fps"},
+        {{"--fps", "abc"}, false, "--fps"},
+        {{"--seconds", "-1"}, false, "--seconds"},
+        {{"--scene", "x"}, false, "--scene"},
+        {{"--data-dir"}, false, "--data-dir"},
+    };
+    for (const Case& c : cases) {
+        app::Options o;
+        auto err = app::parseOptions(c.args, o);
+        EXPECT_EQ(!err.has_value(), c.ok) << c.args.front();
+        if (err) {
+            EXPECT_NE(err->find(c.errorHas), std::string::npos) << *err;
+        }
+    }
+    app::Options o;
+    ASSERT_FALSE(app::parseOptions({"--headless", "--seed", "42", "--fps", "30", "--seconds", "1.5"}, o));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seed.value(), 42u);
+    EXPECT_EQ(o.fps, 30.0);
+    EXPECT_EQ(o.seconds.value(), 1.5);
+}
+
+eng::SceneRegistry twoScenes() {
+    eng::SceneRegistry r;
+    r.add(0, "Menu", [](eng::World&) {});
+    r.add(1, "Office", [](eng::World&) {});
+    return r;
+}
+
+TEST(ScriptTest, GoodLinesParse) {
+    std::istringstream in(
+        "# comment\n\n"
+        "wait 1.5\nframes 3\ntap resumeGame\npress a/b\ndrag a/b 10 -4\nrelease a/b\nload 1\n"
+        "pref set save int 3\npref set name text two words\npref set s float 0.5\npref delete save\npref clear\n"
+        "print scene\nexpect text label Night 1\nexpect active gzaeta true\nprint pref save\n");
+    app::Script s;
+    auto err = app::parseScript(in, "t.script", true, twoScenes(), s);
+    ASSERT_FALSE(err) << *err;
+    ASSERT_EQ(s.lines.size(), 16u);
+    EXPECT_EQ(s.lines[0].line, 3);
+    EXPECT_EQ(s.lines[4].dy, -4.0);
+    EXPECT_EQ(s.lines[8].value, "two words");
+    EXPECT_EQ(s.lines[13].path, "label");
+    EXPECT_EQ(s.lines[13].value, "Night 1");
+}
+
+TEST(ScriptTest, BadLinesNameFileAndLine) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait\n", "t.script:1: wait takes one number"},
+        {"wait soon\n", "t.script:1: wait takes a number of 0 or more, not 'soon'"},
+        {"frames 1.5\n", "t.script:1: frames takes a whole number"},
+        {"\n\ntap\n", "t.script:3: tap takes one object path"},
+        {"drag a 1\n", "t.script:1: drag takes an object path and two numbers: drag PATH DX DY"},
+        {"load 7\n", "t.script:1: there is no scene 7"},
+        {"pref set k int 1.5\n", "t.script:1: '1.5' is not a 32-bit whole number"},
+        {"pref set k bool 1\n", "t.script:1: pref set kind must be int, float or text, not 'bool'"},
+        {"pref wipe\n", "t.script:1: pref takes set, delete or clear"},
+        {"expect colour x red\n", "t.script:1: cannot expect 'colour'"},
+        {"expect scene\n", "t.script:1: expect scene takes nothing and a value"},
+        {"screenshot a.png\n", "t.script:1: screenshot needs the window"},
+        {"jump 3\n", "t.script:1: unknown command 'jump'"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in("wait 1\n" + c.text);
+        app::Script s;
+        auto err = app::parseScript(in, "t.script", true, twoScenes(), s);
+        ASSERT_TRUE(err.has_value()) << c.text;
+        // The first line is good; the bad one is numbered after it.
+        std::string expected = c.message;
+        auto colon = expected.find(':', 9);
+        int n = std::stoi(expected.substr(9, colon - 9)) + 1;
+        expected = "t.script:" + std::to_string(n) + expected.substr(colon);
+        EXPECT_EQ(err->substr(0, expected.size()), expected) << *err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The nightoffice program as a player or a test script uses it: exit codes, saved
+// preferences between runs, and a damaged store.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+};
+
+// Runs the game with the arguments; stderr goes into the output too.
+Result run(const std::string& args, const std::string& input = "") {
+    fs::path in = fs::temp_directory_path() / ("nightoffice-in-" + std::to_string(::getpid()));
+    { std::ofstream(in) << input; }
+    std::string cmd = std::string(NO_BINARY) + " " + args + " < " + in.string() + " 2>&1";
+    Result r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    fs::remove(in);
+    return r;
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("nightoffice-runner-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string data() const { return "--headless --data-dir " + dir.string(); }
+    fs::path dir;
+};
+
+TEST_F(RunnerTest, HeadlessSecondsExitsZero) {
+    Result r = run(data() + " --seconds 5");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(fs::exists(dir / "prefs.db"));
+}
+
+TEST_F(RunnerTest, PreferencesSurviveBetweenRuns) {
+    Result a = run(data() + " --script -", "pref set save int 3\npref set name text Ночь\nframes 1\n");
+    ASSERT_EQ(a.code, 0) << a.out;
+    Result b = run(data() + " --script -", "expect pref save 3\nexpect pref name Ночь\nexpect pref other absent\n");
+    EXPECT_EQ(b.code, 0) << b.out;
+}
+
+TEST_F(RunnerTest, FailedExpectationSaysWhatWasSeen) {
+    Result r = run(data() + " --script -", "print scene\nexpect scene 2\nwait 1\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("scene = 0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("-:2: expected 2, got 0"), std::string::npos) << r.out;
+}
+
+TEST_F(RunnerTest, BadScriptLineStopsBeforeAnythingHappens) {
+    Result r = run(data() + " --script -", "pref set save int 5\nframes 1\nwait later\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("-:3: wait takes a number"), std::string::npos) << r.out;
+    Result check = run(data() + " --script -", "expect pref save absent\n");
+    EXPECT_EQ(check.code, 0) << check.out;
+}
+
+TEST_F(RunnerTest, BadOptionAndHeadlessScreenshot) {
+    Result r = run("--headless --warp 9");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("unknown option '--warp'"), std::string::npos);
+    EXPECT_NE(r.out.find("usage:"), std::string::npos);
+    Result s = run(data() + " --script -", "screenshot shot.png\n");
+    EXPECT_EQ(s.code, 2);
+    EXPECT_NE(s.out.find("screenshot needs the window"), std::string::npos) << s.out;
+}
+
+TEST_F(RunnerTest, MissingObjectFailsTheLineWithItsName) {
+    Result r = run(data() + " --script -", "tap nowhere/button\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("-:1: no object 'nowhere/button'"), std::string::npos) << r.out;
+}
+
+TEST_F(RunnerTest, GarbageStoreIsKeptAsideAndTheGameRunsOnDefaults) {
+    std::string garbage(4096, '\0');
+    std::mt19937 gen(5);
+    for (char& c : garbage) c = static_cast<char>(gen());
+    { std::ofstream(dir / "prefs.db", std::ios::binary) << garbage; }
+    Result r = run(data() + " --script -", "expect pref save absent\npref set save int 2\nframes 1\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    int moved = 0;
+    for (auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind("prefs.db.corrupt", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos) {
+            ++moved;
+            std::ifstream f(e.path(), std::ios::binary);
+            std::string kept((std::istreambuf_iterator<char>(f)), {});
+            EXPECT_EQ(kept, garbage);
+        }
+    }
+    EXPECT_EQ(moved, 1);
+    // One clear line that names the file.
+    std::size_t lines = 0, pos = 0;
+    while ((pos = r.out.find("prefs.db", pos)) != std::string::npos) {
+        ++lines;
+        pos = r.out.find('\n', pos);
+    }
+    EXPECT_EQ(lines, 1u) << r.out;
+    Result again = run(data() + " --script -", "expect pref save 2\n");
+    EXPECT_EQ(again.code, 0) << again.out;
+}
+
+} // namespace
