@@ -62,9 +62,17 @@ void Animator::Play(std::string_view state) {
     enter(std::string(state));
 }
 
+void Animator::enterDefault() {
+    if (!defaultState.empty() && find(defaultState))
+        enter(defaultState);
+    else if (!states.empty())
+        enter(states.front().name);
+}
+
 void Animator::enter(const std::string& state) {
     current_ = state;
     time_ = 0.0f;
+    fresh_ = true;
     history_.push_back(state);
     if (history_.size() > 4096) history_.erase(history_.begin(), history_.begin() + 2048);
     apply();
@@ -84,12 +92,7 @@ float Animator::stateLength(std::string_view state) const {
 
 void Animator::OnEnable() {
     world().ensureSubsystem<AnimationSystem>().add(this);
-    if (current_.empty()) {
-        if (!defaultState.empty() && find(defaultState))
-            enter(defaultState);
-        else if (!states.empty())
-            enter(states.front().name);
-    }
+    if (current_.empty()) enterDefault();
 }
 
 void Animator::OnDisable() {
@@ -118,6 +121,7 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::advance(float dt) {
+    if (current_.empty()) enterDefault();
     if (current_.empty()) return;
     const AnimatorState* st = find(current_);
     if (!st) return;
@@ -127,11 +131,13 @@ void Animator::advance(float dt) {
     float prev = time_;
     time_ += dt * speed * st->speed;
     // Events whose time the clip has just passed; on a loop, each lap counts.
+    bool fresh = fresh_;
+    fresh_ = false;
+    // Events in (from, to]; a state just entered also fires its events at time 0.
     auto fire = [&](float from, float to) {
-        // Copies: an event may Play another state and so change `states`' contents' use.
-        std::vector<AnimEvent> due;
+        std::vector<AnimEvent> due;  // copies: an event may start another state
         for (auto& e : st->events)
-            if (e.time >= from && e.time < to) due.push_back(e);
+            if ((e.time > from || (fresh && from == 0.0f && e.time == 0.0f)) && e.time <= to) due.push_back(e);
         for (auto& e : due) {
             e.action.invoke();
             if (current_ != stateAtStart || !gameObject()->activeInHierarchy()) return false;
@@ -144,14 +150,11 @@ void Animator::advance(float dt) {
             if (!fire(prev, len)) return;
             time_ -= len;
             prev = 0.0f;
+            fresh = true;
         }
         if (!fire(prev, time_)) return;
     } else {
         if (!fire(prev, time_ > prev ? time_ : prev)) return;
-        // A state of length zero fires its events once.
-        if (len == 0 && prev == 0 && time_ == 0) {
-            if (!fire(0.0f, 1e-6f)) return;
-        }
     }
     for (auto& t : transitions) {
         if (!t.from.empty() && t.from != current_) continue;

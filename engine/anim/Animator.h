@@ -80,6 +80,7 @@ public:
 private:
     const AnimatorState* find(std::string_view name) const;
     void enter(const std::string& state);
+    void enterDefault();
     bool conditionsHold(const AnimatorTransition& t) const;
     void apply();
     Vec3 eulerOf(GameObject* target);
@@ -87,6 +88,7 @@ private:
     std::map<std::string, float, std::less<>> params_;
     std::string current_;
     float time_ = 0.0f;
+    bool fresh_ = false;  // entered and not yet advanced
     std::vector<std::string> history_;
     std::set<std::string, std::less<>> triggerNames_;
     std::map<std::string, Vec3> eulers_;  // last animated angles per object, so axes combine

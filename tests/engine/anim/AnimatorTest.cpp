@@ -1,0 +1,139 @@
+// Animator: states advance in game time, events fire once when passed, transitions follow
+// parameters, curves move the objects.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+
+using namespace eng;
+
+namespace {
+
+std::shared_ptr<AnimationClip> clip(const char* name, float length, bool loop = false) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = name;
+    c->length = length;
+    c->loop = loop;
+    return c;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        obj = world.create("monitor");
+        anim = obj->AddComponent<Animator>();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.step(1.0 / 60);
+    }
+    World world;
+    GameObject* obj = nullptr;
+    Animator* anim = nullptr;
+};
+
+TEST_F(AnimatorTest, EventAtTheEndOfAStateFiresOnceAfterItsLength) {
+    anim->addState("Idle");
+    anim->addState("Open-TV", clip("open", 0.5f));
+    int opened = 0;
+    EventList ev;
+    ev.add([&] { ++opened; });
+    anim->addEvent("Open-TV", 0.5f, ev);
+    frames(2);
+    anim->Play("Open-TV");
+    frames(29);
+    EXPECT_EQ(opened, 0);  // 0.5 s not yet reached
+    frames(2);
+    EXPECT_EQ(opened, 1);
+    frames(120);
+    EXPECT_EQ(opened, 1);
+    // Playing again restarts the state.
+    anim->Play("Open-TV");
+    frames(40);
+    EXPECT_EQ(opened, 2);
+    EXPECT_FLOAT_EQ(anim->stateLength("Open-TV"), 0.5f);
+    EXPECT_EQ(anim->stateLength("nothing"), 0.0f);
+}
+
+TEST_F(AnimatorTest, SpeedScalesAndTimeScaleZeroFreezes) {
+    anim->addState("s", clip("s", 1.0f));
+    int hits = 0;
+    EventList ev;
+    ev.add([&] { ++hits; });
+    anim->addEvent("s", 1.0f, ev);
+    anim->Play("s");
+    anim->speed = 2.0f;
+    world.time().timeScale = 0.0f;
+    frames(120);
+    EXPECT_EQ(hits, 0);
+    world.time().timeScale = 1.0f;
+    frames(31);
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(AnimatorTest, LoopingStateFiresEachLap) {
+    anim->addState("walk", clip("walk", 0.25f, true));
+    int steps = 0;
+    EventList ev;
+    ev.add([&] { ++steps; });
+    anim->addEvent("walk", 0.1f, ev);
+    anim->Play("walk");
+    frames(60);
+    EXPECT_EQ(steps, 4);
+}
+
+TEST_F(AnimatorTest, TransitionsOnParameters) {
+    anim->addState("idle");
+    anim->addState("run");
+    anim->addState("attack", clip("attack", 0.2f));
+    anim->transitions.push_back({"idle", "run", {{"speed", AnimatorCondition::Mode::Greater, 0.5f}}, false, 1.0f});
+    anim->transitions.push_back({"", "attack", {{"bite", AnimatorCondition::Mode::If, 0}}, false, 1.0f});
+    anim->transitions.push_back({"attack", "idle", {}, true, 1.0f});
+    frames(1);
+    EXPECT_EQ(anim->currentState(), "idle");
+    anim->SetFloat("speed", 1.0f);
+    frames(1);
+    EXPECT_EQ(anim->currentState(), "run");
+    anim->SetTrigger("bite");
+    frames(1);
+    EXPECT_EQ(anim->currentState(), "attack");
+    EXPECT_FALSE(anim->GetBool("bite"));  // the trigger was used up
+    anim->SetFloat("speed", 0.0f);
+    frames(15);
+    EXPECT_EQ(anim->currentState(), "idle");
+    anim->SetInteger("n", 3);
+    anim->SetBool("b", true);
+    EXPECT_EQ(anim->GetInteger("n"), 3);
+    EXPECT_TRUE(anim->GetBool("b"));
+}
+
+TEST_F(AnimatorTest, CurvesMoveShowAndColourTheirObjects) {
+    GameObject* screen = world.create("screen", obj);
+    auto* img = screen->AddComponent<Image>();
+    auto c = clip("raise", 1.0f);
+    c->curves.push_back({"", AnimProperty::PositionY, {{0, -1}, {1, 1}}});
+    c->curves.push_back({"screen", AnimProperty::Active, {{0, 0}, {0.5f, 1}}});
+    c->curves.push_back({"screen", AnimProperty::ColorA, {{0, 0}, {1, 1}}});
+    anim->addState("raise", c);
+    anim->Play("raise");
+    EXPECT_FLOAT_EQ(obj->transform.localPosition.y, -1.0f);
+    EXPECT_FALSE(screen->activeSelf());
+    frames(30);
+    EXPECT_NEAR(obj->transform.localPosition.y, 0.0f, 1e-4);
+    EXPECT_TRUE(screen->activeSelf());
+    frames(60);
+    EXPECT_FLOAT_EQ(obj->transform.localPosition.y, 1.0f);
+    EXPECT_FLOAT_EQ(img->color.a, 1.0f);
+}
+
+TEST_F(AnimatorTest, UnknownStateIsLoggedAndIgnored) {
+    anim->addState("a");
+    frames(1);
+    anim->Play("missing");
+    EXPECT_EQ(anim->currentState(), "a");
+    EXPECT_TRUE(Log::contains("no state 'missing'"));
+}
+
+} // namespace

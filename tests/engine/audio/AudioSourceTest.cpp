@@ -1,0 +1,125 @@
+// Sound sources: what plays, for how long, and how pausing holds it.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+using namespace eng;
+
+namespace {
+
+std::shared_ptr<AudioClip> tone(const char* name, float seconds) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->sampleRate = 1000;
+    c->samples.assign(static_cast<std::size_t>(seconds * 1000), 0.5f);
+    return c;
+}
+
+struct Capture : AudioBackend {
+    std::vector<Voice> last;
+    void submit(const std::vector<Voice>& v) override { last = v; }
+};
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        auto cap = std::make_unique<Capture>();
+        capture = cap.get();
+        world.audio().setBackend(std::move(cap));
+        world.create("ears")->AddComponent<AudioListener>();
+        src = world.create("door")->AddComponent<AudioSource>();
+        src->clip = tone("door", 0.5f);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.step(1.0 / 60);
+    }
+    World world;
+    Capture* capture = nullptr;
+    AudioSource* src = nullptr;
+};
+
+TEST_F(AudioSourceTest, PlaysForTheClipsLengthThenStops) {
+    src->Play();
+    EXPECT_TRUE(src->isPlaying());
+    frames(29);
+    EXPECT_TRUE(src->isPlaying());
+    ASSERT_EQ(capture->last.size(), 1u);
+    EXPECT_EQ(capture->last[0].clip->name, "door");
+    frames(2);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_TRUE(capture->last.empty());
+    EXPECT_EQ(world.audio().timesPlayed("door"), 1);
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndCountAsPlaying) {
+    auto beep = tone("beep", 0.1f);
+    src->PlayOneShot(beep);
+    src->PlayOneShot(beep, 0.5f);
+    frames(1);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(capture->last.size(), 2u);
+    frames(10);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(world.audio().timesPlayed("beep"), 2);
+}
+
+TEST_F(AudioSourceTest, PauseHoldsThePlaceAndGlobalPauseSilencesEverything) {
+    src->Play();
+    frames(6);
+    float at = src->time();
+    src->Pause();
+    frames(60);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(src->time(), at);
+    src->UnPause();
+    EXPECT_TRUE(src->isPlaying());
+    world.audio().pause = true;
+    frames(60);
+    EXPECT_EQ(src->time(), at);
+    EXPECT_TRUE(capture->last.empty());
+    world.audio().pause = false;
+    frames(1);
+    EXPECT_GT(src->time(), at);
+}
+
+TEST_F(AudioSourceTest, VolumeAndListenerDecideWhatIsHeard) {
+    src->loop = true;
+    src->volume = 0.5f;
+    world.audio().volume = 0.5f;
+    src->Play();
+    frames(1);
+    ASSERT_EQ(capture->last.size(), 1u);
+    EXPECT_FLOAT_EQ(capture->last[0].volume, 0.25f);
+    // A room sound fades with distance from the listener.
+    src->spatialBlend = 1.0f;
+    src->maxDistance = 10.0f;
+    src->transform().localPosition = {5, 0, 0};
+    frames(1);
+    EXPECT_NEAR(capture->last[0].volume, 0.125f, 1e-5);
+    src->transform().localPosition = {50, 0, 0};
+    frames(1);
+    EXPECT_EQ(capture->last[0].volume, 0.0f);
+    // No listener: nothing is heard.
+    world.find("ears")->SetActive(false);
+    frames(1);
+    EXPECT_TRUE(capture->last.empty());
+    frames(60);
+    EXPECT_TRUE(src->isPlaying());  // still looping
+}
+
+TEST_F(AudioSourceTest, HidingTheSourceStopsIt) {
+    src->Play();
+    src->gameObject()->SetActive(false);
+    EXPECT_FALSE(src->isPlaying());
+    src->gameObject()->SetActive(true);
+    frames(1);
+    EXPECT_FALSE(src->isPlaying());
+}
+
+} // namespace
