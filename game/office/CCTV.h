@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+class Animator;
+class AudioListener;
+class AudioSource;
+class Camera;
+class Text;
+struct AudioClip;
+} // namespace eng
+
+class CameraView;
+
+// The office's security desk: the camera monitor, the Vorlan and the night set-up.
+// The hunger and thirst bars join it with the kitchen; their speeds already live here
+// because the per-night table sets them.
+class CCTV : public eng::Behaviour<CCTV> {
+public:
+    static CCTV* instance;
+
+    // --- monitor
+    eng::Ref<eng::Camera> roomCamera;
+    eng::Ref<eng::GameObject> roomCanvas;
+    eng::Ref<eng::GameObject> gameCanvas;
+    std::vector<eng::Ref<CameraView>> cameras;
+    std::vector<eng::Ref<eng::Animator>> buttons;
+    eng::Ref<eng::GameObject> noiseObject;
+    eng::Ref<eng::AudioSource> audioSource;
+    std::shared_ptr<const eng::AudioClip> openClip;
+    std::shared_ptr<const eng::AudioClip> closeClip;
+    std::shared_ptr<const eng::AudioClip> toggleClip;
+    eng::Ref<eng::AudioListener> audListener;
+    bool allowInteractions = true;
+    bool tv_bool = true;
+    int lastCamera = 0;
+
+    // --- the Vorlan and the night
+    bool customday = false;
+    int day = 1;
+    bool isBonus = false;
+    bool allowAIMovement = true;
+    int vorlanPosition = 0;
+    int vorlanDoorIndex = 0;
+    bool vorlanWaiting = false;
+    bool vorlanFalse = false;
+    bool vexoKick = false;
+    bool pelkoKick = false;
+    bool isHideGG = false;
+    bool isHunt = false;
+    bool otrav = false;
+    float vorlanTimeGo = 0.0f;
+    int vorlanStart = 0;
+    eng::Vec2 moveFrequency{6.0f, 6.0f};
+    eng::Vec2 idleDoorFrequency{15.0f, 20.0f};
+    std::vector<eng::Ref<eng::GameObject>> vorlanAtDoors;
+    bool go = false;
+    std::vector<std::shared_ptr<const eng::AudioClip>> telephoneSound;
+    eng::Ref<eng::AudioSource> telehp_aud;
+    eng::Ref<eng::Text> txt_day;
+    eng::Ref<eng::GameObject> tutorButton;
+
+    // --- needs (set by the per-night table; the bars themselves come with the kitchen)
+    float speedGolod = 0.005f;
+    float speedZhazh = 0.005f / 1.5f;
+
+    // Monitor
+    void Open();
+    void Close();
+    void ToggleCamera(int index);
+    void ChangeCameraTo(int index);
+    void offCameras();
+    void trueCamera();
+
+    // Vorlan
+    bool AllowAIMovement() const { return allowAIMovement; }
+    void AllowAIMovement(bool value);
+    int VorlanPosition() const { return vorlanPosition; }
+    void VorlanPosition(int value);
+    void deathGG();
+    void VorlanFalse();
+    void MoveVorlanRandomly();
+    void changeHideGG(bool hide);
+    void chekHunt();
+
+    // Night set-up from a night number (the per-night table); public so tests can read
+    // each row without a scene. Leaves the difficulty level in `day`.
+    void applyNightTable(int night);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine OpenCCTV();
+    eng::Routine CrossCamera(int index);
+    eng::Routine vorlanGo();
+    eng::Routine EnemyAI();
+    eng::Routine VorlanWaiting();
+    eng::Routine VorlanGoingRoom();
+
+    void setButtonLit(int index);
+    void audchekAll();
+    int roomCount() const { return static_cast<int>(cameras.size()); }
+};

@@ -1,0 +1,129 @@
+#include "scenes/menu/SecurityTablet.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/office/CamManager.h"
+
+namespace scenes {
+namespace {
+
+// ---- scene values
+constexpr int kViews = 4;
+constexpr float kSoundSeconds = 0.4f;
+const char* const kViewTitles[kViews] = {"Entrance", "Corridor", "Kitchen", "Office door"};
+const eng::Color kViewTints[kViews] = {{0.18f, 0.22f, 0.2f}, {0.15f, 0.17f, 0.22f}, {0.22f, 0.18f, 0.14f}, {0.2f, 0.14f, 0.14f}};
+
+std::shared_ptr<const eng::AudioClip> quietClip(const std::string& name, float seconds) {
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = name;
+    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(clip->sampleRate)), 0.0f);
+    return clip;
+}
+
+eng::GameObject* panel(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
+                       eng::Color color) {
+    eng::GameObject* o = world.create(name, parent);
+    auto* rt = o->AddComponent<eng::RectTransform>();
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    o->AddComponent<eng::Image>()->color = color;
+    return o;
+}
+
+void label(eng::World& world, eng::GameObject* parent, const std::string& text, int size) {
+    eng::GameObject* o = world.create("label", parent);
+    o->AddComponent<eng::RectTransform>()->fill();
+    auto* t = o->AddComponent<eng::Text>();
+    t->text = text;
+    t->fontSize = size;
+}
+
+eng::Animator* selectAnimator(eng::GameObject* button) {
+    auto* anim = button->AddComponent<eng::Animator>();
+    auto tint = [](const char* name, float g) {
+        auto clip = std::make_shared<eng::AnimationClip>();
+        clip->name = name;
+        clip->length = 0.1f;
+        clip->curves.push_back({"", eng::AnimProperty::ColorG, {{0.0f, g}, {0.1f, g}}});
+        return clip;
+    };
+    anim->addState("Idle", tint("Idle", 1.0f));
+    anim->addState("Selected", tint("Selected", 0.4f));
+    anim->defaultState = "Idle";
+    anim->transitions.push_back({"Idle", "Selected", {{"cam", eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
+    anim->transitions.push_back({"Selected", "Idle", {{"cam", eng::AnimatorCondition::Mode::IfNot, 0.0f}}, false, 1.0f});
+    return anim;
+}
+
+} // namespace
+
+CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
+    eng::GameObject* root = world.create("SecurityTablet", parent);
+    root->AddComponent<eng::RectTransform>()->fill();
+    auto* tablet = root->AddComponent<CamManager>();
+
+    auto* speaker = root->AddComponent<eng::AudioSource>();
+    tablet->aud = speaker;
+    tablet->clips = {quietClip("tablet_open", kSoundSeconds), quietClip("tablet_close", kSoundSeconds),
+                     quietClip("tablet_switch", kSoundSeconds * 0.5f)};
+
+    // ---- lowered: the tablet lying on the desk and the control that picks it up
+    tablet->cam_1 = panel(world, root, "cam_1", {0.0f, -300.0f}, {520.0f, 320.0f}, {0.08f, 0.08f, 0.09f});
+    label(world, tablet->cam_1, "SECURITY", 40);
+    tablet->ui_1 = world.create("ui_1", root);
+    tablet->ui_1->AddComponent<eng::RectTransform>()->fill();
+    eng::GameObject* open = panel(world, tablet->ui_1, "Open", {0.0f, -520.0f + 60.0f}, {360.0f, 100.0f}, {0.3f, 0.4f, 0.35f});
+    open->AddComponent<eng::Button>()->onClick.add(tablet, &CamManager::Open);
+    label(world, open, "Look at the cameras", 32);
+
+    // ---- raised: the views, the camera buttons, the control that puts it down
+    tablet->cam_tab = panel(world, root, "cam_tab", {0.0f, 60.0f}, {1280.0f, 720.0f}, {0.02f, 0.02f, 0.02f});
+    for (int i = 0; i < kViews; ++i) {
+        eng::GameObject* view = panel(world, tablet->cam_tab, "cameras" + std::to_string(i), {0.0f, 0.0f}, {1240.0f, 680.0f},
+                                      kViewTints[i]);
+        label(world, view, std::string("CAM ") + std::to_string(i + 1) + "  " + kViewTitles[i], 36);
+        view->GetComponent<eng::Image>()->raycastTarget = false;
+        // Something stands in every view until the picture changes.
+        eng::GameObject* figure = panel(world, view, "scream" + std::to_string(i), {-300.0f + 200.0f * static_cast<float>(i), -80.0f},
+                                        {120.0f, 360.0f}, {0.05f, 0.04f, 0.04f});
+        figure->GetComponent<eng::Image>()->raycastTarget = false;
+        tablet->cameras.push_back(view);
+        tablet->scream.push_back(figure);
+    }
+    tablet->noise = panel(world, tablet->cam_tab, "noise", {0.0f, 0.0f}, {1280.0f, 720.0f}, {0.7f, 0.7f, 0.7f, 0.85f});
+    tablet->noise->GetComponent<eng::Image>()->raycastTarget = false;
+
+    tablet->ui_tab = world.create("ui_tab", root);
+    tablet->ui_tab->AddComponent<eng::RectTransform>()->fill();
+    eng::Ref<CamManager> ref(tablet);
+    for (int i = 0; i < kViews; ++i) {
+        eng::GameObject* b = panel(world, tablet->ui_tab, "ToggleCamera" + std::to_string(i),
+                                   {-360.0f + 240.0f * static_cast<float>(i), -400.0f}, {200.0f, 80.0f}, {0.6f, 0.7f, 0.6f});
+        // Two arguments, so a plain binding: the button both switches and sounds.
+        b->AddComponent<eng::Button>()->onClick.add([ref, i]() {
+            if (CamManager* m = ref) m->ToggleCamera(i, true);
+        });
+        tablet->caman.push_back(selectAnimator(b));
+        label(world, b, "CAM " + std::to_string(i + 1), 30);
+    }
+    eng::GameObject* close = panel(world, tablet->ui_tab, "Close", {760.0f, -400.0f}, {240.0f, 80.0f}, {0.5f, 0.3f, 0.3f});
+    close->AddComponent<eng::Button>()->onClick.add(tablet, &CamManager::Close);
+    label(world, close, "Put down", 30);
+
+    tablet->cam_tab->SetActive(false);
+    tablet->ui_tab->SetActive(false);
+    tablet->noise->SetActive(false);
+    return tablet;
+}
+
+} // namespace scenes

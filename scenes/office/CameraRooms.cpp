@@ -1,0 +1,293 @@
+#include "scenes/office/CameraRooms.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "game/office/CameraView.h"
+
+namespace scenes {
+namespace {
+
+// ---- scene values
+constexpr int kRooms = 8;
+constexpr float kRoomSpacing = 12.0f;             // rooms sit side by side, far behind the office
+constexpr eng::Vec3 kRoomsOrigin{-42.0f, 0.0f, 60.0f};
+constexpr float kIdleDoorLower = 5.0f;            // idleDoorFrequency.x where the night keeps it
+constexpr int kVorlanStart = 0;
+constexpr float kAmbientSeconds = 2.0f;
+constexpr float kMonitorSoundSeconds = 0.4f;
+constexpr float kTelephoneSeconds = 20.0f;
+constexpr eng::Vec3 kLeftDoorFigure{-2.6f, 0.0f, 1.5f};
+constexpr eng::Vec3 kRightDoorFigure{2.6f, 0.0f, 1.5f};
+
+const char* const kRoomTitles[kRooms] = {"Entrance", "Lobby",   "Stairs",  "Archive",
+                                          "Canteen",  "Corridor", "Storage", "Hallway"};
+
+// Silent clips of a sensible length, until the synthesised sound bank arrives.
+std::shared_ptr<const eng::AudioClip> quietClip(const std::string& name, float seconds) {
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = name;
+    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(clip->sampleRate)), 0.0f);
+    return clip;
+}
+
+eng::MeshRenderer* addMesh(eng::GameObject* o, eng::Primitive mesh, eng::Color color) {
+    auto* r = o->AddComponent<eng::MeshRenderer>();
+    r->mesh = mesh;
+    r->material = std::make_shared<eng::Material>();
+    r->material->color = color;
+    return r;
+}
+
+eng::RectTransform* addRect(eng::GameObject* o, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 pos, eng::Vec2 size) {
+    auto* rt = o->AddComponent<eng::RectTransform>();
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+eng::Text* addLabel(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& text, int size) {
+    eng::GameObject* o = world.create(name, parent);
+    o->AddComponent<eng::RectTransform>()->fill();
+    auto* t = o->AddComponent<eng::Text>();
+    t->text = text;
+    t->fontSize = size;
+    return t;
+}
+
+// The Vorlan: a tall dark figure with two pale eyes.
+eng::GameObject* buildFigure(eng::World& world, eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* figure = world.create(name, parent);
+    eng::GameObject* body = world.create("body", figure);
+    body->transform.localPosition = {0.0f, 1.1f, 0.0f};
+    body->transform.localScale = {0.7f, 2.2f, 0.5f};
+    addMesh(body, eng::Primitive::Capsule, {0.12f, 0.1f, 0.1f});
+    for (int side = 0; side < 2; ++side) {
+        eng::GameObject* eye = world.create(side == 0 ? "eyeLeft" : "eyeRight", figure);
+        eye->transform.localPosition = {side == 0 ? -0.12f : 0.12f, 2.0f, -0.26f};
+        eye->transform.localScale = {0.07f, 0.07f, 0.07f};
+        addMesh(eye, eng::Primitive::Sphere, {0.9f, 0.9f, 0.7f})->material->emission = {0.9f, 0.9f, 0.7f, 1.0f};
+    }
+    return figure;
+}
+
+CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
+    const std::string n = std::to_string(index);
+    eng::GameObject* room = world.create("cameras" + n, parent);
+    room->transform.localPosition = {static_cast<float>(index) * kRoomSpacing, 0.0f, 0.0f};
+    auto* view = room->AddComponent<CameraView>();
+
+    eng::GameObject* floor = world.create("floor", room);
+    floor->transform.localScale = {8.0f, 0.1f, 8.0f};
+    addMesh(floor, eng::Primitive::Box, {0.25f, 0.24f, 0.22f});
+    eng::GameObject* wall = world.create("wall", room);
+    wall->transform.localPosition = {0.0f, 1.5f, 4.0f};
+    wall->transform.localScale = {8.0f, 3.0f, 0.2f};
+    addMesh(wall, eng::Primitive::Box, {0.35f, 0.33f, 0.3f});
+    eng::GameObject* lamp = world.create("lamp", room);
+    lamp->transform.localPosition = {0.0f, 2.8f, 0.0f};
+    auto* light = lamp->AddComponent<eng::Light>();
+    light->color = {0.8f, 0.85f, 1.0f};
+    light->intensity = 0.6f;
+    light->range = 8.0f;
+
+    // A security camera high in a corner, looking down into the room.
+    eng::GameObject* cam = world.create("camera", room);
+    cam->transform.localPosition = {-3.5f, 2.6f, -3.5f};
+    cam->transform.localRotation = eng::Quat::lookRotation(eng::Vec3{3.5f, -2.0f, 5.5f});
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->fieldOfView = 70.0f;
+    camera->depth = 1.0f;
+    camera->setEnabled(false);
+    view->camera = camera;
+    eng::GameObject* ear = world.create("audList", cam);
+    auto* listener = ear->AddComponent<eng::AudioListener>();
+    listener->setEnabled(false);
+    view->audList = listener;
+
+    // Poses differ from room to room so a switch visibly moves him.
+    const float spread = 0.4f * static_cast<float>(index % 3);
+    const eng::Vec3 poses[] = {{-1.5f - spread, 0.0f, 2.0f}, {1.4f, 0.0f, 1.0f + spread}, {0.2f + spread, 0.0f, 2.8f}};
+    const int poseCount = index % 2 == 0 ? 3 : 2;
+    for (int p = 0; p < poseCount; ++p) {
+        eng::GameObject* marker = world.create("enemyTransforms" + std::to_string(p), room);
+        marker->transform.localPosition = poses[p];
+        marker->transform.localRotation = eng::Quat::euler(0.0f, 180.0f + 25.0f * static_cast<float>(p - 1), 0.0f);
+        view->enemyTransforms.push_back(marker);
+    }
+    eng::GameObject* figure = buildFigure(world, room, "vorlanObject");
+    figure->transform.localPosition = poses[0];
+    figure->SetActive(false);
+    view->vorlanObject = figure;
+
+    eng::GameObject* speaker = world.create("audS", room);
+    auto* source = speaker->AddComponent<eng::AudioSource>();
+    source->volume = 0.7f;
+    view->audS = source;
+    // The first four are the mild ones the first night plays; later rooms add harsher ones.
+    const int clipCount = index < 4 ? 4 : 5;
+    for (int c = 0; c < clipCount; ++c)
+        view->clips.push_back(quietClip("room" + n + "_ambient" + std::to_string(c), kAmbientSeconds));
+    return view;
+}
+
+eng::Animator* addSelectAnimator(eng::GameObject* button) {
+    auto* anim = button->AddComponent<eng::Animator>();
+    auto tint = [](const char* name, float g) {
+        auto clip = std::make_shared<eng::AnimationClip>();
+        clip->name = name;
+        clip->length = 0.1f;
+        clip->curves.push_back({"", eng::AnimProperty::ColorG, {{0.0f, g}, {0.1f, g}}});
+        return clip;
+    };
+    anim->addState("Idle", tint("Idle", 1.0f));
+    anim->addState("Selected", tint("Selected", 0.4f));
+    anim->defaultState = "Idle";
+    anim->transitions.push_back({"Idle", "Selected", {{"cam", eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
+    anim->transitions.push_back({"Selected", "Idle", {{"cam", eng::AnimatorCondition::Mode::IfNot, 0.0f}}, false, 1.0f});
+    return anim;
+}
+
+// The camera map: a plan of the building in the lower right with one button per room.
+void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv) {
+    eng::GameObject* map = world.create("cameraMap", gameCanvas);
+    addRect(map, {1, 0}, {1, 0}, {-330.0f, 250.0f}, {600.0f, 440.0f});
+    map->AddComponent<eng::Image>()->color = {0.05f, 0.08f, 0.06f, 0.8f};
+    for (int i = 0; i < kRooms; ++i) {
+        const int col = i % 4;
+        const int row = i / 4;
+        eng::GameObject* b = world.create("ToggleCamera" + std::to_string(i), map);
+        addRect(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {-210.0f + 140.0f * static_cast<float>(col), 90.0f - 180.0f * static_cast<float>(row)},
+                {120.0f, 90.0f});
+        b->AddComponent<eng::Image>()->color = {0.6f, 0.7f, 0.6f};
+        b->AddComponent<eng::Button>()->onClick.add(cctv, &CCTV::ToggleCamera, i);
+        cctv->buttons.push_back(addSelectAnimator(b));
+        addLabel(world, b, "label", "CAM " + std::to_string(i + 1) + "\n" + kRoomTitles[i], 24);
+    }
+}
+
+} // namespace
+
+CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const OfficeForMonitor& office) {
+    CameraRooms out;
+
+    // ---- the desk component
+    out.root = world.create("CameraRooms", parent);
+    eng::GameObject* desk = world.create("CCTV", out.root);
+    auto* cctv = desk->AddComponent<CCTV>();
+    out.cctv = cctv;
+    cctv->tv_bool = false;  // the night starts facing the office, monitor lowered
+    cctv->roomCamera = office.roomCamera;
+    cctv->roomCanvas = office.roomCanvas;
+    cctv->audListener = office.audListener;
+    cctv->vorlanStart = kVorlanStart;
+    cctv->idleDoorFrequency.x = kIdleDoorLower;
+    cctv->go = false;
+    cctv->isBonus = false;
+    cctv->isHunt = false;
+    cctv->otrav = false;
+
+    // ---- the camera rooms
+    eng::GameObject* rooms = world.create("rooms", out.root);
+    rooms->transform.localPosition = kRoomsOrigin;
+    for (int i = 0; i < kRooms; ++i) {
+        CameraView* view = buildRoom(world, rooms, i);
+        cctv->cameras.push_back(view);
+        out.rooms.push_back(view);
+    }
+
+    // ---- the Vorlan at the two doors (the office's own coordinates)
+    const eng::Vec3 doorSpots[2] = {kLeftDoorFigure, kRightDoorFigure};
+    for (int d = 0; d < 2; ++d) {
+        eng::GameObject* figure = buildFigure(world, out.root, "vorlanAtDoors" + std::to_string(d));
+        figure->transform.localPosition = doorSpots[d];
+        figure->transform.localRotation = eng::Quat::euler(0.0f, d == 0 ? 60.0f : -60.0f, 0.0f);
+        figure->SetActive(false);
+        cctv->vorlanAtDoors.push_back(figure);
+        out.vorlanAtDoors.push_back(figure);
+    }
+
+    // ---- sounds
+    eng::GameObject* monitorSpeaker = world.create("audioSource", out.root);
+    cctv->audioSource = monitorSpeaker->AddComponent<eng::AudioSource>();
+    cctv->openClip = quietClip("monitor_open", kMonitorSoundSeconds);
+    cctv->closeClip = quietClip("monitor_close", kMonitorSoundSeconds);
+    cctv->toggleClip = quietClip("monitor_switch", kMonitorSoundSeconds * 0.5f);
+    eng::GameObject* phone = world.create("telehp_aud", out.root);
+    cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
+    for (int night = 1; night <= 5; ++night)
+        cctv->telephoneSound.push_back(quietClip("telephone_night" + std::to_string(night), kTelephoneSeconds));
+
+    // ---- the monitor layer, above the office's controls
+    out.monitorCanvas = world.create("monitorCanvas", parent);
+    out.monitorCanvas->AddComponent<eng::Canvas>()->sortingOrder = 10;
+    out.monitorCanvas->AddComponent<eng::RectTransform>()->fill();
+
+    out.gameCanvas = world.create("gameCanvas", out.monitorCanvas);
+    out.gameCanvas->AddComponent<eng::RectTransform>()->fill();
+    cctv->gameCanvas = out.gameCanvas;
+    eng::GameObject* frame = world.create("monitorFrame", out.gameCanvas);
+    frame->AddComponent<eng::RectTransform>()->fill();
+    auto* frameImage = frame->AddComponent<eng::Image>();
+    frameImage->color = {0.0f, 0.0f, 0.0f, 0.0f};
+    frameImage->raycastTarget = false;
+    addLabel(world, out.gameCanvas, "rec", "REC", 36)->alignment = eng::TextAnchor::UpperLeft;
+    buildCameraMap(world, out.gameCanvas, cctv);
+    out.gameCanvas->SetActive(false);
+
+    // The static sits over the monitor layer; it never takes a tap.
+    out.noiseObject = world.create("noiseObject", out.monitorCanvas);
+    out.noiseObject->AddComponent<eng::RectTransform>()->fill();
+    auto* noise = out.noiseObject->AddComponent<eng::Image>();
+    noise->color = {0.7f, 0.7f, 0.7f, 0.85f};
+    noise->raycastTarget = false;
+    out.noiseObject->SetActive(false);
+    cctv->noiseObject = out.noiseObject;
+
+    // ---- night label and first-night help
+    eng::GameObject* hud = office.hud ? office.hud : out.monitorCanvas;
+    eng::GameObject* dayLabel = world.create("txt_day", hud);
+    addRect(dayLabel, {0, 1}, {0, 1}, {160.0f, -50.0f}, {280.0f, 80.0f});
+    cctv->txt_day = dayLabel->AddComponent<eng::Text>();
+    cctv->txt_day->text = "1";
+
+    eng::GameObject* tutor = world.create("tutorButton", hud);
+    addRect(tutor, {1, 1}, {1, 1}, {-80.0f, -80.0f}, {100.0f, 100.0f});
+    tutor->AddComponent<eng::Image>()->color = {0.9f, 0.8f, 0.3f};
+    addLabel(world, tutor, "label", "?", 60);
+    eng::GameObject* help = world.create("tutorHelp", hud);
+    addRect(help, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1100.0f, 600.0f});
+    help->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.05f, 0.92f};
+    addLabel(world, help, "text",
+             "Watch the cameras. He starts in the entrance and walks towards your doors.\n"
+             "When he stands at a door, give the defenders a tea and a pie before he loses patience.\n"
+             "Doors and lights cost power. Survive until 6 AM.",
+             34);
+    help->SetActive(false);
+    eng::Ref<eng::GameObject> helpRef(help);
+    tutor->AddComponent<eng::Button>()->onClick.add([helpRef]() {
+        if (eng::GameObject* h = helpRef) h->SetActive(!h->activeSelf());
+    });
+    cctv->tutorButton = tutor;
+
+    return out;
+}
+
+} // namespace scenes
