@@ -1,0 +1,172 @@
+#include "game/office/EnergyGG.h"
+
+#include <string>
+
+#include "engine/ads/AdService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "game/office/RoomControls.h"
+#include "game/office/SaveManager.h"
+#include "game/office/deathScream.h"
+#include "game/office/sound_Stop.h"
+
+EnergyGG* EnergyGG::instance = nullptr;
+
+namespace {
+
+void show(eng::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+constexpr int kWinHour = 6;
+constexpr float kWinToNextScene = 10.0f;
+constexpr float kPowerOutGrace = 5.0f;
+constexpr int kEndingScene = 4;
+constexpr int kMenuScene = 0;
+// The ending follows the win of the fifth story night, which leaves "save" at 6.
+constexpr int kSaveAfterLastStoryNight = 6;
+
+} // namespace
+
+void EnergyGG::Awake() { instance = this; }
+
+void EnergyGG::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void EnergyGG::Update() {
+    float dt = eng::Time::deltaTime();
+    clockStep(dt);
+    powerStep(dt);
+}
+
+void EnergyGG::clockStep(float dt) {
+    timer_am += dt;
+    if (!(timer_am > speed_am)) return;
+    if (am == 12) {
+        am = 1;
+        txtupdate();
+    } else {
+        am += 1;
+        txtupdate();
+        if (am == kWinHour) {
+            gameWinner = true;
+            gameWin();
+        }
+        if (am >= 2 && am <= 4) world().ads().show(eng::AdKind::Interstitial);
+    }
+    timer_am = 0.0f;
+}
+
+void EnergyGG::powerStep(float dt) {
+    timer_power += dt;
+    int divisor = usage;
+    if (divisor < 1) {
+        // Only a fault elsewhere gets here; a zero or negative divisor would stop the drain
+        // or drain a unit a frame.
+        eng::Log::line("EnergyGG: usage " + std::to_string(usage) + " below 1, draining as at 1");
+        usage = 1;
+        divisor = 1;
+    }
+    if (power >= 0 && !no_energy && timer_power > speed_power / static_cast<float>(divisor)) {
+        power -= 1;
+        txtupdate();
+        if (power == 0) {
+            show(energyButton, false);
+            StartCoroutine(gvOver());
+            no_energy = true;
+        }
+        timer_power = 0.0f;
+    }
+    if (no_energy) {
+        for (auto& v : Vorls) show(v, false);
+    }
+}
+
+void EnergyGG::txtupdate() {
+    if (eng::Text* t = text_am) t->text = std::to_string(am);
+    if (eng::Text* t = text_power) t->text = std::to_string(power);
+}
+
+void EnergyGG::gameWin() {
+    CCTV* cctv = tv_controller;
+    if (!cctv) eng::Log::line("EnergyGG: tv_controller is missing; the win counts as a story night");
+    if (!cctv || !cctv->customday) {
+        if (SaveManager* save = SaveManager::instance) {
+            save->nextLvl();
+        } else {
+            eng::Log::line("EnergyGG: no SaveManager in the scene; the night is not saved");
+        }
+    }
+    winGame = true;
+    show(win_UI, true);
+    if (sound_Stop* s = sound_Stop::instance) s->SoundStop();
+    StartCoroutine(LoadMenu());
+}
+
+void EnergyGG::gameOver() { StartCoroutine(gvOver()); }
+
+void EnergyGG::noEnergy() {
+    RoomControls* rc = doorScript;
+    if (!rc) {
+        eng::Log::line("EnergyGG: doorScript is missing; doors and lights stay as they are");
+        return;
+    }
+    if (rc->doorLeftOpen) rc->OnLeftDoorClick();
+    if (rc->doorRightOpen) rc->OnRightDoorClick();
+    if (rc->lightLeftOpen) rc->OnLeftLightClick();
+    if (rc->lightRightOpen) rc->OnRightLightClick();
+}
+
+void EnergyGG::trueEnergy() {
+    show(room, true);
+    show(room_death, false);
+    no_energy = false;
+}
+
+void EnergyGG::romUpdate() {
+    int index = 3 - rom;
+    if (index < 0 || index >= static_cast<int>(rom_bottle.size())) {
+        // The row is empty: refuse rather than reach before its start.
+        if (eng::AudioSource* err = aud_error) err->Play();
+        return;
+    }
+    rom += 1;
+    show(rom_bottle[static_cast<std::size_t>(index)], false);
+}
+
+eng::Routine EnergyGG::LoadMenu() {
+    int saved = world().prefs().getInt("save", 1);
+    show(game, false);
+    show(totalCanvas, false);
+    co_await eng::Wait(kWinToNextScene);
+    world().loadScene(saved == kSaveAfterLastStoryNight ? kEndingScene : kMenuScene);
+}
+
+eng::Routine EnergyGG::gvOver() {
+    if (no_energy) co_return;
+    show(telephone, false);
+    CCTV* cctv = tv_controller;
+    if (cctv && cctv->tv_bool) {
+        cctv->Close();
+        if (RoomControls* rc = RoomControls::instance) rc->OnCloseTVClick();
+    }
+    show(room, false);
+    show(room_death, true);
+    noEnergy();
+    co_await eng::Wait(kPowerOutGrace);
+    RoomControls* rc = RoomControls::instance;
+    bool leftLit = rc && rc->lightLeftOpen;
+    if (no_energy && !leftLit) {
+        if (deathScream* d = deathScream::instance) {
+            d->death();
+        } else {
+            eng::Log::line("EnergyGG: no deathScream in the scene; the power-out kills nobody");
+        }
+    }
+}
