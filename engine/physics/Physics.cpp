@@ -1,0 +1,26 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+namespace {
+PhysicsWorld& physics() { return World::current().ensureSubsystem<PhysicsWorld>(); }
+} // namespace
+
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
+    return physics().overlapSphere(center, radius, mask, triggers);
+}
+
+bool Physics::CheckSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
+    return !physics().overlapSphere(center, radius, mask, triggers).empty();
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers) {
+    return physics().raycast(ray, maxDistance, mask, triggers, &hit);
+}
+
+Vec3 Physics::gravity() { return physics().gravity(); }
+void Physics::setGravity(Vec3 g) { physics().setGravity(g); }
+
+} // namespace eng

@@ -1,0 +1,49 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Behaviour<Rigidbody>(other),
+      mass(other.mass),
+      drag(other.drag),
+      angularDrag(other.angularDrag),
+      useGravity(other.useGravity),
+      isKinematic(other.isKinematic),
+      freezeRotation(other.freezeRotation),
+      collisionDetection(other.collisionDetection) {}
+
+void Rigidbody::setVelocity(Vec3 v) {
+    velocity_ = v;
+    velocitySet_ = true;
+    pendingDeltaV_ = {};
+}
+
+void Rigidbody::setAngularVelocity(Vec3 v) {
+    angularVelocity_ = v;
+    angularSet_ = true;
+}
+
+void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
+    const float step = PhysicsWorld::kStep;
+    const float m = mass > 1e-6f ? mass : 1e-6f;
+    switch (mode) {
+        case ForceMode::Force: pendingDeltaV_ += force * (step / m); break;
+        case ForceMode::Impulse: pendingDeltaV_ += force / m; break;
+        case ForceMode::VelocityChange: pendingDeltaV_ += force; break;
+        case ForceMode::Acceleration: pendingDeltaV_ += force * step; break;
+    }
+    wakeRequested_ = true;
+}
+
+void Rigidbody::WakeUp() { wakeRequested_ = true; }
+
+void Rigidbody::OnEnable() { world().ensureSubsystem<PhysicsWorld>().bodyChanged(gameObject()); }
+
+void Rigidbody::OnDisable() {
+    if (auto* p = world().subsystem<PhysicsWorld>()) p->bodyChanged(gameObject(), this);
+}
+
+} // namespace eng

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestKit.h"
+#include "engine/physics/CharacterController.h"
+
+using namespace eng;
+using namespace phys_test;
+
+namespace {
+
+// A body gliding at constant speed along +x through a trigger box 2 m wide at the origin.
+struct Glide {
+    World w;
+    GameObject* zone;
+    GameObject* mover;
+    Recorder* zoneRec;
+    Recorder* moverRec;
+    explicit Glide(float startX = -3.0f) {
+        w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+        zone = box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
+        zoneRec = zone->AddComponent<Recorder>();
+        mover = ball(w, "mover", {startX, 0, 0}, 0.25f);
+        moverRec = mover->AddComponent<Recorder>();
+        mover->GetComponent<Rigidbody>()->setVelocity({5, 0, 0});  // 0.1 m per step
+    }
+};
+
+TEST(TriggerEventTest, EnterOnceStayEachStepExitOnce) {
+    Glide g;
+    steps(g.w, 100);  // from x = -3 to x = +7
+    EXPECT_EQ(g.zoneRec->enters, 1);
+    EXPECT_EQ(g.zoneRec->exits, 1);
+    // Overlap while |x| <= 1.25: 2.5 m at 0.1 m per step, give or take a step at each end.
+    EXPECT_NEAR(g.zoneRec->stays, 25, 2);
+    EXPECT_EQ((std::vector<std::string>{"enter mover", "exit mover"}), g.zoneRec->events);
+    // The other side hears the same.
+    EXPECT_EQ(g.moverRec->enters, 1);
+    EXPECT_EQ(g.moverRec->exits, 1);
+    EXPECT_EQ(g.moverRec->stays, g.zoneRec->stays);
+    // A trigger does not stop what passes through it.
+    EXPECT_NEAR(g.mover->transform.position().x, 7.0f, 0.01f);
+}
+
+TEST(TriggerEventTest, StayComesInTheFirstStepOfContact) {
+    Glide g;
+    int staysAtEnter = -1;
+    for (int i = 0; i < 100 && staysAtEnter < 0; ++i) {
+        steps(g.w, 1);
+        if (g.zoneRec->enters == 1) staysAtEnter = g.zoneRec->stays;
+    }
+    EXPECT_EQ(staysAtEnter, 1);
+}
+
+TEST(TriggerEventTest, OnlyCollidersThatOverlapAreReported) {
+    Glide g;
+    GameObject* far = box(g.w, "farZone", {0, 5, 0}, {2, 2, 2}, true);
+    auto* farRec = far->AddComponent<Recorder>();
+    steps(g.w, 100);
+    EXPECT_TRUE(farRec->events.empty());
+    EXPECT_EQ(farRec->stays, 0);
+}
+
+TEST(TriggerEventTest, DisabledColliderTakesPartInNothing) {
+    Glide g;
+    g.zone->GetComponent<BoxCollider>()->setEnabled(false);
+    steps(g.w, 100);
+    EXPECT_EQ(g.zoneRec->enters + g.zoneRec->stays + g.zoneRec->exits, 0);
+    EXPECT_TRUE(g.moverRec->events.empty());
+}
+
+TEST(TriggerEventTest, StaticCollidersDoNotTriggerEachOther) {
+    World w;
+    GameObject* zone = box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto* rec = zone->AddComponent<Recorder>();
+    box(w, "crate", {0, 0, 0}, {1, 1, 1});
+    steps(w, 5);
+    EXPECT_EQ(rec->enters, 0);
+}
+
+TEST(TriggerEventTest, CharacterCapsuleWalkingInIsSeen) {
+    World w;
+    GameObject* zone = box(w, "zone", {0, 1, 3}, {2, 2, 2}, true);
+    auto* rec = zone->AddComponent<Recorder>();
+    GameObject* player = w.create("player");
+    player->tag = "Player";
+    auto* cc = player->AddComponent<CharacterController>();
+    cc->center = {0, 1, 0};
+    for (int i = 0; i < 100; ++i) {
+        cc->Move({0, 0, 0.1f});
+        steps(w, 1);
+    }
+    EXPECT_EQ((std::vector<std::string>{"enter player", "exit player"}), rec->events);
+}
+
+// Acts on the other object from inside the hooks.
+struct Meddler : Behaviour<Meddler> {
+    enum class Act { Hide, Destroy, DisableCollider, Spawn } act = Act::Hide;
+    GameObject* spawnTemplate = nullptr;
+    GameObject* spawned = nullptr;
+    void OnTriggerEnter(Collider* other) override {
+        switch (act) {
+            case Act::Hide: other->gameObject()->SetActive(false); break;
+            case Act::Destroy: Destroy(other->gameObject()); break;
+            case Act::DisableCollider: other->setEnabled(false); break;
+            case Act::Spawn: spawned = Instantiate(spawnTemplate, {50, 0, 0}, Quat::identity()); break;
+        }
+    }
+};
+
+class ChangeInsideHookTest : public ::testing::TestWithParam<Meddler::Act> {};
+
+TEST_P(ChangeInsideHookTest, TakesEffectAfterTheHooksAndEndsTheEvents) {
+    Glide g;
+    auto* m = g.zone->AddComponent<Meddler>();
+    m->act = GetParam();
+    GameObject* tmpl = ball(g.w, "tmpl", {0, 0, 0}, 0.2f);
+    tmpl->SetActive(false);
+    m->spawnTemplate = tmpl;
+    steps(g.w, 100);
+    EXPECT_EQ(g.zoneRec->enters, 1);
+    if (GetParam() == Meddler::Act::Spawn) {
+        ASSERT_NE(m->spawned, nullptr);
+        EXPECT_TRUE(m->spawned->GetComponent<Rigidbody>()->isActiveAndEnabled());
+        EXPECT_EQ(g.zoneRec->exits, 1);
+    } else {
+        // The mover left the trigger without an exit and no stays after the step it entered.
+        EXPECT_EQ(g.zoneRec->exits, 0);
+        EXPECT_LE(g.zoneRec->stays, 1);
+        EXPECT_EQ(g.moverRec->exits, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, ChangeInsideHookTest,
+                         ::testing::Values(Meddler::Act::Hide, Meddler::Act::Destroy, Meddler::Act::DisableCollider,
+                                           Meddler::Act::Spawn),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Meddler::Act::Hide: return std::string("Hide");
+                                 case Meddler::Act::Destroy: return std::string("Destroy");
+                                 case Meddler::Act::DisableCollider: return std::string("DisableCollider");
+                                 case Meddler::Act::Spawn: return std::string("Spawn");
+                             }
+                             return std::string("?");
+                         });
+
+TEST(TriggerEventTest, HiddenObjectComingBackEntersAgain) {
+    Glide g;
+    g.mover->GetComponent<Rigidbody>()->setVelocity({0, 0, 0});
+    g.mover->transform.setPosition({0, 0, 0});
+    steps(g.w, 3);
+    ASSERT_EQ(g.zoneRec->enters, 1);
+    g.mover->SetActive(false);
+    steps(g.w, 3);
+    EXPECT_EQ(g.zoneRec->exits, 0);
+    g.mover->SetActive(true);
+    steps(g.w, 3);
+    EXPECT_EQ(g.zoneRec->enters, 2);
+}
+
+} // namespace
