@@ -1,0 +1,51 @@
+// The ending scene picks its tableau by the deaths since the last New game.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/prefs/PrefStore.h"
+#include "game/ambient/ENDcheker.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+constexpr int kEnding = 4;
+
+struct EndingCase {
+    std::optional<int> deaths;
+    bool bad;
+};
+
+class EndingByDeaths : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(EndingByDeaths, ShowsExactlyOneTableau) {
+    testing_support::GameWorld game;
+    if (GetParam().deaths) game.world.prefs().setInt("deathCount", *GetParam().deaths);
+    game.load(kEnding);
+    game.frames(1);
+    ASSERT_NE(game.find("happyEnd"), nullptr);
+    ASSERT_NE(game.find("BADEnd"), nullptr);
+    EXPECT_EQ(game.find("BADEnd")->activeInHierarchy(), GetParam().bad);
+    EXPECT_EQ(game.find("happyEnd")->activeInHierarchy(), !GetParam().bad);
+    auto* checker = game.world.findObjectOfType<ENDcheker>();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->deathCount, GetParam().deaths.value_or(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, EndingByDeaths,
+                         ::testing::Values(EndingCase{std::nullopt, false}, EndingCase{0, false}, EndingCase{12, false},
+                                           EndingCase{13, true}, EndingCase{40, true}, EndingCase{-1, false}));
+
+TEST(EndingScene, TheButtonGoesBackToTheMenuWithoutTouchingTheStore) {
+    testing_support::GameWorld game;
+    game.world.prefs().setInt("deathCount", 13);
+    game.world.prefs().setInt("save", 6);
+    game.load(kEnding);
+    game.frames(1);
+    ASSERT_TRUE(game.tap("loadsc"));
+    EXPECT_EQ(game.world.activeSceneIndex(), 0);
+    EXPECT_EQ(game.world.prefs().getInt("deathCount", -1), 13);
+    EXPECT_EQ(game.world.prefs().getInt("save", -1), 6);
+}
+
+} // namespace
