@@ -7,17 +7,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace eng {
-class Animator;
-class AudioListener;
-class AudioSource;
-class Camera;
-class Text;
-struct AudioClip;
-} // namespace eng
-
-class CameraView;
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/office/CameraView.h"
 
 // The office's security desk: the camera monitor, the Vorlan and the night set-up.
 // The hunger and thirst bars join it with the kitchen; their speeds already live here

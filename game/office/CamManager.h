@@ -6,12 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace eng {
-class Animator;
-class AudioSource;
-struct AudioClip;
-} // namespace eng
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 // A stand-alone tablet monitor: views are plain objects, no power, no enemy, no listeners.
 class CamManager : public eng::Behaviour<CamManager> {

@@ -6,13 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace eng {
-class AudioListener;
-class AudioSource;
-class Camera;
-struct AudioClip;
-} // namespace eng
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 
 // One camera room: its camera and listener, the Vorlan's figure with the places it may
 // stand, and the room's ambient sounds.
