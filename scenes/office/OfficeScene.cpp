@@ -1,0 +1,346 @@
+#include "scenes/office/OfficeScene.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/input/Tappable.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "game/office/CameraView.h"
+#include "game/office/DoorManager.h"
+#include "game/office/EnergyGG.h"
+#include "game/office/RoomControls.h"
+#include "game/office/SaveManager.h"
+#include "game/office/deathScream.h"
+#include "game/office/lookTimer.h"
+#include "game/office/randomDeath.h"
+#include "game/office/sound_Stop.h"
+#include "scenes/office/CameraRooms.h"
+#include "scenes/office/OfficeParts.h"
+
+namespace scenes {
+namespace {
+
+using namespace scenes::office;
+using eng::AnimProperty;
+using eng::Primitive;
+using eng::Vec2;
+using eng::Vec3;
+
+// ---- scene values
+constexpr float kSecondsPerHour = 60.0f;  // a six-minute night
+constexpr int kBottles = 4;
+constexpr int kScreamers = 3;
+constexpr int kDeathObjects = 5;  // randomDeath's fifth is the window intruder's own
+
+// ---- the room's layout (the player sits at the origin facing +z, the monitor ahead)
+constexpr Vec3 kEye{0.0f, 1.6f, 0.0f};
+constexpr float kDoorX = 2.3f;
+constexpr float kDoorZ = 1.5f;
+constexpr float kSwitchZ = -0.6f;
+constexpr float kDoorDropSeconds = 0.3f;
+constexpr float kLightSeconds = 0.05f;
+constexpr float kTurnSeconds = 0.35f;
+constexpr float kMonitorTiltSeconds = 0.5f;
+constexpr float kMonitorTilt = 25.0f;  // degrees the view dips to the monitor
+
+// ---- colours
+constexpr eng::Color kWall{0.28f, 0.27f, 0.25f};
+constexpr eng::Color kFloor{0.18f, 0.17f, 0.16f};
+constexpr eng::Color kDoorSteel{0.4f, 0.42f, 0.45f};
+constexpr eng::Color kDark{0.02f, 0.02f, 0.03f};
+constexpr eng::Color kSwitch{0.8f, 0.75f, 0.3f};
+constexpr eng::Color kHudText{0.9f, 0.9f, 0.85f};
+
+// ---- sounds (seconds)
+constexpr float kErrorSound = 0.4f;
+constexpr float kCueSound = 1.0f;
+constexpr float kHumSound = 4.0f;
+
+// View codes and the facing each turns to: back has two codes so turns keep their sense.
+constexpr int kViewCodes[] = {0, 1, 2, -1, -2};
+
+std::string viewState(int code) { return "CamRotate" + std::to_string(code); }
+
+// The player's head: a state per view code, and the dip to the monitor and back. Events
+// at the ends hand over to RoomControls.
+eng::Animator* buildViewAnimator(eng::GameObject* head, RoomControls* controls) {
+    auto* anim = head->AddComponent<eng::Animator>();
+    auto clip = [](const std::string& name, float seconds, std::vector<eng::AnimCurve> curves) {
+        auto c = std::make_shared<eng::AnimationClip>();
+        c->name = name;
+        c->length = seconds;
+        c->curves = std::move(curves);
+        return c;
+    };
+    for (int code : kViewCodes) {
+        float yaw = 90.0f * static_cast<float>(code);
+        anim->addState(viewState(code), clip(viewState(code), kTurnSeconds,
+                                             {{"", AnimProperty::RotationY, {{0.0f, yaw}, {kTurnSeconds, yaw}}},
+                                              {"", AnimProperty::RotationX, {{0.0f, 0.0f}, {kTurnSeconds, 0.0f}}}}));
+    }
+    anim->addState("Open-TV", clip("Open-TV", kMonitorTiltSeconds,
+                                   {{"", AnimProperty::RotationX, {{0.0f, 0.0f}, {kMonitorTiltSeconds, kMonitorTilt}}}}));
+    anim->addState("Close-TV", clip("Close-TV", kMonitorTiltSeconds,
+                                    {{"", AnimProperty::RotationX, {{0.0f, kMonitorTilt}, {kMonitorTiltSeconds, 0.0f}}}}));
+    anim->defaultState = viewState(0);
+
+    auto equals = [](int code) {
+        return std::vector<eng::AnimatorCondition>{{"CamRotate", eng::AnimatorCondition::Mode::Equals, static_cast<float>(code)}};
+    };
+    for (int from : kViewCodes)
+        for (int to : kViewCodes)
+            if (from != to) anim->transitions.push_back({viewState(from), viewState(to), equals(to), false, 1.0f});
+    // Lowering the monitor ends facing wherever "CamRotate" points.
+    for (int to : kViewCodes) anim->transitions.push_back({"Close-TV", viewState(to), equals(to), true, 1.0f});
+
+    eng::EventList opened;
+    opened.add(controls, &RoomControls::OnTVOpen);
+    anim->addEvent("Open-TV", kMonitorTiltSeconds, opened);
+    eng::EventList closed;
+    closed.add(controls, &RoomControls::OnTVClose);
+    anim->addEvent("Close-TV", kMonitorTiltSeconds, closed);
+    for (int code : kViewCodes) {
+        eng::EventList settled;
+        settled.add(controls, &RoomControls::AllowCameraMove);
+        anim->addEvent(viewState(code), kTurnSeconds, settled);
+    }
+    return anim;
+}
+
+// A steel door in a side wall: shut while "Close" is true (the panel drops into the frame).
+eng::Animator* buildDoor(eng::World& world, const std::string& name, eng::GameObject* parent, float side) {
+    eng::GameObject* door = world.create(name, parent);
+    door->transform.localPosition = {side * kDoorX, 0.0f, kDoorZ};
+    meshObject(world, "frame", door, Primitive::Box, {0.0f, 2.3f, 0.0f}, {0.3f, 0.2f, 1.4f}, kWall);
+    meshObject(world, "panel", door, Primitive::Box, {0.0f, 3.2f, 0.0f}, {0.1f, 2.2f, 1.2f}, kDoorSteel);
+    auto* tap = door->AddComponent<eng::Tappable>();
+    tap->center = {0.0f, 1.1f, 0.0f};
+    tap->size = {0.3f, 2.2f, 1.2f};
+    return toggleAnimator(door, "Close", "Open", "Closed", "panel", AnimProperty::PositionY, 3.2f, 1.1f,
+                          kDoorDropSeconds);
+}
+
+// A switch beside a door and the lamp it lights over the doorway.
+eng::Animator* buildLight(eng::World& world, const std::string& name, eng::GameObject* parent, float side) {
+    eng::GameObject* sw = world.create(name, parent);
+    sw->transform.localPosition = {side * (kDoorX - 0.05f), 1.2f, kSwitchZ};
+    meshObject(world, "plate", sw, Primitive::Box, {0.0f, 0.0f, 0.0f}, {0.05f, 0.3f, 0.2f}, kSwitch);
+    eng::GameObject* beam = world.create("beam", sw);
+    beam->transform.localPosition = {side * 0.6f, 1.2f, kDoorZ - kSwitchZ};
+    auto* lamp = beam->AddComponent<eng::Light>();
+    lamp->type = eng::LightType::Spot;
+    lamp->color = {1.0f, 0.95f, 0.8f};
+    lamp->intensity = 2.0f;
+    beam->SetActive(false);
+    auto* tap = sw->AddComponent<eng::Tappable>();
+    tap->size = {0.3f, 0.5f, 0.4f};
+    return toggleAnimator(sw, "Light", "Off", "On", "beam", AnimProperty::Active, 0.0f, 1.0f, kLightSeconds);
+}
+
+struct DeviceSounds {
+    eng::AudioSource* error = nullptr;
+    eng::AudioSource* pelko = nullptr;
+    eng::AudioSource* vexo = nullptr;
+};
+
+void addDevice(eng::GameObject* device, RoomControls* controls, int index, const DeviceSounds& sounds) {
+    auto* d = device->AddComponent<Horror::DoorManager>();
+    d->contrl = controls;
+    d->index = index;
+    d->aud_error = sounds.error;
+    d->aud_pelko = sounds.pelko;
+    d->aud_vexo = sounds.vexo;
+}
+
+DeviceSounds deviceSounds(eng::World& world, eng::GameObject* souns, const std::string& device) {
+    eng::GameObject* group = world.create(device + "Sounds", souns);
+    return {speaker(world, "aud_error", group, device + "_refused", kErrorSound),
+            speaker(world, "aud_pelko", group, device + "_pelko_cue", kCueSound),
+            speaker(world, "aud_vexo", group, device + "_vexo_cue", kCueSound)};
+}
+
+eng::GameObject* fullScreenCard(eng::World& world, const std::string& name, eng::GameObject* parent, eng::Color color,
+                                const std::string& text) {
+    eng::GameObject* card = screenLayer(world, name, parent, color, true);
+    label(world, "label", card, text, 90)->color = kHudText;
+    card->SetActive(false);
+    return card;
+}
+
+} // namespace
+
+void buildOffice(eng::World& world, bool customNight) {
+    // ---- managers: never hidden, so their sequences outlive the office's own objects
+    eng::GameObject* night = world.create("Night");
+    eng::GameObject* energyObject = world.create("EnergyGG", night);
+    auto* energy = energyObject->AddComponent<EnergyGG>();
+    energy->speed_am = kSecondsPerHour;
+    energyObject->AddComponent<SaveManager>();
+    auto* silencer = energyObject->AddComponent<sound_Stop>();
+    eng::GameObject* controlsObject = world.create("RoomControls", night);
+    auto* controls = controlsObject->AddComponent<RoomControls>();
+    controlsObject->AddComponent<lookTimer>();
+    eng::GameObject* deathObject = world.create("deathScream", night);
+    auto* dying = deathObject->AddComponent<deathScream>();
+    auto* pick = deathObject->AddComponent<randomDeath>();
+    energy->doorScript = controls;
+
+    // ---- the office
+    eng::GameObject* game = world.create("game");
+    energy->game = game;
+    eng::GameObject* head = world.create("roomCamera", game);
+    head->tag = "MainCamera";
+    head->transform.localPosition = kEye;
+    auto* roomCamera = head->AddComponent<eng::Camera>();
+    roomCamera->fieldOfView = 65.0f;
+    auto* listener = head->AddComponent<eng::AudioListener>();
+    controls->cameraAnimator = buildViewAnimator(head, controls);
+
+    eng::GameObject* room = world.create("room", game);
+    energy->room = room;
+    meshObject(world, "floor", room, Primitive::Box, {0.0f, -0.05f, 0.0f}, {5.0f, 0.1f, 5.0f}, kFloor);
+    meshObject(world, "ceiling", room, Primitive::Box, {0.0f, 3.0f, 0.0f}, {5.0f, 0.1f, 5.0f}, kWall);
+    meshObject(world, "frontWall", room, Primitive::Box, {0.0f, 1.5f, 2.5f}, {5.0f, 3.0f, 0.1f}, kWall);
+    meshObject(world, "backWall", room, Primitive::Box, {0.0f, 1.5f, -2.5f}, {5.0f, 3.0f, 0.1f}, kWall);
+    meshObject(world, "desk", room, Primitive::Box, {0.0f, 0.75f, 1.1f}, {1.8f, 0.08f, 0.8f}, {0.35f, 0.24f, 0.15f});
+    meshObject(world, "monitor", room, Primitive::Box, {0.0f, 1.1f, 1.3f}, {0.7f, 0.45f, 0.3f}, {0.1f, 0.1f, 0.1f});
+    eng::GameObject* lamp = world.create("ceilingLamp", room);
+    lamp->transform.localPosition = {0.0f, 2.8f, 0.0f};
+    lamp->AddComponent<eng::Light>()->color = {1.0f, 0.92f, 0.75f};
+
+    eng::GameObject* roomDeath = world.create("room_death", game);
+    energy->room_death = roomDeath;
+    eng::GameObject* emergency = world.create("emergencyLamp", roomDeath);
+    emergency->transform.localPosition = {0.0f, 2.8f, 0.0f};
+    auto* red = emergency->AddComponent<eng::Light>();
+    red->color = {0.6f, 0.05f, 0.05f};
+    red->intensity = 0.3f;
+    meshObject(world, "darkness", roomDeath, Primitive::Box, {0.0f, 1.5f, 0.0f}, {4.9f, 2.9f, 4.9f}, kDark)
+        ->GetComponent<eng::MeshRenderer>()->material->unlit = true;
+    roomDeath->SetActive(false);
+
+    eng::GameObject* phone = meshObject(world, "telephone", game, Primitive::Box, {0.6f, 0.83f, 1.0f},
+                                        {0.25f, 0.1f, 0.18f}, {0.1f, 0.1f, 0.1f});
+    energy->telephone = phone;
+    dying->telephone = phone;
+
+    // Doors and lights: the state lives in their animators, the taps in DoorManager.
+    controls->leftDoor = buildDoor(world, "leftDoor", game, -1.0f);
+    controls->rightDoor = buildDoor(world, "rightDoor", game, 1.0f);
+    controls->leftLight = buildLight(world, "leftLight", game, -1.0f);
+    controls->rightLight = buildLight(world, "rightLight", game, 1.0f);
+
+    // ---- the office's sounds; hidden as a whole when the night ends
+    eng::GameObject* souns = world.create("souns");
+    silencer->souns = souns;
+    energy->aud_error = speaker(world, "aud_error", souns, "office_refused", kErrorSound);
+    eng::AudioSource* hum = speaker(world, "hum", souns, "office_hum", kHumSound);
+    hum->loop = true;
+    hum->playOnAwake = true;
+    hum->volume = 0.3f;
+    addDevice(controls->leftDoor->gameObject(), controls, 0, deviceSounds(world, souns, "leftDoor"));
+    addDevice(controls->rightDoor->gameObject(), controls, 1, deviceSounds(world, souns, "rightDoor"));
+    addDevice(controls->leftLight->gameObject(), controls, 2, deviceSounds(world, souns, "leftLight"));
+    addDevice(controls->rightLight->gameObject(), controls, 3, deviceSounds(world, souns, "rightLight"));
+
+    // ---- the screen overlay: clock, power and the office controls
+    eng::GameObject* totalCanvas = world.create("totalCanvas");
+    totalCanvas->AddComponent<eng::Canvas>();
+    totalCanvas->AddComponent<eng::RectTransform>()->fill();
+    energy->totalCanvas = totalCanvas;
+    dying->totalCanvas = totalCanvas;
+
+    eng::GameObject* hud = world.create("hud", totalCanvas);
+    hud->AddComponent<eng::RectTransform>()->fill();
+    eng::GameObject* clockBox = panel(world, "clock", hud, {1, 1}, {-160, -60}, {260, 90}, {0, 0, 0, 0.4f});
+    energy->text_am = label(world, "text_am", clockBox, "12", 64);
+    energy->text_am->color = kHudText;
+    label(world, "suffix", clockBox, "       AM", 40)->color = kHudText;
+    eng::GameObject* powerBox = panel(world, "power", hud, {0, 0}, {170, 60}, {300, 90}, {0, 0, 0, 0.4f});
+    energy->text_power = label(world, "text_power", powerBox, "100", 56);
+    energy->text_power->color = kHudText;
+
+    // The drinks shelf: one tap uses a bottle, from the fourth to the first.
+    eng::Button* drinks = button(world, "energyButton", hud, "", {0, 0}, {170, 170}, {300, 110});
+    drinks->onClick.add(energy, &EnergyGG::romUpdate);
+    energy->energyButton = drinks->gameObject();
+    for (int i = 0; i < kBottles; ++i) {
+        eng::GameObject* bottle = panel(world, "rom_bottle" + std::to_string(i), drinks->gameObject(), {0, 0.5f},
+                                        {45.0f + 70.0f * static_cast<float>(i), 0.0f}, {40, 90}, {0.2f, 0.6f, 0.3f});
+        energy->rom_bottle.push_back(bottle);
+    }
+
+    eng::GameObject* roomCanvas = world.create("roomCanvas", totalCanvas);
+    roomCanvas->AddComponent<eng::RectTransform>()->fill();
+    dying->roomCanvas = roomCanvas;
+    eng::Button* raise = button(world, "OnOpenTVClick", roomCanvas, "CAMERAS", {0.5f, 0}, {0, 80}, {700, 110});
+    raise->onClick.add(controls, &RoomControls::OnOpenTVClick);
+    controls->camButton = raise->gameObject();
+    // The kitchen's hatch behind the player; its action comes with the kitchen.
+    eng::GameObject* hatch = panel(world, "pirogButton", roomCanvas, {0.5f, 0}, {0, 80}, {700, 110}, {0.3f, 0.2f, 0.1f, 0.9f});
+    label(world, "label", hatch, "KITCHEN", 40)->color = kHudText;
+    hatch->SetActive(false);
+    controls->pirogButton = hatch;
+    eng::GameObject* leftHint = panel(world, "leftButton", roomCanvas, {0.5f, 0}, {0, 80}, {700, 110}, {0, 0, 0, 0.5f});
+    label(world, "label", leftHint, "LEFT DOOR: tap the door or the switch", 34)->color = kHudText;
+    leftHint->SetActive(false);
+    controls->leftButton = leftHint;
+    eng::GameObject* rightHint = panel(world, "rightButton", roomCanvas, {0.5f, 0}, {0, 80}, {700, 110}, {0, 0, 0, 0.5f});
+    label(world, "label", rightHint, "RIGHT DOOR: tap the door or the switch", 34)->color = kHudText;
+    rightHint->SetActive(false);
+    controls->rightButton = rightHint;
+    button(world, "OnLeftButtonClick", roomCanvas, "<", {0, 0.5f}, {90, 0}, {140, 300})
+        ->onClick.add(controls, &RoomControls::OnLeftButtonClick);
+    button(world, "OnRightButtonClick", roomCanvas, ">", {1, 0.5f}, {-90, 0}, {140, 300})
+        ->onClick.add(controls, &RoomControls::OnRightButtonClick);
+    // When a turn settles, the controls follow the facing it ended on.
+    controls->onTelevisionViewClick.add(controls, &RoomControls::chekPos);
+
+    // ---- the monitor, its rooms and the Vorlan
+    OfficeForMonitor office;
+    office.roomCamera = roomCamera;
+    office.roomCanvas = roomCanvas;
+    office.audListener = listener;
+    office.hud = hud;
+    CameraRooms rooms = buildCameraRooms(world, game, office);
+    CCTV* cctv = rooms.cctv;
+    cctv->customday = customNight;
+    energy->tv_controller = cctv;
+    dying->tv_controller = cctv;
+    controls->onTVOpen.add(cctv, &CCTV::Open);
+    controls->onTVClose.add(cctv, &CCTV::Close);
+    button(world, "OnCloseTVClick", rooms.gameCanvas, "LOWER", {0.5f, 0}, {-200, 80}, {600, 110})
+        ->onClick.add(controls, &RoomControls::OnCloseTVClick);
+    for (CameraView* view : rooms.rooms) dying->cameras_Room.push_back(view->gameObject());
+    for (eng::GameObject* figure : rooms.vorlanAtDoors) energy->Vorls.push_back(figure);
+    // The monitor's and the telephone's sounds fall silent with the rest of the office.
+    for (const char* name : {"audioSource", "telehp_aud"})
+        if (eng::GameObject* s = rooms.root->findChild(name)) s->setParent(souns);
+
+    // ---- what ends the night: drawn over everything
+    eng::GameObject* endCanvas = world.create("endCanvas");
+    endCanvas->AddComponent<eng::Canvas>()->sortingOrder = 20;
+    endCanvas->AddComponent<eng::RectTransform>()->fill();
+    energy->win_UI = fullScreenCard(world, "win_UI", endCanvas, {0.05f, 0.1f, 0.05f, 1}, "6 AM");
+    for (int i = 0; i < kScreamers; ++i) {
+        dying->screamers.push_back(
+            fullScreenCard(world, "screamers" + std::to_string(i), endCanvas, {0.4f, 0.0f, 0.0f, 1}, "!"));
+        dying->screamersStreet.push_back(
+            fullScreenCard(world, "screamersStreet" + std::to_string(i), endCanvas, {0.3f, 0.1f, 0.0f, 1}, "!"));
+    }
+    for (int i = 0; i < kDeathObjects; ++i)
+        pick->death.push_back(fullScreenCard(world, "death" + std::to_string(i), endCanvas, {0.2f, 0, 0, 1}, "YOU DIED"));
+    dying->death_UI = fullScreenCard(world, "death_UI", endCanvas, {0.0f, 0.0f, 0.0f, 1}, "GAME OVER");
+}
+
+} // namespace scenes

@@ -1,0 +1,194 @@
+// The office scene through whole nights: its wiring, the power-out death of a quiet first
+// night, and the outcome of a won night in story and custom offices.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ads/AdService.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "game/office/DoorManager.h"
+#include "game/office/EnergyGG.h"
+#include "game/office/RoomControls.h"
+#include "game/office/deathScream.h"
+#include "scenes/office/OfficeScene.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+constexpr int kMenu = 0;
+constexpr int kFirstNight = 1;
+constexpr int kOffice = 2;
+constexpr int kCustom = 3;
+constexpr int kEnding = 4;
+constexpr double kFps = 60.0;
+
+class OfficeNight : public ::testing::Test {
+protected:
+    testing_support::GameWorld game{kFps};
+
+    OfficeNight() {
+        // Until the registry calls the office builder itself.
+        game.world.scenes().add(kFirstNight, "FirstNight", [](eng::World& w) { scenes::buildOffice(w, false); });
+        game.world.scenes().add(kOffice, "Office", [](eng::World& w) { scenes::buildOffice(w, false); });
+        game.world.scenes().add(kCustom, "CustomNight", [](eng::World& w) { scenes::buildOffice(w, true); });
+    }
+
+    void open(int scene) {
+        game.load(scene);
+        game.frames(1);
+        ASSERT_NE(EnergyGG::instance, nullptr);
+        ASSERT_NE(CCTV::instance, nullptr);
+        ASSERT_NE(deathScream::instance, nullptr);
+    }
+    bool active(const std::string& path) {
+        eng::GameObject* o = game.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o && o->activeInHierarchy();
+    }
+    int anyScreamerShown() {
+        int shown = 0;
+        for (auto& s : deathScream::instance->screamers)
+            if (s && s->activeInHierarchy()) ++shown;
+        return shown;
+    }
+    // Steps frame by frame until the predicate holds; returns the seconds it took (or -1).
+    template <class P>
+    double until(P pred, double limit) {
+        for (long long f = 0; f < static_cast<long long>(limit * kFps); ++f) {
+            if (pred()) return static_cast<double>(f) / kFps;
+            game.frames(1);
+        }
+        return -1.0;
+    }
+    int pref(const char* key, int def) { return game.world.prefs().getInt(key, def); }
+};
+
+TEST_F(OfficeNight, EveryManagerAndDeviceIsWired) {
+    open(kOffice);
+    EnergyGG* e = EnergyGG::instance;
+    EXPECT_FLOAT_EQ(e->speed_am, 60.0f);
+    EXPECT_EQ(e->rom_bottle.size(), 4u);
+    for (eng::GameObject* o : {e->energyButton.get(), e->room.get(), e->room_death.get(), e->telephone.get(),
+                               e->game.get(), e->totalCanvas.get(), e->win_UI.get()})
+        EXPECT_NE(o, nullptr);
+    EXPECT_NE(e->text_am.get(), nullptr);
+    EXPECT_NE(e->text_power.get(), nullptr);
+    EXPECT_NE(e->aud_error.get(), nullptr);
+    EXPECT_EQ(e->tv_controller.get(), CCTV::instance);
+    EXPECT_EQ(e->doorScript.get(), RoomControls::instance);
+    EXPECT_EQ(e->Vorls.size(), 2u);
+
+    RoomControls* rc = RoomControls::instance;
+    for (eng::GameObject* o : {rc->camButton.get(), rc->pirogButton.get(), rc->leftButton.get(), rc->rightButton.get()})
+        EXPECT_NE(o, nullptr);
+    EXPECT_NE(rc->cameraAnimator.get(), nullptr);
+    for (auto* a : {rc->leftDoor.get(), rc->rightDoor.get(), rc->leftLight.get(), rc->rightLight.get()})
+        EXPECT_NE(a, nullptr);
+    // Facing front: only the monitor control.
+    EXPECT_TRUE(active("OnOpenTVClick"));
+    EXPECT_FALSE(active("pirogButton"));
+    EXPECT_FALSE(active("leftButton"));
+    EXPECT_FALSE(active("rightButton"));
+
+    auto devices = game.world.findObjectsOfType<Horror::DoorManager>();
+    ASSERT_EQ(devices.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(devices[static_cast<std::size_t>(i)]->index, i);
+        EXPECT_EQ(devices[static_cast<std::size_t>(i)]->contrl.get(), rc);
+        EXPECT_NE(devices[static_cast<std::size_t>(i)]->aud_error.get(), nullptr);
+    }
+
+    deathScream* d = deathScream::instance;
+    EXPECT_FALSE(d->screamers.empty());
+    EXPECT_GE(d->screamersStreet.size(), d->screamers.size());
+    EXPECT_EQ(d->cameras_Room.size(), 8u);
+    EXPECT_EQ(CCTV::instance->cameras.size(), 8u);
+    EXPECT_FALSE(CCTV::instance->customday);
+}
+
+TEST_F(OfficeNight, CustomOfficeReadsTheCustomNight) {
+    open(kCustom);
+    EXPECT_TRUE(CCTV::instance->customday);
+}
+
+// Night 1 with nobody acting (the Vorlan held still): the power runs out after about 250 s,
+// and 5 s later the power-out kills.
+TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
+    open(kFirstNight);
+    CCTV::instance->otrav = true;
+    EnergyGG* e = EnergyGG::instance;
+    EXPECT_FLOAT_EQ(e->speed_power, 2.5f);
+
+    double out = until([&] { return e->no_energy; }, 260.0);
+    ASSERT_GT(out, 0.0);
+    EXPECT_NEAR(out, 250.0, 2.0);
+    EXPECT_EQ(e->power, 0);
+    EXPECT_FALSE(active("room"));
+    EXPECT_TRUE(active("room_death"));
+    EXPECT_FALSE(active("energyButton"));
+    EXPECT_FALSE(active("telephone"));
+
+    double kill = until([&] { return deathScream::instance->dying(); }, 6.0);
+    EXPECT_NEAR(kill, 5.0, 0.05);
+    EXPECT_EQ(anyScreamerShown(), 1);
+    EXPECT_FALSE(active("death_UI"));
+    EXPECT_EQ(pref("deathCount", 0), 1);
+
+    double screen = until([&] { return game.find("death_UI")->activeInHierarchy(); }, 4.0);
+    EXPECT_NEAR(screen, 3.0, 0.05);
+    EXPECT_FALSE(game.find("souns")->activeSelf());
+
+    double menu = until([&] { return game.world.activeSceneIndex() == kMenu; }, 11.0);
+    EXPECT_NEAR(screen + menu, 13.0, 0.05);
+    EXPECT_EQ(pref("deathCount", 0), 1);
+}
+
+struct WinCase {
+    int scene;
+    int saved;          // 0: nothing stored
+    int savedAfter;
+    int nextScene;
+};
+
+class OfficeWin : public OfficeNight, public ::testing::WithParamInterface<WinCase> {};
+
+// A night shortened to 2 s an hour: reaching 6 wins, and 10 s later the next scene loads.
+TEST_P(OfficeWin, ReachingSixWinsAndMovesOn) {
+    const WinCase& c = GetParam();
+    if (c.saved > 0) game.world.prefs().setInt("save", c.saved);
+    open(c.scene);
+    EnergyGG* e = EnergyGG::instance;
+    e->speed_am = 2.0f;
+    CCTV::instance->otrav = true;
+
+    double won = until([&] { return e->winGame; }, 20.0);
+    ASSERT_GT(won, 0.0);
+    EXPECT_NEAR(won, 6 * 2.0, 0.2);
+    EXPECT_EQ(e->am, 6);
+    EXPECT_TRUE(active("win_UI"));
+    EXPECT_FALSE(active("game"));
+    EXPECT_FALSE(active("totalCanvas"));
+    EXPECT_EQ(pref("save", 1), c.savedAfter);
+    EXPECT_EQ(game.world.ads().count("show", eng::AdKind::Interstitial), 3);
+
+    // Nothing kills after a win.
+    deathScream::instance->death();
+    EXPECT_EQ(pref("deathCount", 0), 0);
+    EXPECT_EQ(anyScreamerShown(), 0);
+
+    double next = until([&] { return game.world.activeSceneIndex() != c.scene; }, 11.0);
+    EXPECT_NEAR(next, 10.0, 0.05);
+    EXPECT_EQ(game.world.activeSceneIndex(), c.nextScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, OfficeWin,
+                         ::testing::Values(WinCase{kFirstNight, 0, 2, kMenu},   // a fresh store plays night 1
+                                           WinCase{kOffice, 4, 5, kMenu},
+                                           WinCase{kOffice, 5, 6, kEnding},   // the last story night
+                                           WinCase{kOffice, 6, 7, kMenu},     // the extra night
+                                           WinCase{kCustom, 3, 3, kMenu},     // custom: "save" stays
+                                           WinCase{kCustom, 6, 6, kEnding}));
+
+} // namespace
