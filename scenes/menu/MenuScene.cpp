@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menu/LoadManager.h"
+#include "scenes/menu/SecurityTablet.h"
 
 namespace scenes {
 namespace {
@@ -26,8 +27,9 @@ constexpr eng::Color kLight{0.92f, 0.92f, 0.90f, 1};
 constexpr eng::Vec2 kMainButtonSize{520, 120};
 constexpr eng::Vec2 kNightButtonSize{160, 120};
 constexpr float kNightButtonPitch = 190;
-constexpr float kLeftColumn = -520;
-constexpr float kRightColumn = 420;
+// The columns leave the middle of the lower half to the security tablet on the desk.
+constexpr float kLeftColumn = -560;
+constexpr float kRightColumn = 600;
 
 constexpr const char* kHeadline = "NIGHT GUARD WANTED";
 constexpr const char* kStory =
@@ -104,7 +106,7 @@ void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* m
     }
 
     eng::Text* extra = label(world, "beskText", gmenu, "The extra night is open. Nothing keeps you out now.",
-                             {kRightColumn, -170}, {760, 100}, 40);
+                             {kRightColumn, -200}, {560, 110}, 40);
     extra->gameObject()->SetActive(false);
     menu->beskText = extra->gameObject();
 }
@@ -112,7 +114,7 @@ void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* m
 void buildExtras(eng::World& world, eng::GameObject* gmenu) {
     eng::GameObject* extras = world.create("extras", gmenu);
     extras->AddComponent<eng::RectTransform>()->fill();
-    label(world, "extrasCaption", extras, "Security tablet", {kRightColumn, -300}, {600, 80}, 44);
+    buildSecurityTablet(world, extras);
 }
 
 eng::GameObject* buildNewspaper(eng::World& world, eng::GameObject* canvas) {

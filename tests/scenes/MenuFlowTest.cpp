@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -158,6 +159,44 @@ TEST_F(MenuFlowTest, EveryButtonIsALargeEnoughTouchTarget) {
         ++buttons;
     }
     EXPECT_GE(buttons, 3 + kCustomNights);
+}
+
+TEST_F(MenuFlowTest, NoTwoControlsOnTheMenuOverlap) {
+    openMenu(6);
+    std::vector<eng::GameObject*> controls;
+    for (eng::Button* b : game.world.findObjectsOfType<eng::Button>()) controls.push_back(b->gameObject());
+    controls.push_back(game.find("beskText"));
+    ASSERT_GE(controls.size(), static_cast<std::size_t>(4 + kCustomNights));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            eng::Rect a = controls[i]->GetComponent<eng::RectTransform>()->screenRect();
+            eng::Rect b = controls[j]->GetComponent<eng::RectTransform>()->screenRect();
+            bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+            EXPECT_TRUE(apart) << controls[i]->name << " overlaps " << controls[j]->name;
+        }
+    }
+}
+
+TEST_F(MenuFlowTest, TheSecurityTabletCanBePickedUpAndPutDownFromTheMenu) {
+    openMenu(std::nullopt);
+    ASSERT_NE(game.find("SecurityTablet"), nullptr);
+    ASSERT_TRUE(game.tap("Open"));
+    game.seconds(1.3);
+    EXPECT_TRUE(active("cam_tab"));
+    EXPECT_TRUE(active("ui_tab"));
+    ASSERT_TRUE(game.tap("Close"));
+    EXPECT_FALSE(active("cam_tab"));
+    EXPECT_TRUE(active("ui_1"));
+    // The menu itself is untouched.
+    EXPECT_EQ(game.world.activeSceneIndex(), kMenu);
+    EXPECT_TRUE(active("gmenu"));
+    EXPECT_FALSE(game.world.prefs().hasKey("save"));
+}
+
+TEST_F(MenuFlowTest, TheTabletGoesWithTheMenuWhileANightLoads) {
+    openMenu(3);
+    ASSERT_TRUE(game.tap("resumeGame"));
+    EXPECT_FALSE(active("SecurityTablet"));
 }
 
 TEST_F(MenuFlowTest, TheMenuSceneIsWiredCompletely) {

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/menu/LoadLevelTrig.h"
 #include "game/menu/StartGame.h"
@@ -93,5 +97,36 @@ TEST_F(SceneChangeTest, ANullColliderEnteringIsIgnored) {
     game.frames(1);
     EXPECT_EQ(scene(), 4);
 }
+
+// A body gliding through a trigger zone that leads to the menu.
+struct WalkIn {
+    const char* tag;
+    bool loads;
+};
+
+class LoadLevelTrigZone : public SceneChangeTest, public ::testing::WithParamInterface<WalkIn> {};
+
+TEST_P(LoadLevelTrigZone, LoadsOnlyForThePlayersBody) {
+    game.world.ensureSubsystem<eng::PhysicsWorld>().setGravity({0, 0, 0});
+    holder->transform.localPosition = {0, 0, 0};
+    auto* zone = holder->AddComponent<eng::BoxCollider>();
+    zone->size = {2, 2, 2};
+    zone->isTrigger = true;
+    holder->AddComponent<LoadLevelTrig>()->sceneIndex = 0;
+
+    eng::GameObject* body = game.world.create("body");
+    body->tag = GetParam().tag;
+    body->transform.localPosition = {-3, 0, 0};
+    body->AddComponent<eng::SphereCollider>()->radius = 0.25f;
+    body->AddComponent<eng::Rigidbody>()->setVelocity({5, 0, 0});
+
+    game.seconds(0.2);
+    EXPECT_EQ(scene(), 4) << "still on its way";
+    game.seconds(1.0);
+    EXPECT_EQ(scene(), GetParam().loads ? 0 : 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, LoadLevelTrigZone,
+                         ::testing::Values(WalkIn{"Player", true}, WalkIn{"Player1", false}, WalkIn{"Untagged", false}));
 
 } // namespace
