@@ -396,7 +396,7 @@ struct PhysicsWorld::Impl {
         if (force || rb->collisionDetection != b.ccd) {
             if (rb->collisionDetection == CollisionDetection::Continuous) {
                 float e = smallestExtent(b.geom);
-                o->setCcdMotionThreshold(e * 0.5f);
+                o->setCcdMotionThreshold(e);
                 o->setCcdSweptSphereRadius(e * 0.8f);
             } else {
                 o->setCcdMotionThreshold(0);
