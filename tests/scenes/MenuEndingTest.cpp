@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/prefs/PrefStore.h"
 #include "game/ambient/ENDcheker.h"
@@ -34,7 +35,12 @@ TEST_P(EndingByDeaths, ShowsExactlyOneTableau) {
 
 INSTANTIATE_TEST_SUITE_P(Deaths, EndingByDeaths,
                          ::testing::Values(EndingCase{std::nullopt, false}, EndingCase{0, false}, EndingCase{12, false},
-                                           EndingCase{13, true}, EndingCase{40, true}, EndingCase{-1, false}));
+                                           EndingCase{13, true}, EndingCase{40, true}, EndingCase{-1, false}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) {
+                             const auto& d = info.param.deaths;
+                             if (!d) return std::string("fresh");
+                             return *d < 0 ? "minus" + std::to_string(-*d) : "deaths" + std::to_string(*d);
+                         });
 
 TEST(EndingScene, TheButtonGoesBackToTheMenuWithoutTouchingTheStore) {
     testing_support::GameWorld game;

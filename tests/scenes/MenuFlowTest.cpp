@@ -43,6 +43,12 @@ protected:
     std::string nightLabel() { return game.find("txt_lvl")->GetComponent<eng::Text>()->text; }
 };
 
+// Test names for a stored value ("fresh" when absent).
+std::string storeName(std::optional<int> v) {
+    if (!v) return "fresh";
+    return *v < 0 ? "minus" + std::to_string(-*v) : "saved" + std::to_string(*v);
+}
+
 struct SavedNightCase {
     std::optional<int> saved;
     std::string label;
@@ -69,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Nights, MenuForSavedNight,
                          ::testing::Values(SavedNightCase{std::nullopt, "1", 1, false}, SavedNightCase{1, "1", 1, false},
                                            SavedNightCase{3, "3", 3, false}, SavedNightCase{5, "5", 5, false},
                                            SavedNightCase{6, "6", 6, true}, SavedNightCase{9, "9", 6, true},
-                                           SavedNightCase{0, "0", 0, false}, SavedNightCase{-2, "-2", 0, false}));
+                                           SavedNightCase{0, "0", 0, false}, SavedNightCase{-2, "-2", 0, false}),
+                         [](const ::testing::TestParamInfo<SavedNightCase>& info) { return storeName(info.param.saved); });
 
 class ResumeWithNothingSaved : public MenuFlowTest, public ::testing::WithParamInterface<int> {};
 
@@ -84,7 +91,8 @@ TEST_P(ResumeWithNothingSaved, DoesNothing) {
     EXPECT_FALSE(game.world.sceneLoadPending());
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredNightsNeverWritten, ResumeWithNothingSaved, ::testing::Values(0, -1, -40));
+INSTANTIATE_TEST_SUITE_P(StoredNightsNeverWritten, ResumeWithNothingSaved, ::testing::Values(0, -1, -40),
+                         [](const ::testing::TestParamInfo<int>& info) { return storeName(info.param); });
 
 TEST_F(MenuFlowTest, EachCustomNightButtonPassesItsOwnNight) {
     for (int night = 1; night <= kCustomNights; ++night) {

@@ -1,6 +1,8 @@
 // The small scene changers: StartGame, loadScene and LoadLevelTrig.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -127,6 +129,7 @@ TEST_P(LoadLevelTrigZone, LoadsOnlyForThePlayersBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, LoadLevelTrigZone,
-                         ::testing::Values(WalkIn{"Player", true}, WalkIn{"Player1", false}, WalkIn{"Untagged", false}));
+                         ::testing::Values(WalkIn{"Player", true}, WalkIn{"Player1", false}, WalkIn{"Untagged", false}),
+                         [](const ::testing::TestParamInfo<WalkIn>& info) { return std::string(info.param.tag); });
 
 } // namespace
