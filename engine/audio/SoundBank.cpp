@@ -1,0 +1,584 @@
+#include "engine/audio/SoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kTau = 6.28318530717958647692f;
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kRate = static_cast<float>(SoundBank::kSampleRate);
+
+using Samples = std::vector<float>;
+
+// Our own generator: the bank must not change when the standard library does.
+struct Noise {
+    std::uint32_t state;
+    explicit Noise(std::uint32_t seed) : state(seed ? seed : 0x9e3779b9u) {}
+    float next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state) / 2147483648.0f - 1.0f;
+    }
+    float unit() { return 0.5f * (next() + 1.0f); }
+};
+
+// Band-pass biquad; the centre may move every sample for sweeps.
+struct BandPass {
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    float run(float x, float freq, float q) {
+        freq = std::clamp(freq, 20.0f, kRate * 0.45f);
+        float w = kTau * freq / kRate;
+        float alpha = std::sin(w) / (2.0f * q);
+        float a0 = 1.0f + alpha;
+        float b0 = alpha / a0, b2 = -alpha / a0;
+        float a1 = -2.0f * std::cos(w) / a0, a2 = (1.0f - alpha) / a0;
+        float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+struct LowPass {
+    float y = 0;
+    float run(float x, float cutoff) {
+        float a = 1.0f - std::exp(-kTau * cutoff / kRate);
+        y += a * (x - y);
+        return y;
+    }
+};
+
+struct HighPass {
+    LowPass lp;
+    float run(float x, float cutoff) { return x - lp.run(x, cutoff); }
+};
+
+int count(float seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+float at(int i) { return static_cast<float>(i) / kRate; }
+float decay(float t, float tau) { return t < 0 ? 0.0f : std::exp(-t / tau); }
+float sine(float freq, float t) { return std::sin(kTau * freq * t); }
+float square(float phase) { return std::fmod(phase, 1.0f) < 0.5f ? 1.0f : -1.0f; }
+float saw(float phase) { return 2.0f * (phase - std::floor(phase)) - 1.0f; }
+
+void normalize(Samples& s, float peak) {
+    float m = 0;
+    for (float v : s) m = std::max(m, std::fabs(v));
+    if (m <= 1e-9f) return;
+    for (float& v : s) v *= peak / m;
+}
+
+// Short fades so one-shots start and stop without a click.
+void fadeEdges(Samples& s, float inSec = 0.002f, float outSec = 0.02f) {
+    int n = static_cast<int>(s.size());
+    int fi = std::min(n, count(inSec)), fo = std::min(n, count(outSec));
+    for (int i = 0; i < fi; ++i) s[static_cast<std::size_t>(i)] *= static_cast<float>(i) / static_cast<float>(fi);
+    for (int i = 0; i < fo; ++i) s[static_cast<std::size_t>(n - 1 - i)] *= static_cast<float>(i) / static_cast<float>(fo);
+}
+
+// Loops: blend the tail into the head so the seam is smooth.
+void crossfadeLoop(Samples& s, float sec = 0.05f) {
+    int n = static_cast<int>(s.size());
+    int f = std::min(n / 4, count(sec));
+    for (int i = 0; i < f; ++i) {
+        float a = static_cast<float>(i) / static_cast<float>(f);
+        auto head = static_cast<std::size_t>(i), tail = static_cast<std::size_t>(n - f + i);
+        float mixed = s[tail] * (1.0f - a) + s[head] * a;
+        s[tail] = mixed;
+    }
+    // The last sample now leads into the first.
+}
+
+Samples sweepWhoosh(float len, float from, float to, std::uint32_t seed) {
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(seed);
+    BandPass bp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), u = t / len;
+        float f = from * std::pow(to / from, u);
+        float env = std::sin(kPi * std::min(1.0f, u * 1.15f));
+        float click = decay(t, 0.003f) * sine(2400, t) + decay(t - len * 0.82f, 0.004f) * sine(1500, t) * (t > len * 0.82f);
+        s[i] = bp.run(n.next(), f, 2.5f) * env * 2.0f + click * 0.6f;
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples monitorSwitch() {
+    Samples s(static_cast<std::size_t>(count(0.15f)));
+    Noise n(31);
+    HighPass hp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        s[i] = decay(t, 0.006f) * sine(2000, t) + hp.run(n.next(), 800) * decay(t, 0.05f) * 0.7f;
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s, 0.0005f);
+    return s;
+}
+
+Samples staticNoise() {
+    Samples s(static_cast<std::size_t>(count(2.0f)));
+    Noise n(47), pops(48);
+    HighPass hp;
+    LowPass lp;
+    float crackle = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (pops.unit() > 0.9993f) crackle = 1.0f;
+        crackle *= 0.995f;
+        s[i] = lp.run(hp.run(n.next(), 300), 6000) + crackle * n.next() * 1.5f;
+    }
+    normalize(s, 0.6f);
+    crossfadeLoop(s);
+    return s;
+}
+
+Samples door() {
+    Samples s(static_cast<std::size_t>(count(1.2f)));
+    Noise n(53);
+    LowPass lp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float thump = sine(55 + 40 * decay(t, 0.05f), t) * decay(t, 0.16f);
+        float hit = lp.run(n.next(), 900) * decay(t, 0.07f) * 3.0f;
+        float ring = (sine(181, t) * 0.5f + sine(413, t) * 0.35f + sine(737, t) * 0.25f) * decay(t, 0.35f);
+        float rattle = lp.run(n.next(), 2500) * decay(t - 0.25f, 0.05f) * (t > 0.25f) * 0.8f;
+        s[i] = thump + hit + ring * 0.5f + rattle;
+    }
+    normalize(s, 0.85f);
+    fadeEdges(s, 0.001f, 0.1f);
+    return s;
+}
+
+Samples lightBuzz() {
+    // Whole cycles of every partial fit the clip, so the loop has no seam.
+    Samples s(static_cast<std::size_t>(count(1.0f)));
+    Noise n(61);
+    float flicker = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float v = 0;
+        for (int k = 1; k <= 14; ++k) v += sine(100.0f * static_cast<float>(k), t) / static_cast<float>(k) * (k % 2 ? 1.0f : 0.6f);
+        if (n.unit() > 0.9995f) flicker = 1.0f;
+        flicker *= 0.997f;
+        s[i] = v * (0.8f + 0.2f * sine(5, t)) + flicker * n.next() * 0.6f;
+    }
+    normalize(s, 0.5f);
+    return s;
+}
+
+Samples refusal() {
+    Samples s(static_cast<std::size_t>(count(0.45f)));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float v = square(110 * t) * 0.6f + square(116.5f * t) * 0.4f + saw(220 * t) * 0.3f;
+        s[i] = std::tanh(v * 1.5f) * (t < 0.4f ? 1.0f : decay(t - 0.4f, 0.015f));
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s, 0.003f, 0.01f);
+    return s;
+}
+
+Samples phoneRing() {
+    // Two seconds of bell struck twenty times a second, then a pause.
+    Samples s(static_cast<std::size_t>(count(3.0f)));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        if (t >= 2.0f) continue;
+        float strike = std::fmod(t, 0.05f);
+        float bell = sine(440, t) * 0.6f + sine(480, t) * 0.6f + sine(1150, t) * 0.25f;
+        float env = 0.5f + 0.5f * decay(strike, 0.02f);
+        float edge = std::min(1.0f, std::min(t, 2.0f - t) / 0.01f);
+        s[i] = bell * env * edge;
+    }
+    normalize(s, 0.7f);
+    return s;
+}
+
+Samples phoneMessage() {
+    // A distant voice on a tape: a pulse train through moving vowel formants.
+    const float len = 8.0f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    struct Vowel {
+        float f1, f2;
+    };
+    const Vowel vowels[] = {{730, 1090}, {270, 2290}, {530, 1840}, {570, 840}, {300, 870}, {660, 1720}};
+    Noise n(71), pick(72);
+    BandPass f1, f2, line;
+    LowPass lp;
+    float phase = 0;
+    float sylStart = 0.35f, sylLen = 0.2f;
+    Vowel cur = vowels[0];
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float beep = t < 0.25f ? sine(1000, t) * 0.5f : 0.0f;
+        if (t >= sylStart + sylLen) {
+            float gap = pick.unit() > 0.75f ? 0.25f + 0.2f * pick.unit() : 0.02f;
+            sylStart = t + gap;
+            sylLen = 0.12f + 0.16f * pick.unit();
+            cur = vowels[static_cast<std::size_t>(pick.unit() * 5.99f)];
+        }
+        float in = t >= sylStart && t < sylStart + sylLen && t < len - 0.3f;
+        float u = in ? (t - sylStart) / sylLen : 0.0f;
+        float env = in ? std::sin(kPi * u) : 0.0f;
+        float pitch = 118 + 18 * sine(0.7f, t) - 10 * u;
+        phase += pitch / kRate;
+        float pulse = phase - std::floor(phase) < 0.08f ? 1.0f : 0.0f;
+        float src = pulse + n.next() * 0.05f;
+        float voice = f1.run(src, cur.f1, 6) + 0.7f * f2.run(src, cur.f2, 8);
+        float hiss = n.next() * 0.03f;
+        s[i] = line.run(voice * env * 3.0f + hiss, 1400, 0.5f) + lp.run(beep, 4000);
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples screamer() {
+    const float len = 1.6f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(83);
+    HighPass hp;
+    float p[4] = {0, 0.3f, 0.6f, 0.1f};
+    const float detune[4] = {1.0f, 1.013f, 0.987f, 1.5f};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), u = t / len;
+        float f = 850 + 1100 * std::sqrt(u) + 90 * sine(9, t);
+        float v = 0;
+        for (int k = 0; k < 4; ++k) {
+            p[k] += f * detune[k] / kRate;
+            v += saw(p[k]) * (k == 3 ? 0.4f : 1.0f);
+        }
+        v += hp.run(n.next(), 2000) * 1.5f;
+        float env = std::min(1.0f, t / 0.03f) * (u > 0.8f ? (1.0f - u) / 0.2f : 1.0f);
+        s[i] = std::tanh(v * 1.8f) * env;
+    }
+    normalize(s, 0.95f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples eat() {
+    Samples s(static_cast<std::size_t>(count(0.9f)));
+    Noise n(89);
+    BandPass bp;
+    const float bites[] = {0.02f, 0.24f, 0.45f, 0.64f};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float env = 0;
+        for (float b : bites) env += decay(t - b, 0.035f) * (t >= b) * (n.unit() > 0.3f ? 1.0f : 0.2f);
+        s[i] = bp.run(n.next(), 1600, 1.2f) * env;
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples drink() {
+    Samples s(static_cast<std::size_t>(count(1.2f)));
+    Noise n(97);
+    LowPass lp;
+    const float gulps[] = {0.05f, 0.42f, 0.8f};
+    float phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float v = 0, f = 120;
+        for (float g : gulps) {
+            float d = t - g;
+            if (d >= 0 && d < 0.16f) {
+                f = 260 - 800 * d;
+                v = std::sin(kPi * d / 0.16f);
+            }
+        }
+        phase += f / kRate;
+        s[i] = std::sin(kTau * phase) * v + lp.run(n.next(), 500) * v * 0.6f;
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s);
+    return s;
+}
+
+float stepAt(float t, Noise& n, LowPass& lp) {
+    float thud = sine(75 - 20 * std::min(t, 0.1f) * 10, t) * decay(t, 0.05f);
+    float scuff = lp.run(n.next(), 700) * decay(t, 0.03f) * 2.0f;
+    return (thud + scuff) * (t >= 0);
+}
+
+Samples footstep() {
+    Samples s(static_cast<std::size_t>(count(0.4f)));
+    Noise n(101);
+    LowPass lp;
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = stepAt(at(static_cast<int>(i)), n, lp);
+    normalize(s, 0.7f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples footsteps() {
+    Samples s(static_cast<std::size_t>(count(2.0f)));
+    Noise n(103);
+    LowPass lp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float local = std::fmod(t, 0.5f);
+        float v = stepAt(local, n, lp);
+        s[i] = v * (static_cast<int>(t / 0.5f) % 2 ? 0.8f : 1.0f);
+    }
+    normalize(s, 0.7f);
+    return s;
+}
+
+Samples kick() {
+    Samples s(static_cast<std::size_t>(count(0.6f)));
+    Noise n(107);
+    BandPass bp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float boom = sine(48 + 60 * decay(t, 0.03f), t) * decay(t, 0.12f);
+        float crack = bp.run(n.next(), 800, 1.5f) * decay(t, 0.04f) * 3.0f;
+        s[i] = std::tanh((boom + crack) * 1.5f);
+    }
+    normalize(s, 0.9f);
+    fadeEdges(s, 0.001f);
+    return s;
+}
+
+Samples throwWhoosh() {
+    const float len = 0.45f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(109);
+    BandPass bp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), u = t / len;
+        float f = 400 + 1200 * std::sin(kPi * u);
+        s[i] = bp.run(n.next(), f, 3) * std::sin(kPi * u);
+    }
+    normalize(s, 0.6f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples musicBox() {
+    // The old playground tune about the weasel, 6/8, on a small comb of tines.
+    struct Note {
+        int semitone;  // from C5; -100 is a rest
+        int eighths;
+    };
+    const Note tune[] = {
+        {0, 2}, {0, 1}, {2, 2}, {2, 1}, {4, 1}, {7, 1}, {4, 1}, {0, 3},   //
+        {0, 2}, {0, 1}, {2, 2}, {2, 1}, {4, 3}, {0, 3},                   //
+        {0, 2}, {0, 1}, {2, 2}, {2, 1}, {4, 1}, {7, 1}, {4, 1}, {0, 3},   //
+        {9, 3}, {2, 2}, {5, 1}, {4, 3}, {0, 3},                           //
+    };
+    const float eighth = 0.18f;
+    const float len = 9.0f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    float start = 0.1f;
+    for (const Note& note : tune) {
+        float f = 523.25f * std::pow(2.0f, static_cast<float>(note.semitone) / 12.0f);
+        int first = count(start);
+        for (int i = first; i < static_cast<int>(s.size()); ++i) {
+            float t = at(i - first);
+            if (t > 1.6f) break;
+            float v = sine(f, t) * decay(t, 0.55f) + 0.35f * sine(2 * f, t) * decay(t, 0.18f) +
+                      0.2f * sine(5.4f * f, t) * decay(t, 0.03f);
+            // Wrap the ring of the last notes into the start: the box keeps turning.
+            s[static_cast<std::size_t>(i) % s.size()] += v * std::min(1.0f, t / 0.002f);
+        }
+        start += eighth * static_cast<float>(note.eighths);
+    }
+    normalize(s, 0.7f);
+    return s;
+}
+
+Samples ambience(std::uint32_t seed, float humFreq, float windSweep, bool drips) {
+    // Every periodic part has whole cycles in the clip so it loops cleanly.
+    const float len = 6.0f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(seed);
+    LowPass brown, lp2;
+    BandPass wind;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float tone = brown.run(n.next(), 120) * 4.0f;
+        float hum = humFreq > 0 ? (sine(humFreq, t) + 0.4f * sine(2 * humFreq, t) + 0.2f * sine(3 * humFreq, t)) *
+                                      (0.8f + 0.2f * sine(0.5f, t)) * 0.3f
+                                : 0.0f;
+        float w = windSweep > 0 ? wind.run(n.next(), 300 + windSweep * (0.5f + 0.5f * sine(0.5f, t)), 4) * 1.5f : 0.0f;
+        float drip = 0;
+        if (drips) {
+            for (float d : {1.3f, 3.9f, 5.1f})
+                drip += sine(1800 - 2000 * std::max(0.0f, t - d), t) * decay(t - d, 0.03f) * (t >= d) * 0.5f;
+        }
+        s[i] = tone + hum + w + lp2.run(drip, 5000);
+    }
+    normalize(s, 0.45f);
+    crossfadeLoop(s, 0.2f);
+    return s;
+}
+
+Samples purchase() {
+    Samples s(static_cast<std::size_t>(count(0.8f)));
+    Noise n(113);
+    HighPass hp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float clunk = hp.run(n.next(), 1500) * decay(t, 0.02f) * 1.5f;
+        float tb = t - 0.08f;
+        float bell = tb >= 0 ? (sine(2093, tb) + 0.7f * sine(2637, tb) + 0.4f * sine(3136, tb)) * decay(tb, 0.25f) : 0.0f;
+        s[i] = clunk + bell * 0.6f;
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s, 0.001f);
+    return s;
+}
+
+Samples noMoney() {
+    Samples s(static_cast<std::size_t>(count(0.6f)));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float f = t < 0.25f ? 330.0f : 220.0f;
+        float local = t < 0.25f ? t : t - 0.28f;
+        float on = (t < 0.23f || (t > 0.28f && t < 0.55f)) ? 1.0f : 0.0f;
+        s[i] = (square(f * t) * 0.5f + sine(f, t) * 0.5f) * on * std::min(1.0f, local / 0.005f) * decay(local, 0.3f);
+    }
+    normalize(s, 0.6f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples fire() {
+    Samples s(static_cast<std::size_t>(count(3.0f)));
+    Noise n(127), pops(128);
+    LowPass roar;
+    BandPass snap;
+    float pop = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (pops.unit() > 0.9985f) pop = 0.5f + pops.unit();
+        pop *= 0.99f;
+        s[i] = roar.run(n.next(), 250) * 3.0f + snap.run(n.next() * pop, 2500, 1.0f) * 2.0f;
+    }
+    normalize(s, 0.6f);
+    crossfadeLoop(s, 0.1f);
+    return s;
+}
+
+Samples explosion() {
+    const float len = 2.5f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(131);
+    LowPass lp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float cutoff = 200 + 4000 * decay(t, 0.12f);
+        float body = lp.run(n.next(), cutoff) * decay(t, 0.6f) * 3.0f;
+        float sub = sine(38 + 30 * decay(t, 0.1f), t) * decay(t, 0.5f);
+        s[i] = std::tanh((body + sub) * 2.0f);
+    }
+    normalize(s, 0.95f);
+    fadeEdges(s, 0.001f, 0.3f);
+    return s;
+}
+
+Samples pickup() {
+    Samples s(static_cast<std::size_t>(count(0.35f)));
+    const float notes[] = {880.0f, 1108.7f, 1318.5f};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        int k = std::min(2, static_cast<int>(t / 0.07f));
+        float local = t - 0.07f * static_cast<float>(k);
+        float f = notes[k];
+        s[i] = (sine(f, t) * 0.7f + square(f * t) * 0.15f) * decay(local, k == 2 ? 0.1f : 0.05f);
+    }
+    normalize(s, 0.6f);
+    fadeEdges(s);
+    return s;
+}
+
+struct Recipe {
+    SoundInfo info;
+    std::function<Samples()> make;
+};
+
+const std::vector<Recipe>& recipes() {
+    static const std::vector<Recipe> list = {
+        {{"monitor_up", 0.6f, false}, [] { return sweepWhoosh(0.6f, 300, 2500, 11); }},
+        {{"monitor_down", 0.6f, false}, [] { return sweepWhoosh(0.6f, 2500, 300, 13); }},
+        {{"monitor_switch", 0.15f, false}, monitorSwitch},
+        {{"static", 2.0f, true}, staticNoise},
+        {{"door", 1.2f, false}, door},
+        {{"light_buzz", 1.0f, true}, lightBuzz},
+        {{"refusal", 0.45f, false}, refusal},
+        {{"phone_ring", 3.0f, true}, phoneRing},
+        {{"phone_message", 8.0f, false}, phoneMessage},
+        {{"screamer", 1.6f, false}, screamer},
+        {{"eat", 0.9f, false}, eat},
+        {{"drink", 1.2f, false}, drink},
+        {{"footstep", 0.4f, false}, footstep},
+        {{"footsteps", 2.0f, true}, footsteps},
+        {{"kick", 0.6f, false}, kick},
+        {{"throw", 0.45f, false}, throwWhoosh},
+        {{"music_box", 9.0f, true}, musicBox},
+        {{"ambience_office", 6.0f, true}, [] { return ambience(141, 60, 0, false); }},
+        {{"ambience_kitchen", 6.0f, true}, [] { return ambience(143, 50, 0, true); }},
+        {{"ambience_hall", 6.0f, true}, [] { return ambience(147, 0, 500, false); }},
+        {{"purchase", 0.8f, false}, purchase},
+        {{"no_money", 0.6f, false}, noMoney},
+        {{"fire", 3.0f, true}, fire},
+        {{"explosion", 2.5f, false}, explosion},
+        {{"pickup", 0.35f, false}, pickup},
+    };
+    return list;
+}
+
+} // namespace
+
+SoundBank::SoundBank() {
+    for (const Recipe& r : recipes()) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = r.info.name;
+        clip->sampleRate = kSampleRate;
+        clip->samples = r.make();
+        clips_.emplace(r.info.name, std::move(clip));
+    }
+    auto quiet = std::make_shared<AudioClip>();
+    quiet->name = "silence";
+    quiet->sampleRate = kSampleRate;
+    quiet->samples.assign(static_cast<std::size_t>(kSampleRate / 10), 0.0f);
+    silence_ = std::move(quiet);
+}
+
+const SoundBank& SoundBank::shared() {
+    static const SoundBank bank;
+    return bank;
+}
+
+const std::vector<SoundInfo>& SoundBank::sounds() {
+    static const std::vector<SoundInfo> list = [] {
+        std::vector<SoundInfo> out;
+        for (const Recipe& r : recipes()) out.push_back(r.info);
+        return out;
+    }();
+    return list;
+}
+
+std::shared_ptr<const AudioClip> SoundBank::get(std::string_view name) const {
+    auto it = clips_.find(name);
+    if (it != clips_.end()) return it->second;
+    Log::line("Sound bank has no sound '" + std::string(name) + "'; playing silence");
+    return silence_;
+}
+
+bool SoundBank::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+
+} // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+// One sound of the bank and the length it is made to.
+struct SoundInfo {
+    std::string name;
+    float length = 0.0f;  // seconds
+    bool loops = false;   // made to repeat without a seam
+};
+
+// Every sound of the game, synthesised at start-up from fixed seeds: the same samples on
+// every run and every device, and no recorded files to ship.
+class SoundBank {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    SoundBank();
+
+    // The bank made once for the whole run.
+    static const SoundBank& shared();
+    // The catalogue, in a fixed order.
+    static const std::vector<SoundInfo>& sounds();
+
+    // An unknown name gets one log line and a short silent clip.
+    std::shared_ptr<const AudioClip> get(std::string_view name) const;
+    bool has(std::string_view name) const;
+
+private:
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    std::shared_ptr<const AudioClip> silence_;
+};
+
+} // namespace eng

@@ -1,0 +1,161 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace eng {
+
+GlRenderer::GlRenderer() = default;
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::init(std::string& error) {
+    if (!scene_.init(error) || !ui_.init(error) || !noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, error))
+        return false;
+    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    ready_ = true;
+    return true;
+}
+
+void GlRenderer::forgetGpu() {
+    textures_.forgetGpu();
+    scene_.forgetGpu();
+    ui_.forgetGpu();
+    noise_.forget();
+    quadVao_ = quadVbo_ = 0;
+    msaaFbo_ = msaaColor_ = msaaDepth_ = plainFbo_ = plainColor_ = plainDepth_ = 0;
+    targetW_ = targetH_ = 0;
+    targetSamples_ = -1;
+    ready_ = false;
+}
+
+void GlRenderer::releaseGpu() {
+    if (!ready_) return;
+    dropTargets();
+    textures_.releaseGpu();
+    scene_.releaseGpu();
+    ui_.releaseGpu();
+    noise_.release();
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    forgetGpu();
+}
+
+void GlRenderer::dropTargets() {
+    if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+    if (plainFbo_) glDeleteFramebuffers(1, &plainFbo_);
+    unsigned rbs[] = {msaaColor_, msaaDepth_, plainDepth_};
+    for (unsigned rb : rbs)
+        if (rb) glDeleteRenderbuffers(1, &rb);
+    if (plainColor_) glDeleteTextures(1, &plainColor_);
+    msaaFbo_ = msaaColor_ = msaaDepth_ = plainFbo_ = plainColor_ = plainDepth_ = 0;
+    targetW_ = targetH_ = 0;
+    targetSamples_ = -1;
+}
+
+void GlRenderer::ensureTargets(int w, int h, int samples) {
+    if (w == targetW_ && h == targetH_ && samples == targetSamples_) return;
+    dropTargets();
+    targetW_ = w;
+    targetH_ = h;
+    targetSamples_ = samples;
+    if (samples > 0) {
+        glGenFramebuffers(1, &msaaFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+        glGenRenderbuffers(1, &msaaColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        glGenRenderbuffers(1, &msaaDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+    }
+    glGenFramebuffers(1, &plainFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, plainFbo_);
+    glGenTextures(1, &plainColor_);
+    glBindTexture(GL_TEXTURE_2D, plainColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, plainColor_, 0);
+    glGenRenderbuffers(1, &plainDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, plainDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, plainDepth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::render(World& world, int width, int height, std::optional<Vec2> hover) {
+    if (!ready_ || width <= 0 || height <= 0) return;
+    ++frames_;
+    const RenderSettings& rs = world.renderSettings();
+    quality_ = QualityPresets::forLevel(rs.qualityLevel);
+    int samples = std::min(quality_.msaaSamples, maxSamples_);
+    int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality_.renderScale)));
+    int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality_.renderScale)));
+    bool direct = samples == 0 && sw == width && sh == height;
+
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        scene_.draw(world, width, height, quality_, textures_);
+    } else {
+        ensureTargets(sw, sh, samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? msaaFbo_ : plainFbo_);
+        scene_.draw(world, sw, sh, quality_, textures_);
+        if (samples > 0) {
+            // Resolve into the plain target: a multisampled source may only be blitted into
+            // a buffer of its own format, which the window's need not be.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plainFbo_);
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, plainFbo_);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    glViewport(0, 0, width, height);
+    if (rs.staticNoise > 0.0f) {
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        noise_.use();
+        glUniform1f(noise_.uniform("uTime"), static_cast<float>(world.time().unscaledTime));
+        glUniform1f(noise_.uniform("uStrength"), std::clamp(rs.staticNoise, 0.0f, 1.0f));
+        glUniform1f(noise_.uniform("uGrain"), std::max(1.0f, static_cast<float>(height) / 360.0f));
+        glBindVertexArray(quadVao_);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+    }
+    ui_.draw(world, width, height, textures_, hover, frames_);
+    if (frames_ % 300 == 0) textures_.sweep();
+}
+
+std::vector<std::uint8_t> GlRenderer::readPixels(int width, int height) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height)) * 4);
+    if (px.empty()) return px;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return px;
+}
+
+} // namespace eng

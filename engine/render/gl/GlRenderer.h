@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/QualityPresets.h"
+#include "engine/render/gl/SceneRenderer.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/render/gl/UiRenderer.h"
+
+namespace eng {
+
+class World;
+
+// One frame on the GPU: the 3D view at the quality level's scale and anti-aliasing, the
+// static overlay, then the UI at full resolution, into the window's framebuffer.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Needs a current GL ES 3.0 context.
+    bool init(std::string& error);
+    bool ready() const { return ready_; }
+    // The context went away with everything in it: forget names without calling GL.
+    void forgetGpu();
+    // Deletes everything while the context is still current.
+    void releaseGpu();
+
+    void render(World& world, int width, int height, std::optional<Vec2> hover);
+    // The window's framebuffer as RGBA rows, bottom row first.
+    std::vector<std::uint8_t> readPixels(int width, int height);
+
+    std::uint64_t framesDrawn() const { return frames_; }
+    int lastDrawCalls() const { return scene_.lastDrawCalls(); }
+    int lastLightCount() const { return scene_.lastLightCount(); }
+    int lastUiElements() const { return ui_.lastElements(); }
+    QualityPreset lastQuality() const { return quality_; }
+    int sceneWidth() const { return targetW_; }
+    int sceneHeight() const { return targetH_; }
+
+private:
+    void ensureTargets(int w, int h, int samples);
+    void dropTargets();
+
+    bool ready_ = false;
+    TextureCache textures_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    ShaderProgram noise_;
+    unsigned quadVao_ = 0, quadVbo_ = 0;
+    // 3D target: multisampled (when asked) and a plain one to resolve into.
+    unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    unsigned plainFbo_ = 0, plainColor_ = 0, plainDepth_ = 0;
+    int targetW_ = 0, targetH_ = 0, targetSamples_ = -1;
+    int maxSamples_ = 0;
+    QualityPreset quality_;
+    std::uint64_t frames_ = 0;
+};
+
+} // namespace eng

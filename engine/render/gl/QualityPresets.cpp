@@ -1,0 +1,36 @@
+#include "engine/render/gl/QualityPresets.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+// Very Low, Low, Medium, High: a slow phone gets a quarter of the pixels and one light.
+constexpr QualityPreset kLevels[] = {
+    {0.5f, 0, 1},
+    {0.75f, 0, 2},
+    {1.0f, 2, 4},
+    {1.0f, 4, 8},
+};
+constexpr int kCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
+} // namespace
+
+int QualityPresets::count() { return kCount; }
+
+QualityPreset QualityPresets::forLevel(int level) {
+    static int lastBad = -1;
+    if (level < 0 || level >= kCount) {
+        if (level != lastBad) {
+            Log::line("Quality level " + std::to_string(level) + " does not exist; using level " +
+                      std::to_string(std::clamp(level, 0, kCount - 1)));
+            lastBad = level;
+        }
+        level = std::clamp(level, 0, kCount - 1);
+    }
+    return kLevels[level];
+}
+
+} // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace eng {
+
+// What one quality level of the display settings changes.
+struct QualityPreset {
+    float renderScale = 1.0f;  // 3D view resolution relative to the window
+    int msaaSamples = 0;       // anti-aliasing of the 3D view
+    int maxLights = 4;         // lights that reach a surface
+};
+
+// The levels behind RenderSettings::qualityNames, lowest first.
+class QualityPresets {
+public:
+    static int count();
+    // Out-of-range levels are clamped (with one log line per new bad value).
+    static QualityPreset forLevel(int level);
+};
+
+} // namespace eng

@@ -1,0 +1,150 @@
+#pragma once
+
+// GLSL ES 3.00 only, so the same shaders run on phones.
+namespace eng::shaders {
+
+inline constexpr int kMaxLights = 8;
+
+inline constexpr const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec2 uUvScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uUvScale;
+    gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 300 es
+precision highp float;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uTex;
+uniform float uUnlit;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];    // xyz position, w kind: 0 directional, 1 point, 2 spot
+uniform vec4 uLightDir[8];    // xyz direction of travel, w cosine of the half cone
+uniform vec4 uLightColor[8];  // rgb times intensity, w range
+uniform vec3 uFog;            // start, end, on
+uniform vec3 uFogColor;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * texture(uTex, vUv);
+    vec3 c = base.rgb;
+    if (uUnlit < 0.5) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 v = normalize(uEye - vWorld);
+        vec3 diffuse = uAmbient;
+        vec3 spec = vec3(0.0);
+        for (int i = 0; i < 8; ++i) {
+            if (i >= uLightCount) break;
+            vec3 l;
+            float att = 1.0;
+            if (uLightPos[i].w < 0.5) {
+                l = -uLightDir[i].xyz;
+            } else {
+                vec3 d = uLightPos[i].xyz - vWorld;
+                float dist = length(d);
+                l = d / max(dist, 1e-4);
+                float r = dist / max(uLightColor[i].w, 1e-4);
+                att = clamp(1.0 - r * r, 0.0, 1.0);
+                att *= att;
+                if (uLightPos[i].w > 1.5) {
+                    float cd = dot(-l, uLightDir[i].xyz);
+                    float edge = uLightDir[i].w;
+                    att *= smoothstep(edge, mix(edge, 1.0, 0.25), cd);
+                }
+            }
+            float ndl = max(dot(n, l), 0.0);
+            diffuse += uLightColor[i].rgb * ndl * att;
+            vec3 h = normalize(l + v);
+            spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), 32.0) * 0.15 * att * step(0.0001, ndl);
+        }
+        c = base.rgb * diffuse + spec;
+    }
+    c += uEmission;
+    if (uFog.z > 0.5) {
+        float dist = length(uEye - vWorld);
+        float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+        c = mix(c, uFogColor, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;    // x, y, width, height in pixels (origin bottom-left)
+uniform vec4 uUvRect;  // u0, v0, u1, v1
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec2 vLocal;
+void main() {
+    vec2 p = uRect.xy + aCorner * uRect.zw;
+    vLocal = aCorner;
+    vUv = mix(uUvRect.xy, uUvRect.zw, aCorner);
+    gl_Position = vec4(p / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uRadial;  // on, amount, start angle (radians clockwise from the bottom)
+in vec2 vUv;
+in vec2 vLocal;
+out vec4 fragColor;
+void main() {
+    if (uRadial.x > 0.5) {
+        vec2 d = vLocal - 0.5;
+        float a = atan(-d.x, -d.y);
+        float f = fract((a - uRadial.z) / 6.28318530718 + 1.0);
+        if (f > uRadial.y) discard;
+    }
+    fragColor = texture(uTex, vUv) * uColor;
+}
+)";
+
+inline constexpr const char* kNoiseVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+void main() { gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0); }
+)";
+
+inline constexpr const char* kNoiseFragment = R"(#version 300 es
+precision highp float;
+uniform float uTime;
+uniform float uStrength;
+uniform float uGrain;
+out vec4 fragColor;
+float hash(vec2 p) {
+    p = fract(p * vec2(443.897, 441.423));
+    p += dot(p, p.yx + 19.19);
+    return fract((p.x + p.y) * p.x);
+}
+void main() {
+    vec2 cell = floor(gl_FragCoord.xy / uGrain);
+    float frame = floor(uTime * 30.0);
+    float n = hash(cell + vec2(frame * 13.1, frame * 7.7));
+    float band = 0.85 + 0.15 * sin(gl_FragCoord.y * 0.7 + uTime * 40.0);
+    fragColor = vec4(vec3(n * band), uStrength);
+}
+)";
+
+} // namespace eng::shaders

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/gl/TextLayout.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+// Text through SDL2_ttf: fonts per pixel size and style, and each laid-out piece rendered once
+// into a white texture that the UI pass tints. Pieces unused for a while are dropped.
+class TextRenderer : public TextMetrics {
+public:
+    TextRenderer(std::string regularFont, std::string boldFont);
+    ~TextRenderer() override;
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // False when a font file could not be opened (then labels are not drawn).
+    bool ready();
+
+    int width(const std::string& text, const FontKey& font) override;
+    int lineHeight(const FontKey& font) override;
+
+    struct Piece {
+        unsigned texture = 0;  // GL name; 0 when nothing could be drawn
+        int width = 0;
+        int height = 0;
+    };
+    Piece piece(const std::string& text, const FontKey& font, std::uint64_t frame);
+
+    // Drops textures not used in the last few seconds of frames.
+    void endFrame(std::uint64_t frame);
+    // The GL context is gone: forget the names without touching GL.
+    void forgetGpu();
+    void releaseGpu();
+    std::size_t cachedPieces() const { return pieces_.size(); }
+
+private:
+    using Key = std::tuple<std::string, int, bool, bool>;
+    struct Cached {
+        Piece piece;
+        std::uint64_t lastUsed = 0;
+    };
+    TTF_Font* font(const FontKey& key);
+
+    std::string regular_, bold_;
+    bool initTried_ = false, initOk_ = false, warned_ = false;
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+    std::map<Key, Cached> pieces_;
+    std::map<Key, int> widths_;
+};
+
+} // namespace eng

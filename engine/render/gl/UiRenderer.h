@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/TextRenderer.h"
+
+namespace eng {
+
+class World;
+class GameObject;
+class TextureCache;
+struct Rect;
+
+// The canvases over the 3D view: images (plain, textured, filled), labels, rich labels,
+// sliders, in hierarchy order within each canvas's sorting order; canvas-group alpha applies.
+class UiRenderer {
+public:
+    UiRenderer();
+    bool init(std::string& error);
+    void forgetGpu();
+    void releaseGpu();
+    // hover: where the mouse is, when there is a mouse (buttons under it look highlighted).
+    void draw(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
+              std::uint64_t frame);
+    int lastElements() const { return elements_; }
+    TextRenderer& text() { return text_; }
+
+private:
+    void quad(const Rect& r, Color c, unsigned texture, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
+    void drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame);
+
+    ShaderProgram ui_;
+    unsigned vao_ = 0, vbo_ = 0;
+    unsigned white_ = 0;
+    int locRect_ = -1, locUv_ = -1, locColor_ = -1, locRadial_ = -1;
+    int elements_ = 0;
+    TextRenderer text_;
+};
+
+} // namespace eng
