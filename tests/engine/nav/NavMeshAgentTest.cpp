@@ -160,3 +160,32 @@ TEST(NavMeshAgentTest, TemplateCopiesEachJoinTheCrowd) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<Vec3> chase() {
+    World w;
+    floor(w);
+    block(w, "pillar", {0, 1, 0}, {3, 2, 3});
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 8; ++i) agents.push_back(agent(w, "e" + std::to_string(i), {-12.0f + 3.0f * float(i), 0, -12}));
+    for (int f = 0; f < 600; ++f) {
+        float t = float(f) / 60.0f;
+        Vec3 target{std::cos(t) * 6.0f, 0, std::sin(t) * 6.0f};
+        for (NavMeshAgent* a : agents) a->SetDestination(target);
+        w.step(kFrame);
+    }
+    std::vector<Vec3> out;
+    for (NavMeshAgent* a : agents) out.push_back(a->transform().position());
+    return out;
+}
+
+TEST(NavMeshAgentTest, SameChaseGivesIdenticalPositions) {
+    std::vector<Vec3> a = chase(), b = chase();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "agent " << i;
+    EXPECT_LT(flatDistance(a[0], {-12, 0, -12}) , 100.0f);
+    EXPECT_GT(flatDistance(a[0], {-12, 0, -12}), 5.0f);  // they did chase
+}
+
+} // namespace

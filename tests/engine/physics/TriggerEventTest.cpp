@@ -60,6 +60,35 @@ TEST(TriggerEventTest, OnlyCollidersThatOverlapAreReported) {
     EXPECT_EQ(farRec->stays, 0);
 }
 
+TEST(TriggerEventTest, BoundingBoxesOverlappingIsNotEnough) {
+    World w;
+    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    // Turned 45 degrees, the box's axis-aligned bounds reach well past its corners.
+    GameObject* zone = box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone->transform.setEulerAngles({0, 45, 0});
+    auto* rec = zone->AddComponent<Recorder>();
+    GameObject* mover = ball(w, "mover", {1.2f, -3, 1.2f}, 0.25f);
+    mover->GetComponent<Rigidbody>()->setVelocity({0, 5, 0});
+    steps(w, 60);
+    ASSERT_GT(mover->transform.position().y, 2.0f);
+    EXPECT_EQ(rec->enters + rec->stays + rec->exits, 0);
+}
+
+TEST(TriggerEventTest, EventsOfOneStepComeInRegistrationOrder) {
+    World w;
+    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    GameObject* zone = box(w, "zone", {0, 0, 0}, {4, 2, 2}, true);
+    auto* rec = zone->AddComponent<Recorder>();
+    // Created in this order, all three reach the zone in the same step.
+    for (const char* name : {"c", "a", "b"}) {
+        GameObject* o = ball(w, name, {0, 0, -1.5f}, 0.25f);
+        o->transform.localPosition.x = name[0] == 'c' ? -1.0f : (name[0] == 'a' ? 0.0f : 1.0f);
+        o->GetComponent<Rigidbody>()->setVelocity({0, 0, 5});
+    }
+    steps(w, 5);
+    EXPECT_EQ((std::vector<std::string>{"enter c", "enter a", "enter b"}), rec->events);
+}
+
 TEST(TriggerEventTest, DisabledColliderTakesPartInNothing) {
     Glide g;
     g.zone->GetComponent<BoxCollider>()->setEnabled(false);
