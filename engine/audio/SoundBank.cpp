@@ -85,17 +85,19 @@ void fadeEdges(Samples& s, float inSec = 0.002f, float outSec = 0.02f) {
     for (int i = 0; i < fo; ++i) s[static_cast<std::size_t>(n - 1 - i)] *= static_cast<float>(i) / static_cast<float>(fo);
 }
 
-// Loops: blend the tail into the head so the seam is smooth.
-void crossfadeLoop(Samples& s, float sec = 0.05f) {
-    int n = static_cast<int>(s.size());
-    int f = std::min(n / 4, count(sec));
-    for (int i = 0; i < f; ++i) {
+// Loops are made a little longer than their length; the extra tail is faded into the head,
+// so the last sample leads smoothly into the first.
+constexpr float kLoopFade = 0.05f;
+
+Samples loopBuffer(float len) { return Samples(static_cast<std::size_t>(count(len) + count(kLoopFade))); }
+
+void foldLoop(Samples& s, float len) {
+    const std::size_t n = static_cast<std::size_t>(count(len)), f = s.size() - n;
+    for (std::size_t i = 0; i < f; ++i) {
         float a = static_cast<float>(i) / static_cast<float>(f);
-        auto head = static_cast<std::size_t>(i), tail = static_cast<std::size_t>(n - f + i);
-        float mixed = s[tail] * (1.0f - a) + s[head] * a;
-        s[tail] = mixed;
+        s[i] = s[i] * a + s[n + i] * (1.0f - a);
     }
-    // The last sample now leads into the first.
+    s.resize(n);
 }
 
 Samples sweepWhoosh(float len, float from, float to, std::uint32_t seed) {
@@ -128,7 +130,7 @@ Samples monitorSwitch() {
 }
 
 Samples staticNoise() {
-    Samples s(static_cast<std::size_t>(count(2.0f)));
+    Samples s = loopBuffer(2.0f);
     Noise n(47), pops(48);
     HighPass hp;
     LowPass lp;
@@ -138,8 +140,8 @@ Samples staticNoise() {
         crackle *= 0.995f;
         s[i] = lp.run(hp.run(n.next(), 300), 6000) + crackle * n.next() * 1.5f;
     }
+    foldLoop(s, 2.0f);
     normalize(s, 0.6f);
-    crossfadeLoop(s);
     return s;
 }
 
@@ -315,10 +317,14 @@ float stepAt(float t, Noise& n, LowPass& lp) {
 }
 
 Samples footstep() {
-    Samples s(static_cast<std::size_t>(count(0.4f)));
+    // Heel, then the softer toe.
+    Samples s(static_cast<std::size_t>(count(0.3f)));
     Noise n(101);
     LowPass lp;
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = stepAt(at(static_cast<int>(i)), n, lp);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        s[i] = stepAt(t, n, lp) + 0.5f * stepAt(t - 0.12f, n, lp);
+    }
     normalize(s, 0.7f);
     fadeEdges(s);
     return s;
@@ -404,7 +410,7 @@ Samples musicBox() {
 Samples ambience(std::uint32_t seed, float humFreq, float windSweep, bool drips) {
     // Every periodic part has whole cycles in the clip so it loops cleanly.
     const float len = 6.0f;
-    Samples s(static_cast<std::size_t>(count(len)));
+    Samples s = loopBuffer(len);
     Noise n(seed);
     LowPass brown, lp2;
     BandPass wind;
@@ -422,8 +428,8 @@ Samples ambience(std::uint32_t seed, float humFreq, float windSweep, bool drips)
         }
         s[i] = tone + hum + w + lp2.run(drip, 5000);
     }
+    foldLoop(s, len);
     normalize(s, 0.45f);
-    crossfadeLoop(s, 0.2f);
     return s;
 }
 
@@ -458,7 +464,7 @@ Samples noMoney() {
 }
 
 Samples fire() {
-    Samples s(static_cast<std::size_t>(count(3.0f)));
+    Samples s = loopBuffer(3.0f);
     Noise n(127), pops(128);
     LowPass roar;
     BandPass snap;
@@ -468,8 +474,8 @@ Samples fire() {
         pop *= 0.99f;
         s[i] = roar.run(n.next(), 250) * 3.0f + snap.run(n.next() * pop, 2500, 1.0f) * 2.0f;
     }
+    foldLoop(s, 3.0f);
     normalize(s, 0.6f);
-    crossfadeLoop(s, 0.1f);
     return s;
 }
 
@@ -524,7 +530,7 @@ const std::vector<Recipe>& recipes() {
         {{"screamer", 1.6f, false}, screamer},
         {{"eat", 0.9f, false}, eat},
         {{"drink", 1.2f, false}, drink},
-        {{"footstep", 0.4f, false}, footstep},
+        {{"footstep", 0.3f, false}, footstep},
         {{"footsteps", 2.0f, true}, footsteps},
         {{"kick", 0.6f, false}, kick},
         {{"throw", 0.45f, false}, throwWhoosh},

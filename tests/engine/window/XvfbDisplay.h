@@ -13,7 +13,7 @@ namespace testsupport {
 
 class XvfbDisplay {
 public:
-    XvfbDisplay() {
+    explicit XvfbDisplay(const char* screen = "1024x768x24") {
         int fds[2];
         if (pipe(fds) != 0) {
             reason_ = "cannot make a pipe for Xvfb";
@@ -28,7 +28,7 @@ public:
                 dup2(devnull, 2);
             }
             std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
