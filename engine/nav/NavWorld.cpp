@@ -88,6 +88,7 @@ struct NavWorld::Impl {
     dtQueryFilter filter;
     std::vector<std::unique_ptr<AgentSlot>> slots;  // registration order
     bool triedBuild = false;  // since the last scene went
+    bool built = false;       // a mesh was made since the last scene went
 
     ~Impl() { drop(); }
 
@@ -314,7 +315,7 @@ bool NavWorld::buildFromTriangles(const std::vector<Vec3>& vertices, const std::
              (p.dmesh = rcAllocPolyMeshDetail()) &&
              rcBuildPolyMeshDetail(&ctx, *p.pmesh, *p.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *p.dmesh);
     }
-    if (!ok || p.pmesh->npolys == 0) {
+    if (!ok || !p.pmesh || p.pmesh->npolys == 0) {
         Log::line("Navigation mesh: nothing walkable was found");
         return false;
     }
@@ -371,6 +372,7 @@ bool NavWorld::buildFromTriangles(const std::vector<Vec3>& vertices, const std::
     avoid.adaptiveRings = 2;
     avoid.adaptiveDepth = 1;
     m.crowd->setObstacleAvoidanceParams(0, &avoid);
+    m.built = true;
     for (auto& slot : m.slots) m.place(*slot);
     return true;
 }
@@ -378,9 +380,12 @@ bool NavWorld::buildFromTriangles(const std::vector<Vec3>& vertices, const std::
 void NavWorld::sceneUnloading(World&) {
     impl_->drop();
     impl_->triedBuild = false;
+    impl_->built = false;
 }
 
 void NavWorld::sceneBuilt(World& world) {
+    // The first agent to wake may already have had the mesh built.
+    if (impl_->built) return;
     if (world.findObjectsOfType<NavMeshAgent>(true).empty() && impl_->slots.empty()) return;
     build(world);
 }

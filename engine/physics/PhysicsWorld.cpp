@@ -417,7 +417,8 @@ struct PhysicsWorld::Impl {
             bool roleStale = (b.rigidbody.get() == nullptr) != (b.role == Role::Static || dynamic_cast<CharacterController*>(c));
             if (rb && rb->isKinematic != b.kinematicFlag) roleStale = true;
             if (c->isTrigger != b.trigger) roleStale = true;
-            if (roleStale || !sameGeometry(c->geometry(), b.geom)) {
+            if (roleStale || !sameGeometry(c->geometry(), b.geom) ||
+                !(scale(c->center, c->transform().lossyScale()) == b.offset)) {
                 build(b);
                 rb = b.rigidbody.get();
             }
@@ -746,7 +747,6 @@ bool PhysicsWorld::sweepCapsule(const GameObject* self, Vec3 center, float radiu
                                 SweepHit& hit) {
     hit = SweepHit{};
     if (motion.sqrLength() < 1e-12f) return false;
-    impl_->sync(false);
     btCapsuleShape shape(std::max(radius, 1e-3f), std::max(halfHeight * 2.0f, 1e-3f));
     btTransform from(btQuaternion::getIdentity(), bt(center));
     btTransform to(btQuaternion::getIdentity(), bt(center + motion));
@@ -762,7 +762,6 @@ bool PhysicsWorld::sweepCapsule(const GameObject* self, Vec3 center, float radiu
 }
 
 Vec3 PhysicsWorld::depenetrateCapsule(const GameObject* self, Vec3 center, float radius, float halfHeight) {
-    impl_->sync(false);
     btCapsuleShape shape(std::max(radius, 1e-3f), std::max(halfHeight * 2.0f, 1e-3f));
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -778,6 +777,8 @@ Vec3 PhysicsWorld::depenetrateCapsule(const GameObject* self, Vec3 center, float
     }
     return total;
 }
+
+void PhysicsWorld::prepareQueries() { impl_->sync(false); }
 
 std::size_t PhysicsWorld::colliderCount() const {
     std::size_t n = 0;

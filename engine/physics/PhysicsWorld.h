@@ -43,6 +43,10 @@ public:
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers);
     bool raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers, RaycastHit* hit);
 
+    // Brings the simulation's view of the colliders up to date with their objects; the
+    // overlap and ray queries do it themselves, a series of sweeps asks for it once.
+    void prepareQueries();
+
     // Character sweeps: solid colliders only, none of the object `self` belongs to.
     struct SweepHit {
         float fraction = 1.0f;  // of the motion
