@@ -106,7 +106,7 @@ void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* m
     }
 
     eng::Text* extra = label(world, "beskText", gmenu, "The extra night is open. Nothing keeps you out now.",
-                             {kRightColumn, -200}, {560, 110}, 40);
+                             {kRightColumn, -210}, {620, 150}, 38);
     extra->gameObject()->SetActive(false);
     menu->beskText = extra->gameObject();
 }
