@@ -1,5 +1,8 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavWorld.h"
 
@@ -25,6 +28,11 @@ NavWorld* navOf(const Component* c) { return c->gameObject() ? c->gameObject()->
 } // namespace
 
 bool NavMeshAgent::SetDestination(Vec3 target) {
+    if (!std::isfinite(target.x) || !std::isfinite(target.y) || !std::isfinite(target.z)) {
+        Log::line("NavMeshAgent on '" + (gameObject() ? gameObject()->name : std::string("?")) +
+                  "': destination is not a number; ignored");
+        return false;
+    }
     destination_ = target;
     hasDestination_ = true;
     NavWorld* n = navOf(this);

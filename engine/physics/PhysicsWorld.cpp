@@ -64,6 +64,9 @@ bool samePose(Vec3 a, Quat qa, Vec3 b, Quat qb, float tol) {
     return d > 1.0f - tol * 0.01f;
 }
 
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+
 bool sameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
     return a.shape == b.shape && a.halfExtents == b.halfExtents && a.radius == b.radius &&
            a.halfHeight == b.halfHeight && a.axis == b.axis;
@@ -426,6 +429,10 @@ struct PhysicsWorld::Impl {
             Vec3 opos;
             Quat orot;
             objectPose(b, opos, orot);
+            if (!finite(opos) || !finite(orot)) {
+                warnOnce("Object '" + c->gameObject()->name + "' has a position or rotation that is not a number; physics keeps its last one");
+                continue;
+            }
             if (b.role == Role::Dynamic) {
                 applySettings(b, false);
                 if (!samePose(opos, orot, b.writtenPos, b.writtenRot, 1e-4f)) {
@@ -700,6 +707,10 @@ void PhysicsWorld::fixedStep(World& /*world*/, float /*dt*/) {
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
     std::vector<Collider*> out;
+    if (!finite(center) || !std::isfinite(radius)) {
+        Log::line("OverlapSphere: centre or radius is not a number; nothing found");
+        return out;
+    }
     if (!(radius >= 0.0f)) {
         Log::line("OverlapSphere: radius must not be negative; nothing found");
         return out;
@@ -722,6 +733,10 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, La
 
 bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers, RaycastHit* hit) {
     Vec3 dir = ray.direction.normalized();
+    if (!finite(ray.origin) || !finite(dir) || std::isnan(maxDistance)) {
+        Log::line("Raycast: the ray is not a number; nothing hit");
+        return false;
+    }
     if (dir.sqrLength() == 0.0f || !(maxDistance > 0.0f)) return false;
     impl_->sync(false);
     maxDistance = std::min(maxDistance, 1e6f);

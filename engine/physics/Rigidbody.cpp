@@ -1,9 +1,21 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
+namespace {
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool refuse(const Rigidbody& rb, Vec3 v, const char* what) {
+    if (finite(v)) return false;
+    Log::line(std::string("Rigidbody on '") + (rb.gameObject() ? rb.gameObject()->name : "?") + "': " + what +
+              " is not a number; ignored");
+    return true;
+}
+} // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Behaviour<Rigidbody>(other),
@@ -16,17 +28,20 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       collisionDetection(other.collisionDetection) {}
 
 void Rigidbody::setVelocity(Vec3 v) {
+    if (refuse(*this, v, "velocity")) return;
     velocity_ = v;
     velocitySet_ = true;
     pendingDeltaV_ = {};
 }
 
 void Rigidbody::setAngularVelocity(Vec3 v) {
+    if (refuse(*this, v, "angular velocity")) return;
     angularVelocity_ = v;
     angularSet_ = true;
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
+    if (refuse(*this, force, "force")) return;
     const float step = PhysicsWorld::kStep;
     const float m = mass > 1e-6f ? mass : 1e-6f;
     switch (mode) {

@@ -76,6 +76,7 @@ TEST(NavMeshAgentTest, DestinationOffTheMeshGoesToTheNearestReachablePoint) {
 }
 
 TEST(NavMeshAgentTest, DestinationFarFromAnyMeshIsRefusedWithOneLine) {
+    Log::clear();
     World w;
     floor(w);
     NavMeshAgent* a = agent(w, "walker", {0, 0, 0});

@@ -76,6 +76,7 @@ TEST(OverlapSphereQueryTest, DisabledAndMovedCollidersAreSeenWhereTheyAreNow) {
 }
 
 TEST(OverlapSphereQueryTest, NegativeRadiusFindsNothingAndSaysSo) {
+    Log::clear();
     QueryScene s;
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, -1.0f).empty());
     EXPECT_TRUE(Log::contains("OverlapSphere"));

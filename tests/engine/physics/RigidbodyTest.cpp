@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "PhysicsTestKit.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 
 using namespace eng;
 using namespace phys_test;
@@ -139,6 +144,51 @@ TEST(RigidbodyTest, CopiesOfATemplateMoveOnTheirOwn) {
     EXPECT_GT(a->transform.position().z, 0.15f);
     EXPECT_EQ(b->transform.position().z, 0.0f);
     EXPECT_EQ(tmpl->transform.position().z, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RigidbodyTest, SwitchingToKinematicHoldsTheBody) {
+    World w;
+    GameObject* b = ball(w, "b", {0, 10, 0}, 0.5f);
+    steps(w, 10);
+    auto* rb = b->GetComponent<Rigidbody>();
+    rb->isKinematic = true;
+    steps(w, 1);
+    float y = b->transform.position().y;
+    steps(w, 20);
+    EXPECT_EQ(b->transform.position().y, y);
+    rb->isKinematic = false;
+    steps(w, 20);
+    EXPECT_LT(b->transform.position().y, y - 0.1f);
+}
+
+TEST(RigidbodyTest, RemovedBodyLeavesAStaticCollider) {
+    World w;
+    GameObject* b = ball(w, "b", {0, 10, 0}, 0.5f);
+    steps(w, 5);
+    Destroy(b->GetComponent<Rigidbody>());
+    steps(w, 1);
+    float y = b->transform.position().y;
+    steps(w, 20);
+    EXPECT_EQ(b->transform.position().y, y);
+    EXPECT_TRUE(Physics::CheckSphere({0, y, 0}, 0.1f));
+}
+
+TEST(RigidbodyTest, PushThatIsNotANumberIsIgnoredWithOneLine) {
+    Log::clear();
+    World w;
+    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    GameObject* b = ball(w, "b", {0, 0, 0}, 0.5f);
+    auto* rb = b->GetComponent<Rigidbody>();
+    rb->AddForce({std::nanf(""), 0, 0}, ForceMode::Impulse);
+    rb->setVelocity({0, std::numeric_limits<float>::infinity(), 0});
+    steps(w, 5);
+    EXPECT_EQ(b->transform.position(), Vec3{});
+    EXPECT_TRUE(Log::contains("force is not a number"));
+    EXPECT_TRUE(Log::contains("velocity is not a number"));
 }
 
 } // namespace
