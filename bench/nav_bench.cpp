@@ -91,7 +91,8 @@ struct Chase {
         float t = float(frame++) * float(kFrame);
         player->transform.setPosition({std::cos(t * 0.2f) * 10.0f, 0, std::sin(t * 0.2f) * 10.0f});
         for (NavMeshAgent* a : agents) a->SetDestination(player->transform.position());
-        for (int i = 0; i < 2 && !pies.empty(); ++i) {
+        if (!pies.empty()) {
+            // The oldest pie is thrown again: a weapon firing without pause.
             throwPie(pies[nextPie], int(nextPie));
             nextPie = (nextPie + 1) % pies.size();
         }

@@ -41,7 +41,8 @@ void arena(World& w) {
     }
 }
 
-// Keeps a fixed number of pies in the air: a few are thrown again every frame.
+// Keeps a fixed number of pies in play: the oldest is thrown again every frame, as a
+// weapon firing without pause would.
 struct Volley {
     std::vector<Rigidbody*> pies;
     std::size_t next = 0;
@@ -64,10 +65,9 @@ struct Volley {
         rb->AddForce(Vec3{std::cos(a), 0.15f, std::sin(a)} * 150.0f, ForceMode::Force);  // 30 m/s
     }
     void frame() {
-        for (int i = 0; i < 2 && !pies.empty(); ++i) {
-            throwPie(pies[next], int(next));
-            next = (next + 1) % pies.size();
-        }
+        if (pies.empty()) return;
+        throwPie(pies[next], int(next));
+        next = (next + 1) % pies.size();
     }
 };
 
