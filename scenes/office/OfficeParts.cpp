@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,18 +14,11 @@
 
 namespace scenes::office {
 
-std::shared_ptr<const eng::AudioClip> quietClip(const std::string& name, float seconds) {
-    auto clip = std::make_shared<eng::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(clip->sampleRate)), 0.0f);
-    return clip;
-}
-
 eng::AudioSource* speaker(eng::World& world, const std::string& name, eng::GameObject* parent,
-                          const std::string& clipName, float seconds) {
+                          const std::string& sound) {
     eng::GameObject* o = world.create(name, parent);
     auto* source = o->AddComponent<eng::AudioSource>();
-    source->clip = quietClip(clipName, seconds);
+    source->clip = eng::SoundBank::shared().get(sound);
     return source;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shapes the office builder uses more than once: meshes, UI pieces, the state machines
-// behind the doors, lights and view, and placeholder sounds.
+// Shapes the office builder uses more than once: meshes, UI pieces, sound sources and the
+// state machines behind the doors and lights.
 #include <memory>
 #include <string>
 
@@ -16,16 +16,13 @@ class GameObject;
 class RectTransform;
 class Text;
 class World;
-struct AudioClip;
 } // namespace eng
 
 namespace scenes::office {
 
-// Silence of the given length, until the synthesised sound bank is in the tree.
-std::shared_ptr<const eng::AudioClip> quietClip(const std::string& name, float seconds);
-// A sound source on its own object, holding one clip.
+// A sound source on its own object, holding one clip of the sound bank.
 eng::AudioSource* speaker(eng::World& world, const std::string& name, eng::GameObject* parent,
-                          const std::string& clipName, float seconds);
+                          const std::string& sound);
 
 eng::MeshRenderer* addMesh(eng::GameObject* o, eng::Primitive primitive, eng::Color color);
 eng::GameObject* meshObject(eng::World& world, const std::string& name, eng::GameObject* parent, eng::Primitive primitive,

@@ -61,10 +61,14 @@ constexpr eng::Color kDark{0.02f, 0.02f, 0.03f};
 constexpr eng::Color kSwitch{0.8f, 0.75f, 0.3f};
 constexpr eng::Color kHudText{0.9f, 0.9f, 0.85f};
 
-// ---- sounds (seconds)
-constexpr float kErrorSound = 0.4f;
-constexpr float kCueSound = 1.0f;
-constexpr float kHumSound = 4.0f;
+// ---- sounds of the bank
+constexpr const char* kRefusalSound = "refusal";
+constexpr const char* kPelkoCue = "kick";      // the defender at the left stirs
+constexpr const char* kVexoCue = "throw";      // the one at the right
+constexpr const char* kDoorSound = "door";
+constexpr const char* kLampSound = "light_buzz";
+constexpr const char* kHumSound = "ambience_office";
+constexpr const char* kScreamerSound = "screamer";
 
 // View codes and the facing each turns to: back has two codes so turns keep their sense.
 constexpr int kViewCodes[] = {0, 1, 2, -1, -2};
@@ -141,10 +145,21 @@ eng::Animator* buildLight(eng::World& world, const std::string& name, eng::GameO
     lamp->type = eng::LightType::Spot;
     lamp->color = {1.0f, 0.95f, 0.8f};
     lamp->intensity = 2.0f;
+    eng::AudioSource* buzz = speaker(world, "buzz", beam, kLampSound);
+    buzz->loop = true;
+    buzz->playOnAwake = true;
     beam->SetActive(false);
     auto* tap = sw->AddComponent<eng::Tappable>();
     tap->size = {0.3f, 0.5f, 0.4f};
     return toggleAnimator(sw, "Light", "Off", "On", "beam", AnimProperty::Active, 0.0f, 1.0f, kLightSeconds);
+}
+
+eng::GameObject* fullScreenCard(eng::World& world, const std::string& name, eng::GameObject* parent, eng::Color color,
+                                const std::string& text) {
+    eng::GameObject* card = screenLayer(world, name, parent, color, true);
+    label(world, "label", card, text, 90)->color = kHudText;
+    card->SetActive(false);
+    return card;
 }
 
 struct DeviceSounds {
@@ -164,16 +179,25 @@ void addDevice(eng::GameObject* device, RoomControls* controls, int index, const
 
 DeviceSounds deviceSounds(eng::World& world, eng::GameObject* souns, const std::string& device) {
     eng::GameObject* group = world.create(device + "Sounds", souns);
-    return {speaker(world, "aud_error", group, device + "_refused", kErrorSound),
-            speaker(world, "aud_pelko", group, device + "_pelko_cue", kCueSound),
-            speaker(world, "aud_vexo", group, device + "_vexo_cue", kCueSound)};
+    return {speaker(world, "aud_error", group, kRefusalSound), speaker(world, "aud_pelko", group, kPelkoCue),
+            speaker(world, "aud_vexo", group, kVexoCue)};
 }
 
-eng::GameObject* fullScreenCard(eng::World& world, const std::string& name, eng::GameObject* parent, eng::Color color,
-                                const std::string& text) {
-    eng::GameObject* card = screenLayer(world, name, parent, color, true);
-    label(world, "label", card, text, 90)->color = kHudText;
-    card->SetActive(false);
+// The door sounds as its panel starts to move either way.
+void addDoorSound(eng::World& world, eng::Animator* door, eng::GameObject* souns) {
+    eng::AudioSource* sound = speaker(world, "doorSound", world.create(door->gameObject()->name + "Moves", souns), kDoorSound);
+    for (const char* state : {"Open", "Closed"}) {
+        eng::EventList moves;
+        moves.add(sound, &eng::AudioSource::Play);
+        door->addEvent(state, 0.0f, moves);
+    }
+}
+
+// A screamer card with its scream, heard the moment it shows.
+eng::GameObject* screamerCard(eng::World& world, const std::string& name, eng::GameObject* parent, eng::Color color) {
+    eng::GameObject* card = fullScreenCard(world, name, parent, color, "!");
+    eng::AudioSource* scream = speaker(world, "scream", card, kScreamerSound);
+    scream->playOnAwake = true;
     return card;
 }
 
@@ -243,8 +267,8 @@ void buildOffice(eng::World& world, bool customNight) {
     // ---- the office's sounds; hidden as a whole when the night ends
     eng::GameObject* souns = world.create("souns");
     silencer->souns = souns;
-    energy->aud_error = speaker(world, "aud_error", souns, "office_refused", kErrorSound);
-    eng::AudioSource* hum = speaker(world, "hum", souns, "office_hum", kHumSound);
+    energy->aud_error = speaker(world, "aud_error", souns, kRefusalSound);
+    eng::AudioSource* hum = speaker(world, "hum", souns, kHumSound);
     hum->loop = true;
     hum->playOnAwake = true;
     hum->volume = 0.3f;
@@ -252,6 +276,8 @@ void buildOffice(eng::World& world, bool customNight) {
     addDevice(controls->rightDoor->gameObject(), controls, 1, deviceSounds(world, souns, "rightDoor"));
     addDevice(controls->leftLight->gameObject(), controls, 2, deviceSounds(world, souns, "leftLight"));
     addDevice(controls->rightLight->gameObject(), controls, 3, deviceSounds(world, souns, "rightLight"));
+    addDoorSound(world, controls->leftDoor, souns);
+    addDoorSound(world, controls->rightDoor, souns);
 
     // ---- the screen overlay: clock, power and the office controls
     eng::GameObject* totalCanvas = world.create("totalCanvas");
@@ -334,9 +360,9 @@ void buildOffice(eng::World& world, bool customNight) {
     energy->win_UI = fullScreenCard(world, "win_UI", endCanvas, {0.05f, 0.1f, 0.05f, 1}, "6 AM");
     for (int i = 0; i < kScreamers; ++i) {
         dying->screamers.push_back(
-            fullScreenCard(world, "screamers" + std::to_string(i), endCanvas, {0.4f, 0.0f, 0.0f, 1}, "!"));
+            screamerCard(world, "screamers" + std::to_string(i), endCanvas, {0.4f, 0.0f, 0.0f, 1}));
         dying->screamersStreet.push_back(
-            fullScreenCard(world, "screamersStreet" + std::to_string(i), endCanvas, {0.3f, 0.1f, 0.0f, 1}, "!"));
+            screamerCard(world, "screamersStreet" + std::to_string(i), endCanvas, {0.3f, 0.1f, 0.0f, 1}));
     }
     for (int i = 0; i < kDeathObjects; ++i)
         pick->death.push_back(fullScreenCard(world, "death" + std::to_string(i), endCanvas, {0.2f, 0, 0, 1}, "YOU DIED"));

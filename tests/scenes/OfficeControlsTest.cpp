@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
@@ -47,6 +48,8 @@ TEST_F(OfficeControls, TurningLeftShowsTheLeftDoorWhoseTapShutsItForThreeSeconds
     ASSERT_TRUE(game.tap("leftDoor"));
     EXPECT_TRUE(RoomControls::instance->doorLeftOpen);
     EXPECT_EQ(EnergyGG::instance->usage, 2);
+    game.frames(1);
+    EXPECT_EQ(game.world.audio().timesPlayed("door"), 1);
     game.seconds(3.0);
     EXPECT_FALSE(RoomControls::instance->doorLeftOpen);
     EXPECT_EQ(EnergyGG::instance->usage, 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ads/AdService.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
@@ -133,6 +134,8 @@ TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
     double kill = until([&] { return deathScream::instance->dying(); }, 6.0);
     EXPECT_NEAR(kill, 5.0, 0.05);
     EXPECT_EQ(anyScreamerShown(), 1);
+    game.frames(1);
+    EXPECT_EQ(game.world.audio().timesPlayed("screamer"), 1);
     EXPECT_FALSE(active("death_UI"));
     EXPECT_EQ(pref("deathCount", 0), 1);
 
