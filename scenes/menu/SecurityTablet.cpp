@@ -20,6 +20,8 @@ namespace {
 // ---- scene values
 constexpr int kViews = 4;
 constexpr float kSoundSeconds = 0.4f;
+constexpr float kLingerSeconds = 5.0f;  // on one view this long, something steps into it
+constexpr float kLingerLap = 12.0f;
 const char* const kViewTitles[kViews] = {"Entrance", "Corridor", "Kitchen", "Office door"};
 const eng::Color kViewTints[kViews] = {{0.18f, 0.22f, 0.2f}, {0.15f, 0.17f, 0.22f}, {0.22f, 0.18f, 0.14f}, {0.2f, 0.14f, 0.14f}};
 
@@ -65,6 +67,23 @@ eng::Animator* selectAnimator(eng::GameObject* button) {
     return anim;
 }
 
+// Each view, while shown, lets its figure step in after a while; a switch clears it again.
+void figureAppearsWhenLingering(eng::GameObject* view, eng::GameObject* figure) {
+    auto* anim = view->AddComponent<eng::Animator>();
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = "Watching";
+    clip->length = kLingerLap;
+    clip->loop = true;
+    anim->addState("Watching", clip);
+    anim->defaultState = "Watching";
+    eng::Ref<eng::GameObject> ref(figure);
+    eng::EventList appear;
+    appear.add([ref]() {
+        if (eng::GameObject* f = ref) f->SetActive(true);
+    });
+    anim->addEvent("Watching", kLingerSeconds, appear);
+}
+
 } // namespace
 
 CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
@@ -93,10 +112,11 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
                                       kViewTints[i]);
         label(world, view, std::string("CAM ") + std::to_string(i + 1) + "  " + kViewTitles[i], 36);
         view->GetComponent<eng::Image>()->raycastTarget = false;
-        // Something stands in every view until the picture changes.
+        // Whoever steps into a view is gone when the picture changes.
         eng::GameObject* figure = panel(world, view, "scream" + std::to_string(i), {-300.0f + 200.0f * static_cast<float>(i), -80.0f},
                                         {120.0f, 360.0f}, {0.05f, 0.04f, 0.04f});
         figure->GetComponent<eng::Image>()->raycastTarget = false;
+        figureAppearsWhenLingering(view, figure);
         tablet->cameras.push_back(view);
         tablet->scream.push_back(figure);
     }
