@@ -27,6 +27,7 @@ struct Body {
     std::uint64_t serial = 0;      // registration order: the order of events
     Role role = Role::Static;
     bool trigger = false;
+    bool character = false;  // a CharacterController: moved by its own sweeps
     Ref<Rigidbody> rigidbody;
     bool kinematicFlag = false;  // the Rigidbody's isKinematic when the role was chosen
     std::unique_ptr<btCollisionShape> shape;
@@ -298,7 +299,8 @@ struct PhysicsWorld::Impl {
         if (rb && (rb == leaving || !rb->isActiveAndEnabled())) rb = nullptr;
         b.rigidbody = rb;
         b.kinematicFlag = rb && rb->isKinematic;
-        if (dynamic_cast<CharacterController*>(c)) {
+        b.character = dynamic_cast<CharacterController*>(c) != nullptr;
+        if (b.character) {
             b.role = Role::Kinematic;
             b.rigidbody = nullptr;
         } else if (!rb) {
@@ -417,7 +419,7 @@ struct PhysicsWorld::Impl {
             Collider* c = b.collider;
             if (!c || !b.object) continue;
             Rigidbody* rb = b.rigidbody.get();
-            bool roleStale = (b.rigidbody.get() == nullptr) != (b.role == Role::Static || dynamic_cast<CharacterController*>(c));
+            bool roleStale = (b.rigidbody.get() == nullptr) != (b.role == Role::Static || b.character);
             if (rb && rb->isKinematic != b.kinematicFlag) roleStale = true;
             if (c->isTrigger != b.trigger) roleStale = true;
             if (roleStale || !sameGeometry(c->geometry(), b.geom) ||

@@ -89,6 +89,23 @@ TEST(TriggerEventTest, EventsOfOneStepComeInRegistrationOrder) {
     EXPECT_EQ((std::vector<std::string>{"enter c", "enter a", "enter b"}), rec->events);
 }
 
+TEST(TriggerEventTest, TriggerMovedByItsTransformIsFollowed) {
+    World w;
+    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    GameObject* zone = box(w, "zone", {0, 0, 10}, {2, 2, 2}, true);
+    auto* rec = zone->AddComponent<Recorder>();
+    GameObject* mover = ball(w, "mover", {0, 0, 0}, 0.25f);
+    (void)mover;
+    steps(w, 5);
+    ASSERT_EQ(rec->enters, 0);
+    zone->transform.setPosition({0, 0, 0.5f});
+    steps(w, 2);
+    EXPECT_EQ(rec->enters, 1);
+    zone->transform.setPosition({0, 0, -10});
+    steps(w, 2);
+    EXPECT_EQ(rec->exits, 1);
+}
+
 TEST(TriggerEventTest, DisabledColliderTakesPartInNothing) {
     Glide g;
     g.zone->GetComponent<BoxCollider>()->setEnabled(false);
