@@ -140,10 +140,12 @@ struct QueryFilter {
     LayerMask mask = kAllLayers;
     bool triggers = false;
     const GameObject* skipObject = nullptr;
+    bool skipDynamic = false;
     bool accepts(const btCollisionObject* o) const {
         Body* b = bodyOf(o);
         if (!b || !b->collider) return false;
         if (b->trigger && !triggers) return false;
+        if (skipDynamic && b->role == Role::Dynamic) return false;
         const GameObject* g = b->collider->gameObject();
         if (g == skipObject) return false;
         return (layerBit(g->layer) & mask) != 0;
@@ -787,6 +789,7 @@ Vec3 PhysicsWorld::depenetrateCapsule(const GameObject* self, Vec3 center, float
         probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center + total)));
         PushCallback cb;
         cb.filter.skipObject = self;
+        cb.filter.skipDynamic = true;  // loose bodies get out of the way themselves
         cb.self = &probe;
         impl_->world.contactTest(&probe, cb);
         if (cb.deepest > -1e-4f) break;

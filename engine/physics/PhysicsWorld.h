@@ -55,7 +55,8 @@ public:
     };
     bool sweepCapsule(const GameObject* self, Vec3 center, float radius, float halfHeight, Vec3 motion,
                       SweepHit& hit);
-    // Smallest push that takes the capsule out of the solid colliders it overlaps.
+    // Smallest push that takes the capsule out of the solid colliders it overlaps (bodies
+    // moved by the simulation are left to move themselves).
     Vec3 depenetrateCapsule(const GameObject* self, Vec3 center, float radius, float halfHeight);
 
     std::size_t colliderCount() const;

@@ -129,6 +129,17 @@ INSTANTIATE_TEST_SUITE_P(Heights, LedgeTest,
                          ::testing::Values(LedgeCase{"low", 0.2f, true}, LedgeCase{"high", 0.6f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CharacterControllerTest, PieThrownFromInsideTheCapsuleDoesNotShoveIt) {
+    Walk s;
+    s.frames(5, {0, 0, 0});
+    Vec3 before = s.pos();
+    GameObject* pie = ball(s.w, "pie", before + Vec3{0, 1.2f, 0.2f}, 0.1f, 0.1f);
+    pie->GetComponent<Rigidbody>()->AddForce({0, 0, 100}, ForceMode::Force);
+    s.frames(10, {0, 0, 0});
+    EXPECT_LT(distance(s.pos(), before), 0.01f);
+    EXPECT_GT(pie->transform.position().z, before.z + 0.5f);
+}
+
 TEST(CharacterControllerTest, IsNotPushedByGravityOnItsOwn) {
     Walk s;
     s.body->transform.setPosition({0, 5, 0});
