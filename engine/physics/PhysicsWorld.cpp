@@ -39,6 +39,7 @@ struct Body {
     Vec3 writtenPos;             // object pose last written back by the simulation
     Quat writtenRot;
     Vec3 preVelocity;            // velocity going into the current step
+    Vec3 stepFrom;               // shape centre at the start of the current step
     float mass = 0, drag = -1, angularDrag = -1;
     bool useGravity = true, freezeRotation = false;
     CollisionDetection ccd = CollisionDetection::Discrete;
@@ -231,6 +232,27 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         // Surfaces we move away from, or along, do not stop us.
         if (n.dot(dir) > -1e-6 * dir.length()) return 1;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
+// Every trigger a fast body's path went through during a step.
+struct TriggerSweepCallback : btCollisionWorld::ConvexResultCallback {
+    const Body* self = nullptr;
+    std::vector<std::pair<Body*, Vec3>> hits;
+    TriggerSweepCallback() {
+        m_collisionFilterGroup = kGroupQuery;
+        m_collisionFilterMask = kGroupBody;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ConvexResultCallback::needsCollision(proxy)) return false;
+        Body* b = bodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return b && b != self && b->collider && b->trigger && pairWanted(*self, *b);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        Body* b = bodyOf(r.m_hitCollisionObject);
+        if (b && std::none_of(hits.begin(), hits.end(), [&](const auto& h) { return h.first == b; }))
+            hits.emplace_back(b, fromBt(r.m_hitPointLocal));
+        return m_closestHitFraction;  // keep looking: every trigger on the way counts
     }
 };
 
@@ -473,6 +495,7 @@ struct PhysicsWorld::Impl {
                 if (beforeStep) {
                     b.preVelocity = fromBt(o->getLinearVelocity());
                     rb->velocity_ = b.preVelocity;
+                    b.stepFrom = b.pos;
                 }
             } else {
                 Vec3 pos = opos + orot * b.offset;
@@ -560,6 +583,7 @@ struct PhysicsWorld::Impl {
             t.count = count;
             out.push_back(t);
         }
+        sweepTriggers(out);
         std::sort(out.begin(), out.end());
         // One pair can show up in more than one manifold.
         std::vector<Touch> merged;
@@ -570,6 +594,33 @@ struct PhysicsWorld::Impl {
                 merged.push_back(t);
         }
         return merged;
+    }
+
+    // A fast body with continuous detection can cross a trigger between two steps; its
+    // path counts as touching what it went through.
+    void sweepTriggers(std::vector<Touch>& out) {
+        for (auto& up : bodies) {
+            Body& b = *up;
+            if (!b.collider || b.role != Role::Dynamic || b.trigger || b.ccd != CollisionDetection::Continuous) continue;
+            Vec3 path = b.pos - b.stepFrom;
+            float r = smallestExtent(b.geom);
+            if (path.sqrLength() <= r * r) continue;
+            btSphereShape probe(std::max(r, 1e-3f));
+            TriggerSweepCallback cb;
+            cb.self = &b;
+            world.convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), bt(b.stepFrom)),
+                                  btTransform(btQuaternion::getIdentity(), bt(b.pos)), cb, 0.0f);
+            for (auto& [other, point] : cb.hits) {
+                Touch t;
+                t.trigger = true;
+                t.a = b.serial < other->serial ? &b : other;
+                t.b = b.serial < other->serial ? other : &b;
+                t.point = point;
+                t.count = 1;
+                bool known = std::any_of(out.begin(), out.end(), [&](const Touch& o) { return o.samePair(t); });
+                if (!known) out.push_back(t);
+            }
+        }
     }
 
     static bool receives(const Body* self, const Body* other) {

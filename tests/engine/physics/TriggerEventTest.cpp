@@ -106,6 +106,20 @@ TEST(TriggerEventTest, TriggerMovedByItsTransformIsFollowed) {
     EXPECT_EQ(rec->exits, 1);
 }
 
+TEST(TriggerEventTest, FastPelletCrossingATriggerBetweenStepsIsSeen) {
+    World w;
+    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    GameObject* zone = box(w, "zone", {0, 0, 4.5f}, {2, 2, 1}, true);
+    auto* rec = zone->AddComponent<Recorder>();
+    // 3 m per step: it is at z = 0, 3, 6, ... and never inside the zone at a step's end.
+    GameObject* p = ball(w, "pellet", {0, 0, 0}, 0.05f, 0.01f);
+    p->GetComponent<Rigidbody>()->collisionDetection = CollisionDetection::Continuous;
+    p->GetComponent<Rigidbody>()->setVelocity({0, 0, 150});
+    steps(w, 4);
+    ASSERT_GT(p->transform.position().z, 9.0f);
+    EXPECT_EQ((std::vector<std::string>{"enter pellet", "exit pellet"}), rec->events);
+}
+
 TEST(TriggerEventTest, DisabledColliderTakesPartInNothing) {
     Glide g;
     g.zone->GetComponent<BoxCollider>()->setEnabled(false);
