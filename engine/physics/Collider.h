@@ -59,7 +59,6 @@ protected:
 private:
     friend class PhysicsWorld;
     physics_detail::Body* body_ = nullptr;
-    bool queued_ = false;
 };
 
 } // namespace eng

@@ -16,9 +16,11 @@ class Collider;
 class GameObject;
 class Rigidbody;
 
-// The world's physics: one simulation step per fixed step, then the trigger and collision
-// events of that step, in a fixed order. Colliders and bodies join and leave through their
-// OnEnable/OnDisable; what changes during the events takes effect when they are delivered.
+// The world's physics: one simulation step per fixed step, then the events of that step:
+// trigger exits, then trigger and collision enters, then trigger stays (every step a pair
+// touches, its first included), pairs in the order their colliders were enabled. Colliders
+// and bodies join and leave through their OnEnable/OnDisable, safely also from inside the
+// events; one that is disabled, hidden or destroyed leaves its pairs without an exit.
 class PhysicsWorld : public Subsystem {
 public:
     static constexpr float kStep = 0.02f;
