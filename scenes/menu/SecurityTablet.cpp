@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,18 +20,15 @@ namespace {
 
 // ---- scene values
 constexpr int kViews = 4;
-constexpr float kSoundSeconds = 0.4f;
+constexpr const char* kRaiseSound = "monitor_up";
+constexpr const char* kLowerSound = "monitor_down";
+constexpr const char* kSwitchSound = "monitor_switch";
 constexpr float kLingerSeconds = 5.0f;  // on one view this long, something steps into it
 constexpr float kLingerLap = 12.0f;
 const char* const kViewTitles[kViews] = {"Entrance", "Corridor", "Kitchen", "Office door"};
 const eng::Color kViewTints[kViews] = {{0.18f, 0.22f, 0.2f}, {0.15f, 0.17f, 0.22f}, {0.22f, 0.18f, 0.14f}, {0.2f, 0.14f, 0.14f}};
 
-std::shared_ptr<const eng::AudioClip> quietClip(const std::string& name, float seconds) {
-    auto clip = std::make_shared<eng::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(clip->sampleRate)), 0.0f);
-    return clip;
-}
+std::shared_ptr<const eng::AudioClip> sound(const char* name) { return eng::SoundBank::shared().get(name); }
 
 eng::GameObject* panel(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
                        eng::Color color) {
@@ -93,8 +91,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
 
     auto* speaker = root->AddComponent<eng::AudioSource>();
     tablet->aud = speaker;
-    tablet->clips = {quietClip("tablet_open", kSoundSeconds), quietClip("tablet_close", kSoundSeconds),
-                     quietClip("tablet_switch", kSoundSeconds * 0.5f)};
+    tablet->clips = {sound(kRaiseSound), sound(kLowerSound), sound(kSwitchSound)};
 
     // ---- lowered: the tablet lying on the desk and the control that picks it up
     tablet->cam_1 = panel(world, root, "cam_1", {0.0f, -300.0f}, {520.0f, 320.0f}, {0.08f, 0.08f, 0.09f});

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -29,22 +30,23 @@ constexpr float kRoomSpacing = 12.0f;             // rooms sit side by side, far
 constexpr eng::Vec3 kRoomsOrigin{-42.0f, 0.0f, 60.0f};
 constexpr float kIdleDoorLower = 5.0f;            // idleDoorFrequency.x where the night keeps it
 constexpr int kVorlanStart = 0;
-constexpr float kAmbientSeconds = 2.0f;
-constexpr float kMonitorSoundSeconds = 0.4f;
-constexpr float kTelephoneSeconds = 20.0f;
+// Sounds from the bank. The first four ambient sounds of a room are the mild ones the
+// first night keeps to; rooms from the fifth on add the harsher ones.
+const char* const kMildAmbience[] = {"ambience_hall", "footstep", "light_buzz", "ambience_office"};
+const char* const kHarshAmbience[] = {"footsteps", "door"};
+constexpr const char* kOpenSound = "monitor_up";
+constexpr const char* kCloseSound = "monitor_down";
+constexpr const char* kSwitchSound = "monitor_switch";
+constexpr const char* kStaticSound = "static";
+constexpr const char* kTelephoneSound = "phone_message";  // one message, played every night for now
+constexpr int kTelephoneNights = 5;
 constexpr eng::Vec3 kLeftDoorFigure{-2.6f, 0.0f, 1.5f};
 constexpr eng::Vec3 kRightDoorFigure{2.6f, 0.0f, 1.5f};
 
 const char* const kRoomTitles[kRooms] = {"Entrance", "Lobby",   "Stairs",  "Archive",
                                           "Canteen",  "Corridor", "Storage", "Hallway"};
 
-// Silent clips of a sensible length, until the synthesised sound bank arrives.
-std::shared_ptr<const eng::AudioClip> quietClip(const std::string& name, float seconds) {
-    auto clip = std::make_shared<eng::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(clip->sampleRate)), 0.0f);
-    return clip;
-}
+std::shared_ptr<const eng::AudioClip> sound(const char* name) { return eng::SoundBank::shared().get(name); }
 
 eng::MeshRenderer* addMesh(eng::GameObject* o, eng::Primitive mesh, eng::Color color) {
     auto* r = o->AddComponent<eng::MeshRenderer>();
@@ -141,10 +143,9 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     auto* source = speaker->AddComponent<eng::AudioSource>();
     source->volume = 0.7f;
     view->audS = source;
-    // The first four are the mild ones the first night plays; later rooms add harsher ones.
-    const int clipCount = index < 4 ? 4 : 5;
-    for (int c = 0; c < clipCount; ++c)
-        view->clips.push_back(quietClip("room" + n + "_ambient" + std::to_string(c), kAmbientSeconds));
+    for (const char* mild : kMildAmbience) view->clips.push_back(sound(mild));
+    if (index >= 4)
+        for (const char* harsh : kHarshAmbience) view->clips.push_back(sound(harsh));
     return view;
 }
 
@@ -227,13 +228,12 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     // ---- sounds
     eng::GameObject* monitorSpeaker = world.create("audioSource", out.root);
     cctv->audioSource = monitorSpeaker->AddComponent<eng::AudioSource>();
-    cctv->openClip = quietClip("monitor_open", kMonitorSoundSeconds);
-    cctv->closeClip = quietClip("monitor_close", kMonitorSoundSeconds);
-    cctv->toggleClip = quietClip("monitor_switch", kMonitorSoundSeconds * 0.5f);
+    cctv->openClip = sound(kOpenSound);
+    cctv->closeClip = sound(kCloseSound);
+    cctv->toggleClip = sound(kSwitchSound);
     eng::GameObject* phone = world.create("telehp_aud", out.root);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
-    for (int night = 1; night <= 5; ++night)
-        cctv->telephoneSound.push_back(quietClip("telephone_night" + std::to_string(night), kTelephoneSeconds));
+    for (int night = 1; night <= kTelephoneNights; ++night) cctv->telephoneSound.push_back(sound(kTelephoneSound));
 
     // ---- the monitor layer, above the office's controls
     out.monitorCanvas = world.create("monitorCanvas", parent);
@@ -258,6 +258,11 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     auto* noise = out.noiseObject->AddComponent<eng::Image>();
     noise->color = {0.7f, 0.7f, 0.7f, 0.85f};
     noise->raycastTarget = false;
+    auto* hiss = out.noiseObject->AddComponent<eng::AudioSource>();  // hisses while shown
+    hiss->clip = sound(kStaticSound);
+    hiss->loop = true;
+    hiss->playOnAwake = true;
+    hiss->volume = 0.4f;
     out.noiseObject->SetActive(false);
     cctv->noiseObject = out.noiseObject;
 

@@ -102,7 +102,7 @@ TEST_F(MonitorScene, RaisingShowsRoomZeroAfterTheStaticAndTheButtonsSwitchRooms)
     game.world.audio().clearRequests();
     ASSERT_TRUE(game.tap("ToggleCamera5"));
     EXPECT_FALSE(active("noiseObject"));
-    EXPECT_EQ(game.world.audio().timesPlayed("monitor_switch"), 0);
+    EXPECT_EQ(game.world.audio().timesPlayed(cctv().toggleClip->name), 0);
 
     ASSERT_TRUE(game.tap("OnCloseTVClick"));
     game.seconds(0.55);
@@ -121,8 +121,8 @@ TEST_F(MonitorScene, APowerOutDuringTheDipRefusesTheRaising) {
     EnergyGG::instance->no_energy = true;
     game.world.audio().clearRequests();
     game.seconds(2.0);
-    EXPECT_EQ(game.world.audio().timesPlayed("office_refused"), 1);
-    EXPECT_EQ(game.world.audio().timesPlayed("monitor_open"), 0);
+    EXPECT_EQ(game.world.audio().timesPlayed(EnergyGG::instance->aud_error->clip->name), 1);
+    EXPECT_EQ(game.world.audio().timesPlayed(cctv().openClip->name), 0);
     EXPECT_FALSE(cctv().tv_bool);
     EXPECT_FALSE(active("gameCanvas"));
     EXPECT_EQ(shownRoom(), -1);

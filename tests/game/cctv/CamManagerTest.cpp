@@ -68,7 +68,7 @@ TEST(CamManager, StartsLoweredOnTheFirstViewWithoutASound) {
 TEST(CamManager, RaisingTakesASoundThenStaticThenShowsTheTablet) {
     Tablet t;
     t.tap("Canvas/SecurityTablet/ui_1/Open");
-    EXPECT_EQ(t.played("tablet_open"), 1);
+    EXPECT_EQ(t.played("monitor_up"), 1);
     EXPECT_FALSE(t.tablet->allowInteractions);
     t.seconds(0.7);
     EXPECT_TRUE(t.tablet->noise->activeSelf());
@@ -88,8 +88,8 @@ TEST(CamManager, OpenAndCloseAreIgnoredWhileItRises) {
     t.seconds(0.3);
     t.tablet->Open();
     t.tablet->Close();
-    EXPECT_EQ(t.played("tablet_open"), 1);
-    EXPECT_EQ(t.played("tablet_close"), 0);
+    EXPECT_EQ(t.played("monitor_up"), 1);
+    EXPECT_EQ(t.played("monitor_down"), 0);
     t.seconds(1.0);
     EXPECT_TRUE(t.shown(t.tablet->cam_tab));
 }
@@ -107,15 +107,15 @@ TEST(CamManager, ASwitchHidesTheFiguresAndSoundsEvenForTheViewShown) {
     EXPECT_TRUE(t.tablet->cameras[2]->activeSelf());
     EXPECT_TRUE(t.tablet->caman[2]->GetBool("cam"));
     EXPECT_FALSE(t.tablet->caman[0]->GetBool("cam"));
-    EXPECT_EQ(t.played("tablet_switch"), 1);
+    EXPECT_EQ(t.played("monitor_switch"), 1);
     EXPECT_FALSE(t.tablet->noise->activeSelf());  // no static at a switch
     for (auto& s : t.tablet->scream) EXPECT_FALSE(s->activeSelf());
 
     t.tap("Canvas/SecurityTablet/ui_tab/ToggleCamera2");
-    EXPECT_EQ(t.played("tablet_switch"), 2);
+    EXPECT_EQ(t.played("monitor_switch"), 2);
     EXPECT_TRUE(t.tablet->cameras[2]->activeSelf());
     // One source: the switch sound replaced the opening sound.
-    EXPECT_EQ(t.tablet->aud->clip->name, "tablet_switch");
+    EXPECT_EQ(t.tablet->aud->clip->name, "monitor_switch");
 }
 
 TEST(CamManager, LoweringPutsTheTabletDown) {
@@ -127,7 +127,7 @@ TEST(CamManager, LoweringPutsTheTabletDown) {
     EXPECT_TRUE(t.shown(t.tablet->cam_1));
     EXPECT_FALSE(t.shown(t.tablet->ui_tab));
     EXPECT_FALSE(t.shown(t.tablet->cam_tab));
-    EXPECT_EQ(t.played("tablet_close"), 1);
+    EXPECT_EQ(t.played("monitor_down"), 1);
 }
 
 TEST(CamManager, AViewThatDoesNotExistIsRefusedWithALogLine) {
