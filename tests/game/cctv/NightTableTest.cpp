@@ -1,6 +1,8 @@
 // The night set-up: what each night number makes of the Vorlan, the bars and the power.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/game/cctv/CctvRig.h"
 
 using cctv_test::Rig;
@@ -58,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Night{5, false, 4, 0, 3.5f, 10, 13, 0.007f, 0, 1.3f}, Night{6, false, 5, 0, 3, kScene, 6, 0.01f, 0, 0.95f},
                       Night{9, false, 5, 0, 3, kScene, 6, 0.01f, 0, 0.95f},
                       Night{1, true, 4, 0, 3.5f, kScene, 15, 0.02f, kScene, kScene},
-                      Night{6, true, 4, 0, 3.5f, kScene, 15, 0.02f, kScene, kScene}));
+                      Night{6, true, 4, 0, 3.5f, kScene, 15, 0.02f, kScene, kScene}),
+    [](const ::testing::TestParamInfo<Night>& info) {
+        return std::string(info.param.bonus ? "BonusOnNight" : "Night") + std::to_string(info.param.saved);
+    });
 
 TEST(CCTV, TheCustomNightOfficeReadsTheCustomChoice) {
     Rig rig;

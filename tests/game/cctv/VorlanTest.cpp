@@ -190,7 +190,7 @@ TEST(Vorlan, BothDeliveriesInEitherOrderSendHimBackUnseen) {
         EXPECT_EQ(rig.doorsShown(), 0);
 
         // His next step falls back 0 to 4 rooms; the usual step draw is still made first.
-        rig.stepBack(3, 3);
+        rig.stepBack(1, 3);
         EXPECT_EQ(rig.cctv->vorlanPosition, 1);
         EXPECT_TRUE(rig.figureShown(1));
         EXPECT_FALSE(rig.cctv->vorlanFalse);
