@@ -10,6 +10,9 @@ public:
     float height = 2.0f;
     int direction = 1;
     ColliderGeometry geometry() const override;
+
+private:
+    mutable bool warned_ = false;
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -56,6 +57,11 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 void Rigidbody::WakeUp() { wakeRequested_ = true; }
 
 void Rigidbody::OnEnable() { world().ensureSubsystem<PhysicsWorld>().bodyChanged(gameObject()); }
+
+void Rigidbody::Start() {
+    // A body moves through its collider; without one nothing happens, which is easy to miss.
+    if (!GetComponent<Collider>()) Log::line("Rigidbody on '" + gameObject()->name + "' has no collider; it will not move");
+}
 
 void Rigidbody::OnDisable() {
     if (auto* p = world().subsystem<PhysicsWorld>()) p->bodyChanged(gameObject(), this);

@@ -42,6 +42,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
 
 private:
     friend class PhysicsWorld;
