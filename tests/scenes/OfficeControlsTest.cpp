@@ -12,7 +12,6 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
-#include "scenes/office/OfficeScene.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -24,7 +23,6 @@ protected:
     testing_support::GameWorld game;
 
     OfficeControls() {
-        game.world.scenes().add(kOffice, "Office", [](eng::World& w) { scenes::buildOffice(w, false); });
         game.load(kOffice);
         game.frames(1);
         CCTV::instance->otrav = true;

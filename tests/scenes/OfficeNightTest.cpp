@@ -13,7 +13,6 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
-#include "scenes/office/OfficeScene.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -28,13 +27,6 @@ constexpr double kFps = 60.0;
 class OfficeNight : public ::testing::Test {
 protected:
     testing_support::GameWorld game{kFps};
-
-    OfficeNight() {
-        // Until the registry calls the office builder itself.
-        game.world.scenes().add(kFirstNight, "FirstNight", [](eng::World& w) { scenes::buildOffice(w, false); });
-        game.world.scenes().add(kOffice, "Office", [](eng::World& w) { scenes::buildOffice(w, false); });
-        game.world.scenes().add(kCustom, "CustomNight", [](eng::World& w) { scenes::buildOffice(w, true); });
-    }
 
     void open(int scene) {
         game.load(scene);
