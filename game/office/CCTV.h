@@ -86,10 +86,6 @@ public:
     void changeHideGG(bool hide);
     void chekHunt();
 
-    // Night set-up from a night number (the per-night table); public so tests can read
-    // each row without a scene. Leaves the difficulty level in `day`.
-    void applyNightTable(int night);
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -102,6 +98,8 @@ private:
     eng::Routine VorlanWaiting();
     eng::Routine VorlanGoingRoom();
 
+    // The per-night table; leaves the row's difficulty level in `day`.
+    void applyNightTable(int night);
     void setButtonLit(int index);
     void audchekAll();
     int roomCount() const { return static_cast<int>(cameras.size()); }
