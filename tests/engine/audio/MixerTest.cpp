@@ -26,7 +26,7 @@ std::shared_ptr<const AudioClip> ramp(int n, int rate) {
     return c;
 }
 
-class MixerTest : public ::testing::Test {
+class AudioMixer : public ::testing::Test {
 protected:
     Mixer mixer{44100, 2};
     std::vector<float> run(int frames) {
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(MixerTest, AVoiceSoundsAtItsVolumeOnEveryChannelAfterAShortRamp) {
+TEST_F(AudioMixer, AVoiceSoundsAtItsVolumeOnEveryChannelAfterAShortRamp) {
     mixer.submit({{1, constant(0.5f, 1.0f), 0.0f, 0.8f, false}});
     auto out = run(4410);
     EXPECT_LT(std::fabs(out[0]), 0.01f) << "starts from silence, no click";
@@ -44,7 +44,7 @@ TEST_F(MixerTest, AVoiceSoundsAtItsVolumeOnEveryChannelAfterAShortRamp) {
     EXPECT_NEAR(out[2 * 4000 + 1], 0.4f, 1e-4);
 }
 
-TEST_F(MixerTest, VoicesAddUpAndTheSumIsClamped) {
+TEST_F(AudioMixer, VoicesAddUpAndTheSumIsClamped) {
     mixer.submit({{1, constant(0.5f, 1.0f), 0.0f, 1.0f, false}, {2, constant(0.25f, 1.0f), 0.0f, 1.0f, false}});
     auto out = run(2000);
     EXPECT_NEAR(out[2 * 1999], 0.75f, 1e-4);
@@ -53,7 +53,7 @@ TEST_F(MixerTest, VoicesAddUpAndTheSumIsClamped) {
     EXPECT_FLOAT_EQ(out[2 * 1999], 1.0f);
 }
 
-TEST_F(MixerTest, AVoiceLeftOutOfTheSetFadesAndGoes) {
+TEST_F(AudioMixer, AVoiceLeftOutOfTheSetFadesAndGoes) {
     auto clip = constant(0.5f, 2.0f);
     mixer.submit({{1, clip, 0.0f, 1.0f, false}});
     run(2000);
@@ -64,7 +64,7 @@ TEST_F(MixerTest, AVoiceLeftOutOfTheSetFadesAndGoes) {
     EXPECT_EQ(mixer.voiceCount(), 0);
 }
 
-TEST_F(MixerTest, AOneShotEndsAtItsLengthAndALoopGoesOn) {
+TEST_F(AudioMixer, AOneShotEndsAtItsLengthAndALoopGoesOn) {
     auto shortClip = constant(0.5f, 0.1f);  // 4410 frames at 44.1 kHz
     mixer.submit({{1, shortClip, 0.0f, 1.0f, false}});
     auto out = run(8000);
@@ -75,7 +75,7 @@ TEST_F(MixerTest, AOneShotEndsAtItsLengthAndALoopGoesOn) {
     EXPECT_NEAR(out[2 * 7000], 0.5f, 1e-4);
 }
 
-TEST_F(MixerTest, ResamplesTheClipToTheOutputRate) {
+TEST_F(AudioMixer, ResamplesTheClipToTheOutputRate) {
     // A ramp over 22050 samples at 22.05 kHz takes one second at 44.1 kHz too.
     mixer.submit({{1, ramp(22050, 22050), 0.0f, 1.0f, false}});
     auto out = run(44100);
@@ -83,7 +83,7 @@ TEST_F(MixerTest, ResamplesTheClipToTheOutputRate) {
     EXPECT_NEAR(out[2 * 33075], 0.75f, 0.01f);
 }
 
-TEST_F(MixerTest, KeepsItsOwnPlaceUnlessTheGameJumped) {
+TEST_F(AudioMixer, KeepsItsOwnPlaceUnlessTheGameJumped) {
     auto clip = ramp(22050, 22050);
     mixer.submit({{1, clip, 0.0f, 1.0f, false}});
     run(4410);  // 0.1 s
@@ -97,7 +97,7 @@ TEST_F(MixerTest, KeepsItsOwnPlaceUnlessTheGameJumped) {
     EXPECT_NEAR(out[0], 0.8f, 0.002f);
 }
 
-TEST_F(MixerTest, HeldMixerIsSilentAndVoicesKeepTheirPlace) {
+TEST_F(AudioMixer, HeldMixerIsSilentAndVoicesKeepTheirPlace) {
     auto clip = ramp(22050, 22050);
     mixer.submit({{1, clip, 0.0f, 1.0f, false}});
     run(4410);
@@ -109,7 +109,7 @@ TEST_F(MixerTest, HeldMixerIsSilentAndVoicesKeepTheirPlace) {
     EXPECT_NEAR(out[0], 0.1f, 0.002f);
 }
 
-TEST_F(MixerTest, BadVoicesAreIgnored) {
+TEST_F(AudioMixer, BadVoicesAreIgnored) {
     auto empty = std::make_shared<AudioClip>();
     mixer.submit({{1, nullptr, 0.0f, 1.0f, false}, {2, empty, 0.0f, 1.0f, true}, {3, constant(0.5f, 1.0f), 0.0f, NAN, false}});
     auto out = run(1000);

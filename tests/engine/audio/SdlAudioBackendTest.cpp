@@ -13,7 +13,7 @@ using namespace eng;
 
 namespace {
 
-TEST(SdlAudioBackendTest, MixesOnSdlsDummyDriverAndHolds) {
+TEST(AudioSdlBackend, MixesOnSdlsDummyDriverAndHolds) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
     auto backend = SdlAudioBackend::open(error);

@@ -11,9 +11,9 @@ using namespace eng;
 
 namespace {
 
-class EverySound : public ::testing::TestWithParam<SoundInfo> {};
+class AudioEverySound : public ::testing::TestWithParam<SoundInfo> {};
 
-TEST_P(EverySound, IsAudibleFiniteAndOfItsIntendedLength) {
+TEST_P(AudioEverySound, IsAudibleFiniteAndOfItsIntendedLength) {
     const SoundInfo& info = GetParam();
     auto clip = SoundBank::shared().get(info.name);
     ASSERT_TRUE(clip);
@@ -40,10 +40,10 @@ TEST_P(EverySound, IsAudibleFiniteAndOfItsIntendedLength) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bank, EverySound, ::testing::ValuesIn(SoundBank::sounds()),
+INSTANTIATE_TEST_SUITE_P(Bank, AudioEverySound, ::testing::ValuesIn(SoundBank::sounds()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(SoundBankTest, HoldsEveryGameSound) {
+TEST(AudioSoundBank, HoldsEveryGameSound) {
     std::set<std::string> names;
     for (const SoundInfo& s : SoundBank::sounds()) names.insert(s.name);
     EXPECT_EQ(names.size(), SoundBank::sounds().size()) << "names are unique";
@@ -54,12 +54,12 @@ TEST(SoundBankTest, HoldsEveryGameSound) {
         EXPECT_TRUE(names.count(n)) << n;
 }
 
-TEST(SoundBankTest, IsTheSameOnEveryRun) {
+TEST(AudioSoundBank, IsTheSameOnEveryRun) {
     SoundBank again;
     for (const SoundInfo& s : SoundBank::sounds()) EXPECT_EQ(again.get(s.name)->samples, SoundBank::shared().get(s.name)->samples) << s.name;
 }
 
-TEST(SoundBankTest, SoundsDifferFromEachOther) {
+TEST(AudioSoundBank, SoundsDifferFromEachOther) {
     const auto& list = SoundBank::sounds();
     for (std::size_t i = 0; i < list.size(); ++i)
         for (std::size_t j = i + 1; j < list.size(); ++j)
@@ -67,7 +67,7 @@ TEST(SoundBankTest, SoundsDifferFromEachOther) {
                 << list[i].name << " / " << list[j].name;
 }
 
-TEST(SoundBankTest, LoopsJoinWithoutAJump) {
+TEST(AudioSoundBank, LoopsJoinWithoutAJump) {
     for (const SoundInfo& s : SoundBank::sounds()) {
         if (!s.loops) continue;
         const auto& v = SoundBank::shared().get(s.name)->samples;
@@ -77,7 +77,7 @@ TEST(SoundBankTest, LoopsJoinWithoutAJump) {
     }
 }
 
-TEST(SoundBankTest, MusicBoxPlaysATuneOfDistinctNotes) {
+TEST(AudioSoundBank, MusicBoxPlaysATuneOfDistinctNotes) {
     // Count note onsets: sharp rises of the envelope in 10 ms windows.
     const auto& v = SoundBank::shared().get("music_box")->samples;
     const std::size_t win = SoundBank::kSampleRate / 100;
@@ -93,7 +93,7 @@ TEST(SoundBankTest, MusicBoxPlaysATuneOfDistinctNotes) {
     EXPECT_GE(onsets, 20);
 }
 
-TEST(SoundBankTest, UnknownNameGivesSilenceAndOneLogLine) {
+TEST(AudioSoundBank, UnknownNameGivesSilenceAndOneLogLine) {
     Log::setEcho(false);
     Log::clear();
     auto clip = SoundBank::shared().get("no_such_sound");

@@ -16,7 +16,7 @@ using namespace eng;
 
 namespace {
 
-class DeviceTest : public testsupport::WindowTest {
+class WindowDevice : public testsupport::WindowTest {
 protected:
     void push(Uint32 type) {
         SDL_Event e{};
@@ -45,9 +45,9 @@ struct Leaving {
     Uint8 backWindow;
 };
 
-class LeavingTheApp : public DeviceTest, public ::testing::WithParamInterface<Leaving> {};
+class WindowLeavingTheApp : public WindowDevice, public ::testing::WithParamInterface<Leaving> {};
 
-TEST_P(LeavingTheApp, WritesTheStoreHoldsStillAndRestoresTheGameAsItWas) {
+TEST_P(WindowLeavingTheApp, WritesTheStoreHoldsStillAndRestoresTheGameAsItWas) {
     const Leaving& l = GetParam();
     auto file = storeFile();
     std::filesystem::remove(file);
@@ -89,12 +89,12 @@ TEST_P(LeavingTheApp, WritesTheStoreHoldsStillAndRestoresTheGameAsItWas) {
     std::filesystem::remove_all(file.parent_path());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheApp,
+INSTANTIATE_TEST_SUITE_P(Ways, WindowLeavingTheApp,
                          ::testing::Values(Leaving{"AndroidBackground", SDL_APP_WILLENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
                                            Leaving{"MinimisedWindow", 0, SDL_WINDOWEVENT_MINIMIZED, 0, SDL_WINDOWEVENT_RESTORED}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DeviceTest, LostContextIsRebuiltOnReturn) {
+TEST_F(WindowDevice, LostContextIsRebuiltOnReturn) {
     GameObject* cam = world->create("cam");
     cam->AddComponent<Camera>()->clearColor = Color::green();
     ASSERT_TRUE(frame());
@@ -112,14 +112,14 @@ TEST_F(DeviceTest, LostContextIsRebuiltOnReturn) {
     EXPECT_GT(px[1], 200) << "the rebuilt renderer draws again";
 }
 
-TEST_F(DeviceTest, ResizingTheWindowChangesTheScreenSize) {
+TEST_F(WindowDevice, ResizingTheWindowChangesTheScreenSize) {
     SDL_SetWindowSize(device->window(), 400, 300);
     for (int i = 0; i < 5 && world->screenWidth() != 400; ++i) ASSERT_TRUE(frame());
     EXPECT_EQ(world->screenWidth(), 400);
     EXPECT_EQ(world->screenHeight(), 300);
 }
 
-TEST_F(DeviceTest, OpensInLandscapeWithTheSdlPlatformAndADataFolder) {
+TEST_F(WindowDevice, OpensInLandscapeWithTheSdlPlatformAndADataFolder) {
     EXPECT_GT(world->screenWidth(), world->screenHeight());
     EXPECT_NE(dynamic_cast<SdlPlatform*>(&world->platform()), nullptr);
     auto dir = device->userDataDir();
@@ -146,7 +146,7 @@ TEST(WindowWithoutDisplay, OpenFailsSayingHowToRunHeadless) {
     EXPECT_NE(error.find("--headless"), std::string::npos) << error;
 }
 
-TEST(SdlPlatformTest, LanguageCodesBecomeLanguageNames) {
+TEST(WindowSdlPlatform, LanguageCodesBecomeLanguageNames) {
     struct Case {
         const char* code;
         const char* name;
@@ -155,7 +155,7 @@ TEST(SdlPlatformTest, LanguageCodesBecomeLanguageNames) {
     for (const Case& c : cases) EXPECT_EQ(SdlPlatform::languageName(c.code), c.name) << c.code;
 }
 
-TEST(SdlPlatformTest, OnlyWebAddressesReachTheBrowser) {
+TEST(WindowSdlPlatform, OnlyWebAddressesReachTheBrowser) {
     Log::setEcho(false);
     Log::clear();
     SdlPlatform p;

@@ -14,7 +14,7 @@ using namespace eng;
 
 namespace {
 
-class InputTest : public testsupport::WindowTest {
+class WindowInput : public testsupport::WindowTest {
 protected:
     // A button in the middle of the lower left quarter; returns its centre in window
     // coordinates (SDL's: origin top-left).
@@ -61,7 +61,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(InputTest, MouseClickOnAButtonFiresItsClick) {
+TEST_F(WindowInput, MouseClickOnAButtonFiresItsClick) {
     SDL_Point at = addButton();
     ASSERT_TRUE(frame());
     mouse(SDL_MOUSEBUTTONDOWN, at);
@@ -74,7 +74,7 @@ TEST_F(InputTest, MouseClickOnAButtonFiresItsClick) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(InputTest, MouseClickBesideTheButtonDoesNothing) {
+TEST_F(WindowInput, MouseClickBesideTheButtonDoesNothing) {
     SDL_Point at = addButton();
     SDL_Point away{at.x + 200, at.y};
     mouse(SDL_MOUSEBUTTONDOWN, away);
@@ -84,7 +84,7 @@ TEST_F(InputTest, MouseClickBesideTheButtonDoesNothing) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(InputTest, ATouchIsHandledOnceThoughSdlAlsoReportsItAsMouse) {
+TEST_F(WindowInput, ATouchIsHandledOnceThoughSdlAlsoReportsItAsMouse) {
     SDL_Point at = addButton();
     float x = static_cast<float>(at.x) / kWidth, y = static_cast<float>(at.y) / kHeight;
     finger(SDL_FINGERDOWN, x, y);
@@ -98,7 +98,7 @@ TEST_F(InputTest, ATouchIsHandledOnceThoughSdlAlsoReportsItAsMouse) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(InputTest, FingerDragReportsPhasesPositionsAndMovement) {
+TEST_F(WindowInput, FingerDragReportsPhasesPositionsAndMovement) {
     finger(SDL_FINGERDOWN, 0.25f, 0.5f);
     struct Step {
         Uint32 event;  // 0: no event this frame
@@ -133,7 +133,7 @@ TEST_F(InputTest, FingerDragReportsPhasesPositionsAndMovement) {
     EXPECT_EQ(world->input().touchCount(), 0);
 }
 
-TEST_F(InputTest, TwoFingersGetTheirOwnIds) {
+TEST_F(WindowInput, TwoFingersGetTheirOwnIds) {
     finger(SDL_FINGERDOWN, 0.1f, 0.1f, 3, 100);
     finger(SDL_FINGERDOWN, 0.9f, 0.9f, 3, 200);
     ASSERT_TRUE(frame());
@@ -141,7 +141,7 @@ TEST_F(InputTest, TwoFingersGetTheirOwnIds) {
     EXPECT_NE(world->input().GetTouch(0).fingerId, world->input().GetTouch(1).fingerId);
 }
 
-TEST_F(InputTest, BackKeysReachTheBackAction) {
+TEST_F(WindowInput, BackKeysReachTheBackAction) {
     for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK}) {
         SCOPED_TRACE(k);
         key(k);
@@ -155,7 +155,7 @@ TEST_F(InputTest, BackKeysReachTheBackAction) {
     EXPECT_FALSE(world->input().backPressed());
 }
 
-TEST_F(InputTest, QuitEventEndsTheLoop) {
+TEST_F(WindowInput, QuitEventEndsTheLoop) {
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);

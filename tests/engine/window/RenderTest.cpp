@@ -14,93 +14,19 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/window/PngReader.h"
-#include "tests/engine/window/WindowFixture.h"
+#include "tests/engine/window/DrawTest.h"
 
 using namespace eng;
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-    int brightness() const { return (r + g + b) / 3; }
-};
+using WindowRender = testsupport::DrawTest;
+using testsupport::Frame;
+using testsupport::Pixel;
+using testsupport::whiteish;
+using testsupport::reddish;
 
-class Frame {
-public:
-    Frame(std::vector<std::uint8_t> px, int w, int h) : px_(std::move(px)), w_(w), h_(h) {}
-    // x, y in pixels from the bottom-left, as the engine counts them.
-    Pixel at(int x, int y) const {
-        auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
-        return {px_[i], px_[i + 1], px_[i + 2]};
-    }
-    int count(int x0, int y0, int x1, int y1, bool (*pred)(Pixel)) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(at(x, y));
-        return n;
-    }
-    int width() const { return w_; }
-    int height() const { return h_; }
-    const std::vector<std::uint8_t>& raw() const { return px_; }
-
-private:
-    std::vector<std::uint8_t> px_;
-    int w_, h_;
-};
-
-bool whiteish(Pixel p) { return p.r > 170 && p.g > 170 && p.b > 170; }
-bool reddish(Pixel p) { return p.r > 150 && p.g < 90 && p.b < 90; }
-
-class RenderTest : public testsupport::WindowTest {
-protected:
-    GameObject* camera(Color clear, float depth = 0) {
-        GameObject* o = world->create("cam" + std::to_string(cameras_++));
-        o->transform.localPosition = {0, 0, -4};
-        auto* c = o->AddComponent<Camera>();
-        c->clearColor = clear;
-        c->depth = depth;
-        return o;
-    }
-    GameObject* box(Vec3 at, Color color) {
-        GameObject* o = world->create("box");
-        o->transform.localPosition = at;
-        o->transform.localRotation = Quat::euler(25, 35, 0);
-        o->transform.localScale = {1.4f, 1.4f, 1.4f};
-        auto* mr = o->AddComponent<MeshRenderer>();
-        mr->material = std::make_shared<Material>();
-        mr->material->color = color;
-        return o;
-    }
-    void sun() {
-        GameObject* o = world->create("sun");
-        o->transform.localRotation = Quat::euler(35, 25, 0);
-        auto* l = o->AddComponent<Light>();
-        l->type = LightType::Directional;
-        l->intensity = 1.0f;
-    }
-    GameObject* canvas() {
-        GameObject* c = world->create("Canvas");
-        c->AddComponent<Canvas>();
-        c->AddComponent<RectTransform>()->fill();
-        return c;
-    }
-    // Bottom-left placement in canvas units.
-    static void place(GameObject* o, float x, float y, float w, float h) {
-        auto* rt = o->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {x, y};
-        rt->sizeDelta = {w, h};
-    }
-    Frame grab() {
-        int w = 0, h = 0;
-        auto px = device->capture(*world, w, h);
-        return Frame(std::move(px), w, h);
-    }
-    int cameras_ = 0;
-};
-
-TEST_F(RenderTest, LitBoxLabelAndHalfFilledBarShowWhereTheyStand) {
+TEST_F(WindowRender, LitBoxLabelAndHalfFilledBarShowWhereTheyStand) {
     const Color clear{0.05f, 0.05f, 0.1f};
     camera(clear);
     sun();
@@ -184,7 +110,7 @@ TEST_F(RenderTest, LitBoxLabelAndHalfFilledBarShowWhereTheyStand) {
         }
 }
 
-TEST_F(RenderTest, RichTextDrawsBoldAndColouredRuns) {
+TEST_F(WindowRender, RichTextDrawsBoldAndColouredRuns) {
     camera(Color::black());
     GameObject* c = canvas();
     GameObject* label = world->create("rich", c);
@@ -211,7 +137,7 @@ TEST_F(RenderTest, RichTextDrawsBoldAndColouredRuns) {
     EXPECT_GT(h.count(0, 160, 640, 240, whiteish), g.count(0, 160, 640, 240, whiteish) * 11 / 10);
 }
 
-TEST_F(RenderTest, CamerasDrawInDepthOrder) {
+TEST_F(WindowRender, CamerasDrawInDepthOrder) {
     GameObject* back = camera(Color::red(), 0);
     GameObject* front = camera({0, 0, 1}, 1);
     ASSERT_TRUE(frame());
@@ -233,7 +159,7 @@ TEST_F(RenderTest, CamerasDrawInDepthOrder) {
     (void)front;
 }
 
-TEST_F(RenderTest, FogFadesFarObjectsToTheFogColour) {
+TEST_F(WindowRender, FogFadesFarObjectsToTheFogColour) {
     camera(Color::black());
     sun();
     box({0, 0, 30}, {1, 1, 1});
@@ -251,7 +177,7 @@ TEST_F(RenderTest, FogFadesFarObjectsToTheFogColour) {
     EXPECT_LT(fogged.r, 20);
 }
 
-TEST_F(RenderTest, QualityLevelsSetScaleAntiAliasingAndLights) {
+TEST_F(WindowRender, QualityLevelsSetScaleAntiAliasingAndLights) {
     camera(Color::black());
     for (int i = 0; i < 10; ++i) {
         GameObject* o = world->create("lamp" + std::to_string(i));
@@ -283,7 +209,7 @@ TEST_F(RenderTest, QualityLevelsSetScaleAntiAliasingAndLights) {
     EXPECT_TRUE(Log::contains("Quality level 17"));
 }
 
-TEST_F(RenderTest, RadialAndVerticalFillsCoverTheirShare) {
+TEST_F(WindowRender, RadialAndVerticalFillsCoverTheirShare) {
     camera(Color::black());
     GameObject* c = canvas();
     GameObject* v = world->create("vertical", c);

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +11,17 @@ namespace testsupport {
 namespace {
 std::string problem = "not started";
 
+// Mesa's drivers keep a little memory until exit and are unloaded before the leak check,
+// which leaves their frames without names. Kept loaded, the suppressions below match them.
+void keepGraphicsDriversLoaded() {
+    for (const char* lib : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libEGL_mesa.so.0", "libGLX_mesa.so.0"})
+        dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
+}
+
 class XvfbEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        keepGraphicsDriversLoaded();
         display_ = std::make_unique<XvfbDisplay>();
         problem = display_->ok() ? "" : display_->reason();
     }
@@ -28,3 +37,17 @@ private:
 const std::string& xvfbProblem() { return problem; }
 
 } // namespace testsupport
+
+// Under the leak checker: only the graphics stack's own allocations (Mesa, LLVM, X11, and the
+// D-Bus connection SDL keeps) are excused.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:libglapi.so\n"
+           "leak:libLLVM\n"
+           "leak:libX11.so\n"
+           "leak:libxcb.so\n"
+           "leak:libdbus-1.so\n";
+}
