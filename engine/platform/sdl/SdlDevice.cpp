@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/AudioSystem.h"
@@ -78,6 +79,14 @@ bool SdlDevice::open(World& world, const DeviceOptions& options, std::string& er
     }
     videoUp_ = true;
     SDL_AddEventWatch(&SdlDevice::watch, this);
+    // With no display SDL falls back to drivers that show nothing; only take those on request.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    std::string chosen = driver ? driver : "";
+    if ((chosen == "offscreen" || chosen == "dummy" || chosen == "evdev") && !(asked && chosen == asked)) {
+        error = std::string("there is no display to open a window on") + needDisplay;
+        return false;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);

@@ -131,19 +131,23 @@ TEST(WindowWithoutDisplay, OpenFailsSayingHowToRunHeadless) {
     const char* oldDisplay = std::getenv("DISPLAY");
     const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
     std::string keepDisplay = oldDisplay ? oldDisplay : "", keepDriver = oldDriver ? oldDriver : "";
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    World world;
-    std::string error;
-    {
-        SdlDevice device;
-        EXPECT_FALSE(device.open(world, DeviceOptions{}, error));
+    // SDL's own choice (it falls back to a driver that shows nothing), and X11 asked for.
+    for (const char* driver : {static_cast<const char*>(nullptr), "x11"}) {
+        SCOPED_TRACE(driver ? driver : "SDL's choice");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        if (driver) setenv("SDL_VIDEODRIVER", driver, 1); else unsetenv("SDL_VIDEODRIVER");
+        World world;
+        std::string error;
+        {
+            SdlDevice device;
+            EXPECT_FALSE(device.open(world, DeviceOptions{}, error));
+        }
+        EXPECT_NE(error.find("display"), std::string::npos) << error;
+        EXPECT_NE(error.find("--headless"), std::string::npos) << error;
     }
     if (oldDisplay) setenv("DISPLAY", keepDisplay.c_str(), 1);
     if (oldDriver) setenv("SDL_VIDEODRIVER", keepDriver.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
-    EXPECT_NE(error.find("display"), std::string::npos) << error;
-    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
 }
 
 TEST(WindowSdlPlatform, LanguageCodesBecomeLanguageNames) {
