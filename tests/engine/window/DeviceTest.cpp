@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/PrefStore.h"
@@ -110,6 +114,35 @@ TEST_F(WindowDevice, LostContextIsRebuiltOnReturn) {
     auto px = device->capture(*world, w, h);
     ASSERT_FALSE(px.empty());
     EXPECT_GT(px[1], 200) << "the rebuilt renderer draws again";
+}
+
+TEST_F(WindowDevice, GameSoundsReachTheMixerAndHoldWhileAway) {
+    ASSERT_NE(device->audio(), nullptr) << "the dummy sound driver should open";
+    GameObject* ears = world->create("ears");
+    ears->AddComponent<AudioListener>();
+    GameObject* lamp = world->create("lamp");
+    auto* src = lamp->AddComponent<AudioSource>();
+    src->clip = SoundBank::shared().get("light_buzz");
+    src->loop = true;
+    ASSERT_TRUE(frame());
+    src->Play();
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(device->audio()->mixer().voiceCount(), 1);
+    push(SDL_APP_WILLENTERBACKGROUND);
+    ASSERT_TRUE(device->pollEvents(*world));
+    EXPECT_TRUE(device->audio()->mixer().held());
+    push(SDL_APP_DIDENTERFOREGROUND);
+    ASSERT_TRUE(device->pollEvents(*world));
+    EXPECT_FALSE(device->audio()->mixer().held());
+}
+
+TEST_F(WindowDevice, FullScreenTogglesBothWays) {
+    device->setFullscreen(true);
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(device->fullscreen());
+    device->setFullscreen(false);
+    ASSERT_TRUE(frame());
+    EXPECT_FALSE(device->fullscreen());
 }
 
 TEST_F(WindowDevice, ResizingTheWindowChangesTheScreenSize) {

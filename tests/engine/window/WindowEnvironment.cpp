@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "tests/engine/window/WindowFixture.h"
@@ -22,6 +23,7 @@ class XvfbEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         keepGraphicsDriversLoaded();
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; keep one asked for
         display_ = std::make_unique<XvfbDisplay>();
         problem = display_->ok() ? "" : display_->reason();
     }
