@@ -1,0 +1,125 @@
+#include "scenes/look/EndScreens.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/EventList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/TextureFactory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/look/LookSounds.h"
+#include "scenes/look/Palette.h"
+#include "scenes/look/UiParts.h"
+
+namespace scenes::look {
+namespace {
+
+using eng::AnimCurve;
+using eng::AnimProperty;
+using eng::Vec2;
+namespace pal = palette;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kWinSeconds = 4.0f;
+constexpr float kDeathSeconds = 10.0f;
+constexpr eng::Color kWinClock{0.98f, 0.95f, 0.86f, 1};
+
+std::shared_ptr<eng::AnimationClip> clipOf(const char* name, float length, std::vector<AnimCurve> curves) {
+    auto c = std::make_shared<eng::AnimationClip>();
+    c->name = name;
+    c->length = length;
+    c->curves = std::move(curves);
+    return c;
+}
+
+eng::Animator* playOnShow(eng::GameObject* o, const char* state, std::shared_ptr<eng::AnimationClip> clip) {
+    auto* anim = o->AddComponent<eng::Animator>();
+    anim->addState(state, std::move(clip));
+    anim->defaultState = state;
+    return anim;
+}
+
+} // namespace
+
+eng::GameObject* buildWinScreen(eng::World& world, eng::GameObject* canvas, const std::string& name) {
+    eng::GameObject* root = world.create(name, canvas);
+    root->AddComponent<eng::RectTransform>()->fill();
+    // Night above, the first grey of morning at the bottom of the screen.
+    eng::GameObject* backdrop = fullImage(world, "backdrop", root, eng::Color::white(), true);
+    backdrop->GetComponent<eng::Image>()->texture =
+        eng::TextureFactory::gradient(4, 128, {0.26f, 0.2f, 0.24f, 1}, {0.02f, 0.025f, 0.05f, 1});
+
+    const float t = kWinRolloverSeconds;
+    text(world, "clockFive", root, "5:59 AM", kCentre, {0, 60}, {1400, 300}, 210, pal::kTextDim)->bold = true;
+    eng::Text* six = text(world, "clockSix", root, "6 AM", kCentre, {0, 60}, {1400, 300}, 260, kWinClock);
+    six->bold = true;
+    six->gameObject()->SetActive(false);
+    text(world, "survived", root, "You survived the night", kCentre, {0, -170}, {1400, 110}, 64, pal::kText);
+    text(world, "nextNight", root, "The day shift takes over.", kCentre, {0, -270}, {1400, 80}, 44, pal::kTextDim);
+
+    eng::GameObject* bell = world.create("chime", root);
+    auto* chime = bell->AddComponent<eng::AudioSource>();
+    chime->clip = chimeClip();
+    chime->volume = 0.9f;
+
+    auto* anim = playOnShow(root, "Dawn",
+                            clipOf("Dawn", kWinSeconds,
+                                   {{"clockFive", AnimProperty::Active, {{0.0f, 1.0f}, {t - 0.01f, 1.0f}, {t, 0.0f}, {kWinSeconds, 0.0f}}},
+                                    {"clockSix", AnimProperty::Active, {{0.0f, 0.0f}, {t - 0.01f, 0.0f}, {t, 1.0f}, {kWinSeconds, 1.0f}}},
+                                    // The new hour flashes white and settles warm.
+                                    {"clockSix", AnimProperty::ColorB, {{0.0f, 1.0f}, {t, 1.0f}, {t + 0.8f, kWinClock.b}, {kWinSeconds, kWinClock.b}}},
+                                    {"survived", AnimProperty::ColorA, {{0.0f, 0.0f}, {t + 0.5f, 0.0f}, {t + 1.3f, 1.0f}, {kWinSeconds, 1.0f}}},
+                                    {"nextNight", AnimProperty::ColorA, {{0.0f, 0.0f}, {t + 1.2f, 0.0f}, {t + 2.0f, 1.0f}, {kWinSeconds, 1.0f}}}}));
+    eng::EventList strike;
+    strike.add(chime, &eng::AudioSource::Play);
+    anim->addEvent("Dawn", t, strike);
+
+    root->SetActive(false);
+    return root;
+}
+
+eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, const std::string& name) {
+    eng::GameObject* root = world.create(name, canvas);
+    root->AddComponent<eng::RectTransform>()->fill();
+    fullImage(world, "backdrop", root, eng::Color::black(), true);
+    eng::GameObject* grain = fullImage(world, "grain", root, {1, 1, 1, 0.06f}, false);
+    grain->GetComponent<eng::Image>()->texture = eng::TextureFactory::named("noise");
+
+    // The eyes open slowly and blink once, as if he were still in the room.
+    eng::GameObject* eyes = world.create("eyes", root);
+    place(eyes, kCentre, {0, 250}, {200, 40});
+    for (int side = -1; side <= 1; side += 2) {
+        eng::GameObject* eye = image(world, side < 0 ? "eyeLeft" : "eyeRight", eyes, kCentre,
+                                     {42.0f * static_cast<float>(side), 0}, {54, 18}, pal::kEyeGlow);
+        eye->GetComponent<eng::Image>()->color.a = 0.0f;
+    }
+    text(world, "title", root, "YOU DID NOT MAKE IT TO 6 AM", kCentre, {0, 40}, {1700, 170}, 100, pal::kBlood)->bold = true;
+    text(world, "subtitle", root, "Somewhere in the building, the steps go on.", kCentre, {0, -100}, {1600, 90}, 48,
+         pal::kTextDim);
+    text(world, "returning", root, "Back to the menu shortly", {0.5f, 0.0f}, {0, 90}, {1000, 70}, 36, pal::kTextDim);
+
+    eng::GameObject* hum = world.create("drone", root);
+    auto* drone = hum->AddComponent<eng::AudioSource>();
+    drone->clip = droneClip();
+    drone->volume = 0.6f;
+    drone->playOnAwake = true;
+
+    std::vector<AnimCurve> curves;
+    for (const char* eye : {"eyes/eyeLeft", "eyes/eyeRight"})
+        curves.push_back({eye, AnimProperty::ColorA,
+                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {3.0f, 1.0f}, {5.5f, 1.0f}, {5.55f, 0.0f}, {5.7f, 0.0f}, {5.75f, 1.0f}, {kDeathSeconds, 1.0f}}});
+    curves.push_back({"title", AnimProperty::ColorA, {{0.0f, 0.0f}, {1.2f, 1.0f}, {kDeathSeconds, 1.0f}}});
+    curves.push_back({"subtitle", AnimProperty::ColorA, {{0.0f, 0.0f}, {1.5f, 0.0f}, {2.5f, 1.0f}, {kDeathSeconds, 1.0f}}});
+    curves.push_back({"returning", AnimProperty::ColorA, {{0.0f, 0.0f}, {4.0f, 0.0f}, {5.0f, 0.8f}, {kDeathSeconds, 0.8f}}});
+    playOnShow(root, "Dark", clipOf("Dark", kDeathSeconds, std::move(curves)));
+
+    root->SetActive(false);
+    return root;
+}
+
+} // namespace scenes::look

@@ -1,0 +1,193 @@
+#include "scenes/look/Screamer.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/EventList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "scenes/look/LookSounds.h"
+#include "scenes/look/Materials.h"
+#include "scenes/look/Palette.h"
+#include "scenes/look/VorlanFigure.h"
+
+namespace scenes::look {
+namespace {
+
+using eng::AnimCurve;
+using eng::AnimProperty;
+using eng::Keyframe;
+using eng::Primitive;
+using eng::Vec3;
+namespace pal = palette;
+
+// ---- the stage: far below the office and the camera rooms, one slot per screamer
+constexpr Vec3 kStageOrigin{0.0f, -120.0f, -120.0f};
+constexpr float kSlotSpacing = 25.0f;
+constexpr float kEyeHeight = 1.7f;
+constexpr int kViewDepth = 50;  // above the office's and the monitor's cameras
+// Where his feet end: leaning in, his face then stops about half a metre from the lens,
+// at eye height.
+constexpr float kFaceDistance = 1.45f;
+constexpr float kFaceDrop = -0.3f;  // figure lowered so the face meets the eye line
+constexpr float kLean = 16.0f;
+// The view shakes hardest at impact and settles over this long.
+constexpr float kShakeSeconds = 1.8f;
+constexpr float kShakeStep = 0.035f;
+constexpr float kShakeDegrees = 4.5f;
+constexpr float kShakeShift = 0.03f;
+
+constexpr float kImpact[kScreamerVariants] = {0.72f, 0.62f, 0.5f};
+
+int wrap(int variant) { return ((variant % kScreamerVariants) + kScreamerVariants) % kScreamerVariants; }
+
+AnimCurve curve(const std::string& path, AnimProperty p, std::vector<Keyframe> keys) { return {path, p, std::move(keys)}; }
+
+// A jolt at `impact` that dies away: alternating keys of falling amplitude.
+AnimCurve shake(const std::string& path, AnimProperty p, float impact, float amplitude, float phase) {
+    std::vector<Keyframe> keys{{0.0f, 0.0f}, {impact, 0.0f}};
+    int i = 0;
+    for (float t = impact + kShakeStep; t < impact + kShakeSeconds; t += kShakeStep, ++i) {
+        const float fade = 1.0f - (t - impact) / kShakeSeconds;
+        const float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+        const float wobble = 0.6f + 0.4f * std::sin(phase + static_cast<float>(i) * 1.7f);
+        keys.push_back({t, sign * amplitude * fade * wobble});
+    }
+    keys.push_back({impact + kShakeSeconds, 0.0f});
+    keys.push_back({kScreamerSeconds, 0.0f});
+    return curve(path, p, std::move(keys));
+}
+
+// The light at impact: out, then a hard flicker, then on.
+AnimCurve flashCurve(float impact) {
+    return curve("flash", AnimProperty::Active,
+                 {{0.0f, 0.0f},
+                  {impact - 0.01f, 0.0f},
+                  {impact, 1.0f},
+                  {impact + 0.08f, 1.0f},
+                  {impact + 0.09f, 0.0f},
+                  {impact + 0.16f, 0.0f},
+                  {impact + 0.17f, 1.0f},
+                  {kScreamerSeconds, 1.0f}});
+}
+
+// The Vorlan's path in each variant: where he starts, how he comes, where he ends.
+std::vector<AnimCurve> lunge(int variant, float t) {
+    const std::string f = "figure";
+    const std::string arms[] = {"figure/body/upper/armLeft", "figure/body/upper/armRight"};
+    const std::string head = "figure/body/upper/head";
+    const float end = kScreamerSeconds;
+    std::vector<AnimCurve> c;
+    switch (variant) {
+    case 0:  // stands at the far wall, eyes only, then rushes the lens
+        c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, 0.0f}, {end, 0.0f}}));
+        c.push_back(curve(f, AnimProperty::PositionZ,
+                          {{0.0f, 6.0f}, {t - 0.3f, 5.7f}, {t - 0.08f, 2.4f}, {t, kFaceDistance}, {end, kFaceDistance - 0.08f}}));
+        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 0.0f}, {t - 0.08f, -0.2f}, {t, kFaceDrop}, {end, kFaceDrop}}));
+        c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, 0.0f}, {t - 0.08f, 8.0f}, {t, kLean}, {end, kLean}}));
+        c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 180.0f}, {end, 180.0f}}));
+        c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 0.0f}, {t, 0.0f}, {t + 0.4f, -14.0f}, {end, -18.0f}}));
+        break;
+    case 1:  // drops from the ceiling right in front, head askew
+        c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, 0.1f}, {end, 0.1f}}));
+        c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 1.8f}, {t, kFaceDistance + 0.05f}, {end, kFaceDistance}}));
+        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 3.2f}, {t - 0.3f, 3.0f}, {t, kFaceDrop}, {t + 0.08f, kFaceDrop - 0.08f},
+                                                       {t + 0.2f, kFaceDrop}, {end, kFaceDrop}}));
+        c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, kLean}, {end, kLean}}));
+        c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 180.0f}, {end, 180.0f}}));
+        c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 30.0f}, {t, 34.0f}, {end, 26.0f}}));
+        break;
+    default:  // slides in from the left edge, turning to the lens
+        c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, -1.9f}, {t - 0.15f, -1.7f}, {t, 0.0f}, {end, 0.04f}}));
+        c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 2.1f}, {t, kFaceDistance}, {end, kFaceDistance - 0.05f}}));
+        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, kFaceDrop}, {end, kFaceDrop}}));
+        c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, kLean}, {end, kLean}}));
+        c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 120.0f}, {t - 0.15f, 125.0f}, {t, 180.0f}, {end, 182.0f}}));
+        c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 0.0f}, {t, -20.0f}, {end, -22.0f}}));
+        break;
+    }
+    // The long arms come up at the lens as he arrives.
+    for (const std::string& arm : arms)
+        c.push_back(curve(arm, AnimProperty::RotationX, {{0.0f, -6.0f}, {t - 0.1f, -20.0f}, {t + 0.05f, -70.0f}, {end, -64.0f}}));
+    return c;
+}
+
+void buildStage(eng::World& world, eng::GameObject* root) {
+    eng::GameObject* stage = world.create("stage", root);
+    part(world, "floor", stage, Primitive::Box, {0.0f, -0.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, matte(pal::kFloor));
+    part(world, "backWall", stage, Primitive::Box, {0.0f, 1.5f, 7.2f}, {6.0f, 3.0f, 0.2f}, matte(pal::kConcrete));
+    part(world, "leftWall", stage, Primitive::Box, {-2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, matte(pal::kConcrete));
+    part(world, "rightWall", stage, Primitive::Box, {2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, matte(pal::kConcrete));
+    part(world, "ceiling", stage, Primitive::Box, {0.0f, 3.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, matte(pal::kConcrete));
+}
+
+} // namespace
+
+float screamerImpactTime(int variant) { return kImpact[wrap(variant)]; }
+
+eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant, int slot) {
+    const int v = wrap(variant);
+    const float impact = kImpact[v];
+    eng::GameObject* root = world.create(name, parent);
+    root->transform.localPosition = kStageOrigin + Vec3{kSlotSpacing * static_cast<float>(slot), 0.0f, 0.0f};
+    buildStage(world, root);
+
+    eng::GameObject* view = world.create("view", root);
+    view->transform.localPosition = {0.0f, kEyeHeight, 0.0f};
+    auto* camera = view->AddComponent<eng::Camera>();
+    camera->fieldOfView = 64.0f;
+    camera->depth = kViewDepth;
+    camera->clearColor = pal::kNight;
+
+    // A cold light at the far wall makes him a shape; the red flash shows the face.
+    eng::GameObject* back = world.create("backLight", root);
+    back->transform.localPosition = {0.0f, 2.7f, 5.5f};
+    auto* backLight = back->AddComponent<eng::Light>();
+    backLight->color = pal::kLampCold;
+    backLight->intensity = 0.7f;
+    backLight->range = 6.0f;
+    eng::GameObject* flash = world.create("flash", root);
+    flash->transform.localPosition = {0.0f, kEyeHeight + 0.5f, 0.15f};
+    flash->SetActive(false);  // the animation lights it at impact
+    auto* flashLight = flash->AddComponent<eng::Light>();
+    flashLight->color = {1.0f, 0.45f, 0.35f, 1};
+    flashLight->intensity = 2.2f;
+    flashLight->range = 3.0f;
+
+    VorlanLook look;
+    look.eyeLight = true;
+    look.hunch = 14.0f;
+    buildVorlanFigure(world, root, "figure", look);
+
+    eng::GameObject* voice = world.create("shriek", root);
+    auto* shriek = voice->AddComponent<eng::AudioSource>();
+    shriek->clip = shriekClip(v);
+    shriek->volume = 1.0f;
+
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = "Scream";
+    clip->length = kScreamerSeconds;
+    clip->curves = lunge(v, impact);
+    clip->curves.push_back(shake("view", AnimProperty::RotationZ, impact, kShakeDegrees, 0.0f));
+    clip->curves.push_back(shake("view", AnimProperty::RotationX, impact, kShakeDegrees * 0.6f, 1.3f));
+    clip->curves.push_back(shake("view", AnimProperty::PositionX, impact, kShakeShift, 2.1f));
+    clip->curves.push_back(flashCurve(impact));
+    auto* anim = root->AddComponent<eng::Animator>();
+    anim->addState("Scream", clip);
+    anim->defaultState = "Scream";
+    eng::EventList scream;
+    scream.add(shriek, &eng::AudioSource::Play);
+    // A hair before he lands, so the sound leads the picture.
+    anim->addEvent("Scream", impact - 0.04f, scream);
+
+    root->SetActive(false);
+    return root;
+}
+
+} // namespace scenes::look

@@ -1,0 +1,91 @@
+#include "scenes/look/VorlanFigure.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "scenes/look/Materials.h"
+#include "scenes/look/Palette.h"
+
+namespace scenes::look {
+namespace {
+
+using eng::Primitive;
+using eng::Vec3;
+namespace pal = palette;
+
+// Proportions at the reference height; the whole figure is scaled to the asked height.
+constexpr float kReferenceHeight = 2.45f;
+constexpr float kHipY = 1.12f;
+constexpr float kShoulderY = 1.86f;
+constexpr float kHeadY = 2.2f;
+constexpr float kEyeLightRange = 1.6f;
+
+void limb(eng::World& world, const char* name, eng::GameObject* parent, Vec3 at, Vec3 size, float rollDegrees) {
+    part(world, name, parent, Primitive::Capsule, at, size, matte(pal::kVorlanSkin), {0.0f, 0.0f, rollDegrees});
+}
+
+} // namespace
+
+eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, const std::string& name,
+                                   const VorlanLook& look) {
+    eng::GameObject* figure = world.create(name, parent);
+    eng::GameObject* body = world.create("body", figure);
+    const float s = look.height > 0.5f ? look.height / kReferenceHeight : 1.0f;
+    body->transform.localScale = {s, s, s};
+
+    // Legs: long and thin, slightly apart.
+    limb(world, "legLeft", body, {-0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, 2.0f);
+    limb(world, "legRight", body, {0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, -2.0f);
+    part(world, "hips", body, Primitive::Box, {0.0f, kHipY, 0.0f}, {0.32f, 0.14f, 0.17f}, matte(pal::kVorlanShadow));
+
+    // The upper body pivots at the hips, so a hunch leans torso, arms and head together.
+    eng::GameObject* upper = world.create("upper", body);
+    upper->transform.localPosition = {0.0f, kHipY, 0.0f};
+    upper->transform.localRotation = eng::Quat::euler(look.hunch, 0.0f, 0.0f);
+    const float u = -kHipY;  // parts below are placed in figure heights
+    part(world, "torso", upper, Primitive::Capsule, {0.0f, 1.5f + u, 0.0f}, {0.34f, 0.4f, 0.2f}, matte(pal::kVorlanSkin));
+    part(world, "ribs", upper, Primitive::Box, {0.0f, 1.6f + u, 0.06f}, {0.26f, 0.3f, 0.1f}, matte(pal::kVorlanShadow));
+    part(world, "shoulders", upper, Primitive::Capsule, {0.0f, kShoulderY + u, 0.0f}, {0.12f, 0.27f, 0.12f},
+         matte(pal::kVorlanSkin), {0.0f, 0.0f, 90.0f});
+    // Arms that hang past the knees end in long fingers.
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = 0.29f * static_cast<float>(side);
+        const char* armName = side < 0 ? "armLeft" : "armRight";
+        eng::GameObject* arm = world.create(armName, upper);
+        arm->transform.localPosition = {x, kShoulderY + u, 0.0f};
+        arm->transform.localRotation = eng::Quat::euler(-6.0f, 0.0f, 3.0f * static_cast<float>(side));
+        limb(world, "upperArm", arm, {0.0f, -0.3f, 0.0f}, {0.085f, 0.32f, 0.085f}, 0.0f);
+        limb(world, "forearm", arm, {0.0f, -0.88f, 0.03f}, {0.07f, 0.3f, 0.07f}, 0.0f);
+        for (int f = 0; f < 3; ++f) {
+            const float fx = 0.025f * static_cast<float>(f - 1);
+            limb(world, f == 0 ? "finger0" : (f == 1 ? "finger1" : "finger2"), arm, {fx, -1.28f, 0.04f},
+                 {0.022f, 0.13f, 0.022f}, 6.0f * static_cast<float>(f - 1));
+        }
+    }
+    part(world, "neck", upper, Primitive::Cylinder, {0.0f, 1.99f + u, 0.02f}, {0.08f, 0.07f, 0.08f},
+         matte(pal::kVorlanShadow));
+
+    // A long, narrow head, tipped forward; the eyes sit deep under the brow.
+    eng::GameObject* head = world.create("head", upper);
+    head->transform.localPosition = {0.0f, kHeadY + u, 0.04f};
+    head->transform.localRotation = eng::Quat::euler(8.0f, 0.0f, 0.0f);
+    part(world, "skull", head, Primitive::Sphere, {0.0f, 0.0f, 0.0f}, {0.22f, 0.33f, 0.25f}, matte(pal::kVorlanSkin));
+    part(world, "brow", head, Primitive::Box, {0.0f, 0.045f, 0.1f}, {0.2f, 0.035f, 0.06f}, matte(pal::kVorlanShadow));
+    part(world, "jaw", head, Primitive::Sphere, {0.0f, -0.1f, 0.04f}, {0.15f, 0.14f, 0.17f}, matte(pal::kVorlanShadow));
+    for (int side = -1; side <= 1; side += 2) {
+        part(world, side < 0 ? "eyeLeft" : "eyeRight", head, Primitive::Sphere,
+             {0.05f * static_cast<float>(side), 0.01f, 0.112f}, {0.05f, 0.032f, 0.03f}, glowing(pal::kEye, pal::kEyeGlow),
+             {0.0f, 0.0f, -12.0f * static_cast<float>(side)});
+    }
+    if (look.eyeLight) {
+        eng::GameObject* glow = world.create("eyeGlow", head);
+        glow->transform.localPosition = {0.0f, 0.0f, 0.3f};
+        auto* l = glow->AddComponent<eng::Light>();
+        l->color = pal::kEyeGlow;
+        l->intensity = 0.8f;
+        l->range = kEyeLightRange;
+    }
+    return figure;
+}
+
+} // namespace scenes::look

@@ -1,0 +1,96 @@
+// The menu and the ending as they read on a 1280x720 screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+constexpr int kMenu = 0;
+constexpr int kEnding = 4;
+
+float luminance(eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+class LookMenu : public ::testing::Test {
+protected:
+    testing_support::GameWorld game;
+    void open(int scene, int saved) {
+        game.world.setScreenSize(1280, 720);
+        game.world.prefs().setInt("save", saved);
+        game.load(scene);
+        game.frames(2);
+    }
+    void expectReadable() {
+        for (eng::Text* t : game.world.findObjectsOfType<eng::Text>(true))
+            EXPECT_GE(static_cast<float>(t->fontSize) * 720.0f / 1080.0f, 20.0f) << t->gameObject()->name;
+    }
+};
+
+TEST_F(LookMenu, EveryTextOnTheMenuAndItsScreensIsReadable) {
+    open(kMenu, 6);
+    expectReadable();
+}
+
+TEST_F(LookMenu, EveryTextOfTheEndingIsReadable) {
+    open(kEnding, 6);
+    expectReadable();
+}
+
+// A locked night looks locked: its number dims and it says so; an open one does neither.
+TEST_F(LookMenu, LockedCustomNightsAreVisiblyDisabled) {
+    open(kMenu, 3);
+    for (int night = 1; night <= 6; ++night) {
+        eng::GameObject* b = game.find("customNightStart" + std::to_string(night));
+        ASSERT_NE(b, nullptr);
+        const bool open = night <= 3;
+        ASSERT_EQ(b->GetComponent<eng::Button>()->interactable, open);
+        eng::GameObject* lock = b->findChild("locked");
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->activeInHierarchy(), !open) << night;
+        const eng::Color caption = b->findChild("label")->GetComponent<eng::Text>()->color;
+        if (open) {
+            EXPECT_GT(luminance(caption), 0.7f) << night;
+        } else {
+            EXPECT_LT(luminance(caption) * caption.a, 0.45f) << night;
+        }
+    }
+}
+
+TEST_F(LookMenu, ButtonCaptionsStandOutFromTheirButtons) {
+    open(kMenu, 1);
+    for (const char* name : {"newGame", "resumeGame", "exit", "customNightStart1", "loadsc"}) {
+        eng::GameObject* b = game.find(name);
+        if (!b) continue;  // loadsc lives in the ending
+        const eng::Color back = b->GetComponent<eng::Image>()->color;
+        const eng::Color ink = b->findChild("label")->GetComponent<eng::Text>()->color;
+        EXPECT_GT(luminance(ink) - luminance(back), 0.5f) << name;
+    }
+}
+
+// Each ending's picture is its own: only the shown tableau's camera draws.
+TEST_F(LookMenu, OnlyTheShownEndingsSetIsOnScreen) {
+    for (int deaths : {0, 13}) {
+        game.world.prefs().setInt("deathCount", deaths);
+        open(kEnding, 6);
+        const char* shown = deaths > 12 ? "BADEnd" : "happyEnd";
+        const char* hidden = deaths > 12 ? "happyEnd" : "BADEnd";
+        ASSERT_TRUE(game.find(shown)->activeInHierarchy());
+        eng::GameObject* shownCam = game.find("EndingCanvas/" + std::string(shown) + "/set/camera");
+        eng::GameObject* hiddenCam = game.find("EndingCanvas/" + std::string(hidden) + "/set/camera");
+        ASSERT_NE(shownCam, nullptr);
+        ASSERT_NE(hiddenCam, nullptr);
+        EXPECT_TRUE(shownCam->activeInHierarchy());
+        EXPECT_FALSE(hiddenCam->activeInHierarchy());
+        EXPECT_EQ(eng::Camera::main() == nullptr, false);
+        // The tableau's camera draws over the scene's plain one.
+        EXPECT_GT(shownCam->GetComponent<eng::Camera>()->depth, game.find("EndingCamera")->GetComponent<eng::Camera>()->depth);
+    }
+}
+
+} // namespace
