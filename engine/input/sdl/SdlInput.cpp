@@ -57,7 +57,9 @@ bool SdlInput::handle(const SDL_Event& e, World& world, const SdlViewport& view)
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
         mouse_ = fromWindow(e.motion.x, e.motion.y, view);
         mouseInside_ = true;
-        if (mouseDown_) in.fingerMove(kMouseFinger, mouse_);
+        // Also while no button is held: the game's mouse position follows the pointer, and an
+        // unpressed finger never shows up among the touches.
+        in.fingerMove(kMouseFinger, mouse_);
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

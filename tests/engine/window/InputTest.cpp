@@ -74,6 +74,17 @@ TEST_F(WindowInput, MouseClickOnAButtonFiresItsClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WindowInput, MouseMovesWithoutAButtonAreNoTouches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 100;
+    e.motion.y = 60;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(world->input().touchCount(), 0);
+    EXPECT_EQ(world->input().mousePosition(), (Vec2{100, kHeight - 60}));
+}
+
 TEST_F(WindowInput, MouseClickBesideTheButtonDoesNothing) {
     SDL_Point at = addButton();
     SDL_Point away{at.x + 200, at.y};

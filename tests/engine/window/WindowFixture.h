@@ -33,6 +33,9 @@ protected:
         opt.height = kHeight;
         std::string error;
         ASSERT_TRUE(device->open(*world, opt, error)) << error;
+        // The X server's own first events (the pointer entering the new window) come now,
+        // not in the middle of a test.
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame());
     }
     void TearDown() override {
         device.reset();
