@@ -38,6 +38,8 @@ private:
     CloneContext* previous_;
 };
 
+// A component holding Ref<T> fields must include T's header (not just declare T): copying
+// the component for a template copy re-points its references, which needs the full type.
 template <class T>
 class Ref {
 public:
