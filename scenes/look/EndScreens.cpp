@@ -94,11 +94,15 @@ eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, co
     eng::GameObject* eyes = world.create("eyes", root);
     place(eyes, kCentre, {0, 250}, {200, 40});
     for (int side = -1; side <= 1; side += 2) {
-        eng::GameObject* eye = image(world, side < 0 ? "eyeLeft" : "eyeRight", eyes, kCentre,
-                                     {42.0f * static_cast<float>(side), 0}, {54, 18}, pal::kEyeGlow);
+        const float x = 46.0f * static_cast<float>(side);
+        // A faint halo round each eye, then the eye: narrow, slanted by its size alone.
+        eng::GameObject* halo = image(world, side < 0 ? "haloLeft" : "haloRight", eyes, kCentre, {x, 0}, {120, 56},
+                                      pal::kEyeGlow);
+        halo->GetComponent<eng::Image>()->color.a = 0.0f;
+        eng::GameObject* eye = image(world, side < 0 ? "eyeLeft" : "eyeRight", eyes, kCentre, {x, 0}, {46, 12}, pal::kEye);
         eye->GetComponent<eng::Image>()->color.a = 0.0f;
     }
-    text(world, "title", root, "YOU DID NOT MAKE IT TO 6 AM", kCentre, {0, 40}, {1700, 170}, 100, pal::kBlood)->bold = true;
+    text(world, "title", root, "YOU DID NOT MAKE IT TO 6 AM", kCentre, {0, 40}, {1800, 150}, 84, pal::kBlood)->bold = true;
     text(world, "subtitle", root, "Somewhere in the building, the steps go on.", kCentre, {0, -100}, {1600, 90}, 48,
          pal::kTextDim);
     text(world, "returning", root, "Back to the menu shortly", {0.5f, 0.0f}, {0, 90}, {1000, 70}, 36, pal::kTextDim);
@@ -113,6 +117,9 @@ eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, co
     for (const char* eye : {"eyes/eyeLeft", "eyes/eyeRight"})
         curves.push_back({eye, AnimProperty::ColorA,
                           {{0.0f, 0.0f}, {1.0f, 0.0f}, {3.0f, 1.0f}, {5.5f, 1.0f}, {5.55f, 0.0f}, {5.7f, 0.0f}, {5.75f, 1.0f}, {kDeathSeconds, 1.0f}}});
+    for (const char* halo : {"eyes/haloLeft", "eyes/haloRight"})
+        curves.push_back({halo, AnimProperty::ColorA,
+                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {3.0f, 0.18f}, {5.5f, 0.18f}, {5.55f, 0.0f}, {5.7f, 0.0f}, {5.75f, 0.18f}, {kDeathSeconds, 0.18f}}});
     curves.push_back({"title", AnimProperty::ColorA, {{0.0f, 0.0f}, {1.2f, 1.0f}, {kDeathSeconds, 1.0f}}});
     curves.push_back({"subtitle", AnimProperty::ColorA, {{0.0f, 0.0f}, {1.5f, 0.0f}, {2.5f, 1.0f}, {kDeathSeconds, 1.0f}}});
     curves.push_back({"returning", AnimProperty::ColorA, {{0.0f, 0.0f}, {4.0f, 0.0f}, {5.0f, 0.8f}, {kDeathSeconds, 0.8f}}});

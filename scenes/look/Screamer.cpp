@@ -156,8 +156,8 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     flash->transform.localPosition = {0.0f, kEyeHeight + 0.5f, 0.15f};
     flash->SetActive(false);  // the animation lights it at impact
     auto* flashLight = flash->AddComponent<eng::Light>();
-    flashLight->color = {1.0f, 0.45f, 0.35f, 1};
-    flashLight->intensity = 2.2f;
+    flashLight->color = {0.85f, 0.35f, 0.3f, 1};
+    flashLight->intensity = 1.3f;
     flashLight->range = 3.0f;
 
     VorlanLook look;

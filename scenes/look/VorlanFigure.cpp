@@ -70,8 +70,10 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
     head->transform.localPosition = {0.0f, kHeadY + u, 0.04f};
     head->transform.localRotation = eng::Quat::euler(8.0f, 0.0f, 0.0f);
     part(world, "skull", head, Primitive::Sphere, {0.0f, 0.0f, 0.0f}, {0.22f, 0.33f, 0.25f}, matte(pal::kVorlanSkin));
-    part(world, "brow", head, Primitive::Box, {0.0f, 0.045f, 0.1f}, {0.2f, 0.035f, 0.06f}, matte(pal::kVorlanShadow));
+    part(world, "brow", head, Primitive::Sphere, {0.0f, 0.05f, 0.095f}, {0.21f, 0.05f, 0.08f}, matte(pal::kVorlanShadow));
     part(world, "jaw", head, Primitive::Sphere, {0.0f, -0.1f, 0.04f}, {0.15f, 0.14f, 0.17f}, matte(pal::kVorlanShadow));
+    // A slack black mouth, wider than a man's.
+    part(world, "mouth", head, Primitive::Sphere, {0.0f, -0.11f, 0.115f}, {0.1f, 0.055f, 0.03f}, matte({0.0f, 0.0f, 0.0f, 1}));
     for (int side = -1; side <= 1; side += 2) {
         part(world, side < 0 ? "eyeLeft" : "eyeRight", head, Primitive::Sphere,
              {0.05f * static_cast<float>(side), 0.01f, 0.112f}, {0.05f, 0.032f, 0.03f}, glowing(pal::kEye, pal::kEyeGlow),
