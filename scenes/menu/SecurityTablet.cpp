@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/office/CamManager.h"
+#include "scenes/office/CameraSelectAnimator.h"
 
 namespace scenes {
 namespace {
@@ -48,22 +49,6 @@ void label(eng::World& world, eng::GameObject* parent, const std::string& text, 
     t->fontSize = size;
 }
 
-eng::Animator* selectAnimator(eng::GameObject* button) {
-    auto* anim = button->AddComponent<eng::Animator>();
-    auto tint = [](const char* name, float g) {
-        auto clip = std::make_shared<eng::AnimationClip>();
-        clip->name = name;
-        clip->length = 0.1f;
-        clip->curves.push_back({"", eng::AnimProperty::ColorG, {{0.0f, g}, {0.1f, g}}});
-        return clip;
-    };
-    anim->addState("Idle", tint("Idle", 1.0f));
-    anim->addState("Selected", tint("Selected", 0.4f));
-    anim->defaultState = "Idle";
-    anim->transitions.push_back({"Idle", "Selected", {{"cam", eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
-    anim->transitions.push_back({"Selected", "Idle", {{"cam", eng::AnimatorCondition::Mode::IfNot, 0.0f}}, false, 1.0f});
-    return anim;
-}
 
 // Each view, while shown, lets its figure step in after a while; a switch clears it again.
 void figureAppearsWhenLingering(eng::GameObject* view, eng::GameObject* figure) {
@@ -130,7 +115,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
         b->AddComponent<eng::Button>()->onClick.add([ref, i]() {
             if (CamManager* m = ref) m->ToggleCamera(i, true);
         });
-        tablet->caman.push_back(selectAnimator(b));
+        tablet->caman.push_back(addCameraSelectAnimator(b));
         label(world, b, "CAM " + std::to_string(i + 1), 30);
     }
     eng::GameObject* close = panel(world, tablet->ui_tab, "Close", {760.0f, -400.0f}, {240.0f, 80.0f}, {0.5f, 0.3f, 0.3f});

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
+#include "scenes/office/CameraSelectAnimator.h"
 
 namespace scenes {
 namespace {
@@ -149,22 +150,6 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     return view;
 }
 
-eng::Animator* addSelectAnimator(eng::GameObject* button) {
-    auto* anim = button->AddComponent<eng::Animator>();
-    auto tint = [](const char* name, float g) {
-        auto clip = std::make_shared<eng::AnimationClip>();
-        clip->name = name;
-        clip->length = 0.1f;
-        clip->curves.push_back({"", eng::AnimProperty::ColorG, {{0.0f, g}, {0.1f, g}}});
-        return clip;
-    };
-    anim->addState("Idle", tint("Idle", 1.0f));
-    anim->addState("Selected", tint("Selected", 0.4f));
-    anim->defaultState = "Idle";
-    anim->transitions.push_back({"Idle", "Selected", {{"cam", eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
-    anim->transitions.push_back({"Selected", "Idle", {{"cam", eng::AnimatorCondition::Mode::IfNot, 0.0f}}, false, 1.0f});
-    return anim;
-}
 
 // The camera map: a plan of the building in the lower right with one button per room.
 void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv) {
@@ -179,7 +164,7 @@ void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv) 
                 {120.0f, 90.0f});
         b->AddComponent<eng::Image>()->color = {0.6f, 0.7f, 0.6f};
         b->AddComponent<eng::Button>()->onClick.add(cctv, &CCTV::ToggleCamera, i);
-        cctv->buttons.push_back(addSelectAnimator(b));
+        cctv->buttons.push_back(addCameraSelectAnimator(b));
         addLabel(world, b, "label", "CAM " + std::to_string(i + 1) + "\n" + kRoomTitles[i], 24);
     }
 }
