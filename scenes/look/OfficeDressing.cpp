@@ -26,6 +26,7 @@ constexpr Color kCork{0.36f, 0.26f, 0.16f, 1};
 constexpr Color kPaperDim{0.55f, 0.53f, 0.48f, 1};
 constexpr float kEyesAppear = 2.0f;   // seconds into the dark
 constexpr float kEyesClose = 4.8f;    // closest just before the dark kills
+constexpr float kVoid = 8.0f;         // metres from the chair to the void round the dark office
 
 GameObject* box(eng::World& w, const std::string& name, GameObject* parent, Vec3 at, Vec3 size, Color c, Vec3 euler = {}) {
     return part(w, name, parent, Primitive::Box, at, size, matte(c), euler);
@@ -68,6 +69,19 @@ eng::GameObject* dressOffice(eng::World& w, eng::GameObject* room) {
 
 eng::GameObject* buildPowerOutLook(eng::World& w, eng::GameObject* roomDeath) {
     GameObject* d = w.create("darkLook", roomDeath);
+    // With the room gone, a black void all round, facing in, hides whatever lies far off
+    // (the camera rooms) so the dark is whole.
+    struct Side {
+        const char* name;
+        Vec3 at, euler;
+    };
+    const Side sides[] = {{"voidFront", {0, 1.5f, kVoid}, {0, 0, 0}},        {"voidBack", {0, 1.5f, -kVoid}, {0, 180, 0}},
+                          {"voidLeft", {-kVoid, 1.5f, 0}, {0, -90, 0}},     {"voidRight", {kVoid, 1.5f, 0}, {0, 90, 0}},
+                          {"voidFloor", {0, -0.2f, 0}, {90, 0, 0}},         {"voidTop", {0, 3.2f, 0}, {-90, 0, 0}}};
+    for (const Side& side : sides) {
+        GameObject* q = part(w, side.name, d, Primitive::Quad, side.at, {2 * kVoid, 2 * kVoid, 1}, matte({0, 0, 0, 1}), side.euler);
+        q->GetComponent<eng::MeshRenderer>()->material->unlit = true;
+    }
     part(w, "emergencySign", d, Primitive::Box, {0.0f, 2.7f, 2.45f}, {0.35f, 0.12f, 0.03f},
          glowing({0.3f, 0.02f, 0.02f, 1}, {0.45f, 0.03f, 0.02f, 1}));
     // The doorways, only as the faintest outline of the corridors' night beyond.
