@@ -82,7 +82,8 @@ std::shared_ptr<const eng::AudioClip> shriekClip(int variant) {
             out[i] = a + (b - a) * f;
         }
     }
-    slot = make("shriek" + std::to_string(v), std::move(out));
+    // Still the screamer sound to whoever counts what was played, whatever its pitch.
+    slot = make(source->name.empty() ? "screamer" : source->name, std::move(out));
     return slot;
 }
 

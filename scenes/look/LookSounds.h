@@ -12,7 +12,8 @@ namespace scenes::look {
 std::shared_ptr<const eng::AudioClip> chimeClip();
 
 // The bank's screamer shriek, pitched per variant (0, 1, 2, ...; any other number wraps)
-// so two deaths in a row do not sound the same. Made once per variant.
+// so two deaths in a row do not sound the same. Made once per variant; the clip keeps the
+// bank's name.
 std::shared_ptr<const eng::AudioClip> shriekClip(int variant);
 
 // A low swell under the death screen.

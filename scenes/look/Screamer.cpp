@@ -7,7 +7,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/EventList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -43,7 +42,8 @@ constexpr float kShakeStep = 0.035f;
 constexpr float kShakeDegrees = 4.5f;
 constexpr float kShakeShift = 0.03f;
 
-constexpr float kImpact[kScreamerVariants] = {0.72f, 0.62f, 0.5f};
+// He is on the lens almost at once; the shriek starts the moment the screamer shows.
+constexpr float kImpact[kScreamerVariants] = {0.32f, 0.3f, 0.26f};
 
 int wrap(int variant) { return ((variant % kScreamerVariants) + kScreamerVariants) % kScreamerVariants; }
 
@@ -85,36 +85,35 @@ std::vector<AnimCurve> lunge(int variant, float t) {
     const float end = kScreamerSeconds;
     std::vector<AnimCurve> c;
     switch (variant) {
-    case 0:  // stands at the far wall, eyes only, then rushes the lens
+    case 0:  // out of the dark at the far end, straight at the lens
         c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, 0.0f}, {end, 0.0f}}));
-        c.push_back(curve(f, AnimProperty::PositionZ,
-                          {{0.0f, 6.0f}, {t - 0.3f, 5.7f}, {t - 0.08f, 2.4f}, {t, kFaceDistance}, {end, kFaceDistance - 0.08f}}));
-        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 0.0f}, {t - 0.08f, -0.2f}, {t, kFaceDrop}, {end, kFaceDrop}}));
-        c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, 0.0f}, {t - 0.08f, 8.0f}, {t, kLean}, {end, kLean}}));
+        c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 5.5f}, {t * 0.6f, 3.2f}, {t, kFaceDistance}, {end, kFaceDistance - 0.08f}}));
+        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 0.0f}, {t * 0.6f, -0.15f}, {t, kFaceDrop}, {end, kFaceDrop}}));
+        c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, 0.0f}, {t * 0.6f, 8.0f}, {t, kLean}, {end, kLean}}));
         c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 180.0f}, {end, 180.0f}}));
         c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 0.0f}, {t, 0.0f}, {t + 0.4f, -14.0f}, {end, -18.0f}}));
         break;
     case 1:  // drops from the ceiling right in front, head askew
         c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, 0.1f}, {end, 0.1f}}));
         c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 1.8f}, {t, kFaceDistance + 0.05f}, {end, kFaceDistance}}));
-        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 3.2f}, {t - 0.3f, 3.0f}, {t, kFaceDrop}, {t + 0.08f, kFaceDrop - 0.08f},
+        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 3.2f}, {t * 0.5f, 2.4f}, {t, kFaceDrop}, {t + 0.08f, kFaceDrop - 0.08f},
                                                        {t + 0.2f, kFaceDrop}, {end, kFaceDrop}}));
         c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, kLean}, {end, kLean}}));
         c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 180.0f}, {end, 180.0f}}));
         c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 30.0f}, {t, 34.0f}, {end, 26.0f}}));
         break;
     default:  // slides in from the left edge, turning to the lens
-        c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, -1.9f}, {t - 0.15f, -1.7f}, {t, 0.0f}, {end, 0.04f}}));
+        c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, -1.9f}, {t * 0.4f, -1.6f}, {t, 0.0f}, {end, 0.04f}}));
         c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 2.1f}, {t, kFaceDistance}, {end, kFaceDistance - 0.05f}}));
         c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, kFaceDrop}, {end, kFaceDrop}}));
         c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, kLean}, {end, kLean}}));
-        c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 120.0f}, {t - 0.15f, 125.0f}, {t, 180.0f}, {end, 182.0f}}));
+        c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 120.0f}, {t * 0.4f, 130.0f}, {t, 180.0f}, {end, 182.0f}}));
         c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 0.0f}, {t, -20.0f}, {end, -22.0f}}));
         break;
     }
     // The long arms come up at the lens as he arrives.
     for (const std::string& arm : arms)
-        c.push_back(curve(arm, AnimProperty::RotationX, {{0.0f, -6.0f}, {t - 0.1f, -20.0f}, {t + 0.05f, -70.0f}, {end, -64.0f}}));
+        c.push_back(curve(arm, AnimProperty::RotationX, {{0.0f, -6.0f}, {t * 0.6f, -20.0f}, {t + 0.05f, -70.0f}, {end, -64.0f}}));
     return c;
 }
 
@@ -169,6 +168,7 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     auto* shriek = voice->AddComponent<eng::AudioSource>();
     shriek->clip = shriekClip(v);
     shriek->volume = 1.0f;
+    shriek->playOnAwake = true;
 
     auto clip = std::make_shared<eng::AnimationClip>();
     clip->name = "Scream";
@@ -181,11 +181,6 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     auto* anim = root->AddComponent<eng::Animator>();
     anim->addState("Scream", clip);
     anim->defaultState = "Scream";
-    eng::EventList scream;
-    scream.add(shriek, &eng::AudioSource::Play);
-    // A hair before he lands, so the sound leads the picture.
-    anim->addEvent("Scream", impact - 0.04f, scream);
-
     root->SetActive(false);
     return root;
 }

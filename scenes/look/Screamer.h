@@ -12,7 +12,8 @@ namespace scenes::look {
 constexpr int kScreamerVariants = 3;
 // Seconds a screamer plays before the death screen covers it.
 constexpr float kScreamerSeconds = 3.0f;
-// When, into the screamer, the Vorlan reaches the view: the shriek and the shake start here.
+// When, into the screamer, the Vorlan reaches the view and the shake starts. The shriek
+// starts as the screamer shows.
 float screamerImpactTime(int variant);
 
 // A screamer: a small dark stage far below the office with its own camera, drawn over
@@ -21,8 +22,8 @@ float screamerImpactTime(int variant);
 // showing it plays it from the start, once. `slot` keeps the stages of several
 // screamers apart (the office's and the street's copies of one variant may share a
 // variant but not a slot). Object layout: "view" (camera), "figure" (the Vorlan), "flash"
-// and "backLight" (lights), "stage" (walls), "shriek" (audio source); the animator state
-// is "Scream".
+// and "backLight" (lights), "stage" (walls), "shriek" (audio source, the bank's "screamer"
+// pitched per variant); the animator state is "Scream".
 eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant, int slot);
 
 } // namespace scenes::look

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/look/Screamer.h"
@@ -120,7 +121,8 @@ protected:
 TEST_P(Screamer, StartsHiddenAndIsDrawnOverEveryOtherCamera) {
     EXPECT_FALSE(screamer->activeSelf());
     for (eng::Camera* c : game.world.findObjectsOfType<eng::Camera>(true))
-        if (c != view) {
+        // Other screamers share the top; only one ever shows.
+        if (c != view && !(c->gameObject()->parent() && c->gameObject()->parent()->findChild("shriek"))) {
             EXPECT_GT(view->depth, c->depth) << c->gameObject()->name;
         }
     // Far from the office and the camera rooms, so no other view ever sees the stage.
@@ -133,13 +135,11 @@ TEST_P(Screamer, TheVorlanLungesAtTheViewWithAShriekAndAShake) {
     screamer->SetActive(true);
     game.frames(1);
     EXPECT_TRUE(eng::distance(face(), eye()) > 1.2f || !inView(face())) << "he is on the view from the start";
-    EXPECT_FALSE(shriek->isPlaying());
+    EXPECT_TRUE(shriek->isPlaying()) << "the shriek starts as the screamer shows";
+    EXPECT_EQ(game.world.audio().timesPlayed("screamer"), 1);
 
-    game.seconds(impact - 0.1f);
-    EXPECT_FALSE(shriek->isPlaying()) << "the shriek comes with him, not before";
     eng::Quat before = view->transform().localRotation;
-    game.seconds(0.2f);
-    EXPECT_TRUE(shriek->isPlaying());
+    game.seconds(impact + 0.1f);
     EXPECT_LT(eng::distance(face(), eye()), 0.9f);
     EXPECT_TRUE(inView(face()));
     // The view jolts from frame to frame just after he lands.

@@ -109,6 +109,7 @@ TEST(LookSounds, AreAudibleWithoutClippingAndLastAsLongAsTheirMoment) {
 }
 
 TEST(LookSounds, EachScreamerShrieksInItsOwnVoiceAndNumbersWrap) {
+    EXPECT_EQ(shriekClip(1)->name, "screamer");
     EXPECT_NE(shriekClip(0)->samples.size(), shriekClip(1)->samples.size());
     EXPECT_NE(shriekClip(1)->samples.size(), shriekClip(2)->samples.size());
     EXPECT_EQ(shriekClip(kScreamerVariants).get(), shriekClip(0).get());
