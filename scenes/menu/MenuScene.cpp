@@ -58,7 +58,7 @@ constexpr const char* kStory =
     "keep the doors shut when you hear steps, and whatever walks the corridors, "
     "do not let it reach your desk.";
 constexpr const char* kPhotoCaption = "The block on the ring road, after dark.";
-constexpr const char* kLoadingTip = "Shut a door when he stands in its light. Every door and lamp costs power.";
+constexpr const char* kLoadingTip = "When he waits at your doors, get a pie and a tea to the defenders before he loses patience.";
 
 // --- shapes used more than once
 eng::RectTransform* placeRect(eng::GameObject* o, Vec2 position, Vec2 size) {
@@ -182,7 +182,7 @@ void buildTitle(eng::World& world, eng::GameObject* gmenu) {
     // A dark copy under the title keeps it legible over the lit corridor.
     label(world, "titleShadow", gmenu, "NIGHT OFFICE", {6, 414}, {1400, 170}, 130, {0, 0, 0, 0.85f})->bold = true;
     label(world, "title", gmenu, "NIGHT OFFICE", {0, 420}, {1400, 170}, 130, kTitle)->bold = true;
-    label(world, "tagline", gmenu, "Twelve to six. Five nights. Keep the doors shut.", {0, 325}, {1400, 60}, 36,
+    label(world, "tagline", gmenu, "Twelve to six. Five nights. Watch the cameras.", {0, 325}, {1400, 60}, 36,
           pal::kTextDim);
 }
 
