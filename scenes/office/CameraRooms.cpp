@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
+#include "scenes/look/CameraRoomSets.h"
+#include "scenes/look/VorlanFigure.h"
 #include "scenes/office/CameraSelectAnimator.h"
 
 namespace scenes {
@@ -75,20 +77,9 @@ eng::Text* addLabel(eng::World& world, eng::GameObject* parent, const std::strin
     return t;
 }
 
-// The Vorlan: a tall dark figure with two pale eyes.
+// The Vorlan, as the look builds him; he faces his local +z.
 eng::GameObject* buildFigure(eng::World& world, eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* figure = world.create(name, parent);
-    eng::GameObject* body = world.create("body", figure);
-    body->transform.localPosition = {0.0f, 1.1f, 0.0f};
-    body->transform.localScale = {0.7f, 2.2f, 0.5f};
-    addMesh(body, eng::Primitive::Capsule, {0.12f, 0.1f, 0.1f});
-    for (int side = 0; side < 2; ++side) {
-        eng::GameObject* eye = world.create(side == 0 ? "eyeLeft" : "eyeRight", figure);
-        eye->transform.localPosition = {side == 0 ? -0.12f : 0.12f, 2.0f, -0.26f};
-        eye->transform.localScale = {0.07f, 0.07f, 0.07f};
-        addMesh(eye, eng::Primitive::Sphere, {0.9f, 0.9f, 0.7f})->material->emission = {0.9f, 0.9f, 0.7f, 1.0f};
-    }
-    return figure;
+    return look::buildVorlanFigure(world, parent, name);
 }
 
 CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
@@ -96,6 +87,7 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     eng::GameObject* room = world.create("cameras" + n, parent);
     room->transform.localPosition = {static_cast<float>(index) * kRoomSpacing, 0.0f, 0.0f};
     auto* view = room->AddComponent<CameraView>();
+    look::dressCameraRoom(world, room, index);
 
     eng::GameObject* floor = world.create("floor", room);
     floor->transform.localScale = {8.0f, 0.1f, 8.0f};
@@ -202,9 +194,11 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     // ---- the Vorlan at the two doors (the office's own coordinates)
     const eng::Vec3 doorSpots[2] = {kLeftDoorFigure, kRightDoorFigure};
     for (int d = 0; d < 2; ++d) {
-        eng::GameObject* figure = buildFigure(world, out.root, "vorlanAtDoors" + std::to_string(d));
+        // Stooped to pass under the raised door panel (its lower edge is at 2.1 m).
+        eng::GameObject* figure =
+            look::buildVorlanFigure(world, out.root, "vorlanAtDoors" + std::to_string(d), {2.05f, false, 22.0f});
         figure->transform.localPosition = doorSpots[d];
-        figure->transform.localRotation = eng::Quat::euler(0.0f, d == 0 ? 60.0f : -60.0f, 0.0f);
+        figure->transform.localRotation = eng::Quat::euler(0.0f, d == 0 ? 120.0f : -120.0f, 0.0f);
         figure->SetActive(false);
         cctv->vorlanAtDoors.push_back(figure);
         out.vorlanAtDoors.push_back(figure);

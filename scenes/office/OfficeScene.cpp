@@ -26,6 +26,9 @@
 #include "game/office/sound_Stop.h"
 #include "scenes/office/CameraRooms.h"
 #include "scenes/office/OfficeParts.h"
+#include "scenes/look/EndScreens.h"
+#include "scenes/look/OfficeDressing.h"
+#include "scenes/look/Screamer.h"
 
 namespace scenes {
 namespace {
@@ -193,13 +196,6 @@ void addDoorSound(eng::World& world, eng::Animator* door, eng::GameObject* souns
     }
 }
 
-// A screamer card with its scream, heard the moment it shows.
-eng::GameObject* screamerCard(eng::World& world, const std::string& name, eng::GameObject* parent, eng::Color color) {
-    eng::GameObject* card = fullScreenCard(world, name, parent, color, "!");
-    eng::AudioSource* scream = speaker(world, "scream", card, kScreamerSound);
-    scream->playOnAwake = true;
-    return card;
-}
 
 } // namespace
 
@@ -238,6 +234,7 @@ void buildOffice(eng::World& world, bool customNight) {
     meshObject(world, "backWall", room, Primitive::Box, {0.0f, 1.5f, -2.5f}, {5.0f, 3.0f, 0.1f}, kWall);
     meshObject(world, "desk", room, Primitive::Box, {0.0f, 0.75f, 1.1f}, {1.8f, 0.08f, 0.8f}, {0.35f, 0.24f, 0.15f});
     meshObject(world, "monitor", room, Primitive::Box, {0.0f, 1.1f, 1.3f}, {0.7f, 0.45f, 0.3f}, {0.1f, 0.1f, 0.1f});
+    look::dressOffice(world, room);
     eng::GameObject* lamp = world.create("ceilingLamp", room);
     lamp->transform.localPosition = {0.0f, 2.8f, 0.0f};
     lamp->AddComponent<eng::Light>()->color = {1.0f, 0.92f, 0.75f};
@@ -251,6 +248,7 @@ void buildOffice(eng::World& world, bool customNight) {
     red->intensity = 0.3f;
     meshObject(world, "darkness", roomDeath, Primitive::Box, {0.0f, 1.5f, 0.0f}, {4.9f, 2.9f, 4.9f}, kDark)
         ->GetComponent<eng::MeshRenderer>()->material->unlit = true;
+    look::buildPowerOutLook(world, roomDeath);
     roomDeath->SetActive(false);
 
     eng::GameObject* phone = meshObject(world, "telephone", game, Primitive::Box, {0.6f, 0.83f, 1.0f},
@@ -366,16 +364,17 @@ void buildOffice(eng::World& world, bool customNight) {
     eng::GameObject* endCanvas = world.create("endCanvas");
     endCanvas->AddComponent<eng::Canvas>()->sortingOrder = 20;
     endCanvas->AddComponent<eng::RectTransform>()->fill();
-    energy->win_UI = fullScreenCard(world, "win_UI", endCanvas, {0.05f, 0.1f, 0.05f, 1}, "6 AM");
+    energy->win_UI = look::buildWinScreen(world, endCanvas, "win_UI");
+    // The screamers' stages: 3D, away from the office, never under anything a death hides.
+    eng::GameObject* stage = world.create("screamerStage");
     for (int i = 0; i < kScreamers; ++i) {
-        dying->screamers.push_back(
-            screamerCard(world, "screamers" + std::to_string(i), endCanvas, {0.4f, 0.0f, 0.0f, 1}));
+        dying->screamers.push_back(look::buildScreamer(world, stage, "screamers" + std::to_string(i), i, i));
         dying->screamersStreet.push_back(
-            screamerCard(world, "screamersStreet" + std::to_string(i), endCanvas, {0.3f, 0.1f, 0.0f, 1}));
+            look::buildScreamer(world, stage, "screamersStreet" + std::to_string(i), i, kScreamers + i));
     }
     for (int i = 0; i < kDeathObjects; ++i)
         pick->death.push_back(fullScreenCard(world, "death" + std::to_string(i), endCanvas, {0.2f, 0, 0, 1}, "YOU DIED"));
-    dying->death_UI = fullScreenCard(world, "death_UI", endCanvas, {0.0f, 0.0f, 0.0f, 1}, "GAME OVER");
+    dying->death_UI = look::buildDeathScreen(world, endCanvas, "death_UI");
 }
 
 } // namespace scenes
