@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchArena.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -16,30 +17,13 @@
 #include "engine/physics/SphereCollider.h"
 
 using namespace eng;
+using bench::arena;
+using bench::block;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-GameObject* block(World& w, const std::string& name, Vec3 pos, Vec3 size) {
-    GameObject* o = w.create(name);
-    o->transform.localPosition = pos;
-    o->AddComponent<BoxCollider>()->size = size;
-    return o;
-}
-
-// 80 x 80 m, walled, with a dozen pillars on a ring.
-void arena(World& w) {
-    block(w, "floor", {0, -0.5f, 0}, {80, 1, 80});
-    block(w, "wallN", {0, 2, 40}, {80, 4, 1});
-    block(w, "wallS", {0, 2, -40}, {80, 4, 1});
-    block(w, "wallE", {40, 2, 0}, {1, 4, 80});
-    block(w, "wallW", {-40, 2, 0}, {1, 4, 80});
-    for (int i = 0; i < 12; ++i) {
-        float a = float(i) * (2.0f * kPi / 12.0f);
-        block(w, "pillar" + std::to_string(i), {std::cos(a) * 20.0f, 1.5f, std::sin(a) * 20.0f}, {3, 3, 3});
-    }
-}
 
 void BM_BuildArenaMesh(benchmark::State& state) {
     Log::setEcho(false);
