@@ -1,11 +1,13 @@
 #pragma once
-// The 80 x 80 m walled arena with a dozen pillars that the physics and navigation
-// benchmarks share.
+// The 80 x 80 m walled arena with a dozen pillars, and the projectiles, that the
+// physics and navigation benchmarks share.
 #include <cmath>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace bench {
 
@@ -26,6 +28,17 @@ inline void arena(eng::World& w) {
         float a = float(i) * (2.0f * eng::kPi / 12.0f);
         block(w, "pillar" + std::to_string(i), {std::cos(a) * 20.0f, 1.5f, std::sin(a) * 20.0f}, {3, 3, 3});
     }
+}
+
+// A small fast projectile, as the weapons throw.
+inline eng::Rigidbody* spawnPie(eng::World& w, int i) {
+    eng::GameObject* o = w.create("pie" + std::to_string(i));
+    o->tag = "Bullet";
+    o->AddComponent<eng::SphereCollider>()->radius = 0.1f;
+    auto* rb = o->AddComponent<eng::Rigidbody>();
+    rb->mass = 0.1f;
+    rb->collisionDetection = eng::CollisionDetection::Continuous;
+    return rb;
 }
 
 } // namespace bench

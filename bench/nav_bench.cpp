@@ -55,11 +55,7 @@ struct Chase {
             agents.push_back(ag);
         }
         for (int i = 0; i < pieCount; ++i) {
-            GameObject* o = w.create("pie" + std::to_string(i));
-            o->AddComponent<SphereCollider>()->radius = 0.1f;
-            auto* rb = o->AddComponent<Rigidbody>();
-            rb->mass = 0.1f;
-            rb->collisionDetection = CollisionDetection::Continuous;
+            auto* rb = bench::spawnPie(w, i);
             pies.push_back(rb);
             throwPie(rb, i);
         }

@@ -32,12 +32,7 @@ struct Volley {
     std::size_t next = 0;
     void make(World& w, int count) {
         for (int i = 0; i < count; ++i) {
-            GameObject* o = w.create("pie" + std::to_string(i));
-            o->tag = "Bullet";
-            o->AddComponent<SphereCollider>()->radius = 0.1f;
-            auto* rb = o->AddComponent<Rigidbody>();
-            rb->mass = 0.1f;
-            rb->collisionDetection = CollisionDetection::Continuous;
+            auto* rb = bench::spawnPie(w, i);
             pies.push_back(rb);
             throwPie(rb, i);
         }

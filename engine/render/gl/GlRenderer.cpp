@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/gl/UnitQuad.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace eng {
@@ -16,15 +17,7 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::init(std::string& error) {
     if (!scene_.init(error) || !ui_.init(error) || !noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, error))
         return false;
-    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &quadVao_);
-    glGenBuffers(1, &quadVbo_);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
+    makeUnitQuad(quadVao_, quadVbo_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     ready_ = true;
     return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/gl/UnitQuad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,15 +43,7 @@ UiRenderer::UiRenderer() : text_(kRegularFont, kBoldFont) {}
 
 bool UiRenderer::init(std::string& error) {
     if (!ui_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
+    makeUnitQuad(vao_, vbo_);
     locRect_ = ui_.uniform("uRect");
     locUv_ = ui_.uniform("uUvRect");
     locColor_ = ui_.uniform("uColor");
