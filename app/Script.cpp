@@ -134,6 +134,13 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
             }
             if (subjectTakesArgument(l.kind)) l.path = a[2];
             if (expect) l.value = a[want - 1];
+        } else if (cmd == "hour") {
+            auto w = words(text, 3);
+            double v = 0;
+            if (w.size() != 2 || !number(w[1], v) || !(v > 0) || !std::isfinite(v))
+                return fail("hour takes the seconds of a clock hour, a number above 0");
+            l.op = ScriptLine::Op::Hour;
+            l.number = v;
         } else if (cmd == "screenshot") {
             auto w = words(text, 2);
             if (w.size() != 2) return fail("screenshot takes a file");

@@ -12,10 +12,10 @@ namespace app {
 
 // One checked line of a script.
 struct ScriptLine {
-    enum class Op { Wait, Frames, Tap, Press, Release, Drag, Load, PrefSet, PrefDelete, PrefClear, Print, Expect, Screenshot };
+    enum class Op { Wait, Frames, Tap, Press, Release, Drag, Load, PrefSet, PrefDelete, PrefClear, Print, Expect, Screenshot, Hour };
     Op op = Op::Wait;
     int line = 0;
-    double number = 0;        // wait seconds, frames, load index
+    double number = 0;        // wait seconds, frames, load index, seconds per clock hour
     std::string path;         // tap/press/release/drag target, pref key, what's argument, screenshot file
     double dx = 0, dy = 0;    // drag
     std::string kind;         // pref set kind; print/expect subject (scene, active, text, fill, interactable, pref)

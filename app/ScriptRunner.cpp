@@ -15,6 +15,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/office/EnergyGG.h"
 
 namespace app {
 namespace {
@@ -42,11 +43,14 @@ std::string prefValue(eng::PrefStore& p, const std::string& key) {
 
 bool ScriptRunner::frames(long long n) {
     double dt = 1.0 / session_.options().fps;
-    for (long long i = 0; i < n; ++i)
+    for (long long i = 0; i < n; ++i) {
+        // Applied every frame so that an office loaded later runs on the same clock.
+        if (hourSeconds_ > 0 && EnergyGG::instance) EnergyGG::instance->speed_am = hourSeconds_;
         if (!session_.frame(dt)) {
             closed_ = true;
             return false;
         }
+    }
     return true;
 }
 
@@ -187,6 +191,10 @@ int ScriptRunner::run(const Script& script) {
             if (!same) return fail("expected " + l.value + ", got " + *v);
             break;
         }
+        case ScriptLine::Op::Hour:
+            hourSeconds_ = static_cast<float>(l.number);
+            if (EnergyGG::instance) EnergyGG::instance->speed_am = hourSeconds_;
+            break;
         case ScriptLine::Op::Screenshot: {
             eng::Device* d = session_.device();
             if (!d) return fail("screenshot needs the window");

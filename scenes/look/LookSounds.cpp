@@ -32,6 +32,23 @@ void bell(std::vector<float>& out, float start, float pitch, float gain) {
     }
 }
 
+// Linear-step resampling: a higher pitch is also a shorter sound.
+std::vector<float> pitched(const std::vector<float>& in, float pitch) {
+    std::vector<float> out;
+    if (in.empty()) return out;
+    const std::size_t n = static_cast<std::size_t>(static_cast<float>(in.size()) / pitch);
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float at = static_cast<float>(i) * pitch;
+        const std::size_t k = static_cast<std::size_t>(at);
+        const float f = at - static_cast<float>(k);
+        const float a = in[std::min(k, in.size() - 1)];
+        const float b = in[std::min(k + 1, in.size() - 1)];
+        out[i] = a + (b - a) * f;
+    }
+    return out;
+}
+
 std::shared_ptr<const eng::AudioClip> make(const std::string& name, std::vector<float> samples) {
     float peak = 0.0f;
     for (float v : samples) peak = std::max(peak, std::fabs(v));
@@ -66,24 +83,30 @@ std::shared_ptr<const eng::AudioClip> shriekClip(int variant) {
     auto& slot = made[v];
     if (slot) return slot;
     std::shared_ptr<const eng::AudioClip> source = eng::SoundBank::shared().get("screamer");
-    const float pitch = kShriekPitch[v];
-    const std::vector<float>& in = source->samples;
-    std::vector<float> out;
-    if (!in.empty()) {
-        // Resampled by linear steps: a higher pitch is also a shorter shriek.
-        const std::size_t n = static_cast<std::size_t>(static_cast<float>(in.size()) / pitch);
-        out.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const float at = static_cast<float>(i) * pitch;
-            const std::size_t k = static_cast<std::size_t>(at);
-            const float f = at - static_cast<float>(k);
-            const float a = in[std::min(k, in.size() - 1)];
-            const float b = in[std::min(k + 1, in.size() - 1)];
-            out[i] = a + (b - a) * f;
-        }
-    }
     // Still the screamer sound to whoever counts what was played, whatever its pitch.
-    slot = make(source->name.empty() ? "screamer" : source->name, std::move(out));
+    slot = make(source->name.empty() ? "screamer" : source->name, pitched(source->samples, kShriekPitch[v]));
+    return slot;
+}
+
+std::shared_ptr<const eng::AudioClip> telephoneCallClip(int night) {
+    constexpr float kVoicePitch[] = {1.0f, 0.94f, 1.05f, 0.9f, 0.97f};
+    constexpr int kNights = static_cast<int>(sizeof(kVoicePitch) / sizeof(kVoicePitch[0]));
+    static std::mutex lock;
+    static std::map<int, std::shared_ptr<const eng::AudioClip>> made;
+    const int n = (((night - 1) % kNights) + kNights) % kNights;
+    std::lock_guard<std::mutex> guard(lock);
+    auto& slot = made[n];
+    if (slot) return slot;
+    const eng::SoundBank& bank = eng::SoundBank::shared();
+    std::shared_ptr<const eng::AudioClip> ring = bank.get("phone_ring");
+    std::shared_ptr<const eng::AudioClip> voice = bank.get("phone_message");
+    std::vector<float> s(static_cast<std::size_t>(kTelephoneRingSeconds * kRate), 0.0f);
+    // The ring clip is one ring and its pause; it fills the ringing time end to end.
+    if (!ring->samples.empty())
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = ring->samples[i % ring->samples.size()];
+    std::vector<float> words = pitched(voice->samples, kVoicePitch[n]);
+    s.insert(s.end(), words.begin(), words.end());
+    slot = make(voice->name.empty() ? "phone_message" : voice->name, std::move(s));
     return slot;
 }
 

@@ -16,6 +16,13 @@ std::shared_ptr<const eng::AudioClip> chimeClip();
 // bank's name.
 std::shared_ptr<const eng::AudioClip> shriekClip(int variant);
 
+// The telephone ringing twice and then the night's message (nights 1 to 5; others wrap):
+// the bank's ring and its taped voice, pitched per night so each call sounds its own. The
+// clip keeps the bank's message name.
+std::shared_ptr<const eng::AudioClip> telephoneCallClip(int night);
+// Seconds of ringing before the voice starts.
+constexpr float kTelephoneRingSeconds = 6.0f;
+
 // A low swell under the death screen.
 std::shared_ptr<const eng::AudioClip> droneClip();
 

@@ -21,6 +21,7 @@
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
 #include "scenes/look/CameraRoomSets.h"
+#include "scenes/look/LookSounds.h"
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/office/CameraSelectAnimator.h"
 
@@ -41,10 +42,12 @@ constexpr const char* kOpenSound = "monitor_up";
 constexpr const char* kCloseSound = "monitor_down";
 constexpr const char* kSwitchSound = "monitor_switch";
 constexpr const char* kStaticSound = "static";
-constexpr const char* kTelephoneSound = "phone_message";  // one message, played every night for now
+constexpr const char* kHelpSound = "monitor_switch";
 constexpr int kTelephoneNights = 5;
 constexpr eng::Vec3 kLeftDoorFigure{-2.6f, 0.0f, 1.5f};
 constexpr eng::Vec3 kRightDoorFigure{2.6f, 0.0f, 1.5f};
+
+constexpr eng::Color kHudDim{0.68f, 0.66f, 0.63f, 1.0f};
 
 const char* const kRoomTitles[kRooms] = {"Entrance", "Lobby",   "Stairs",  "Archive",
                                           "Canteen",  "Corridor", "Storage", "Hallway"};
@@ -154,7 +157,7 @@ void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv) 
         eng::GameObject* b = world.create("ToggleCamera" + std::to_string(i), map);
         addRect(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {-210.0f + 140.0f * static_cast<float>(col), 90.0f - 180.0f * static_cast<float>(row)},
                 {120.0f, 90.0f});
-        b->AddComponent<eng::Image>()->color = {0.6f, 0.7f, 0.6f};
+        b->AddComponent<eng::Image>()->color = kCameraIdle;
         b->AddComponent<eng::Button>()->onClick.add(cctv, &CCTV::ToggleCamera, i);
         cctv->buttons.push_back(addCameraSelectAnimator(b));
         addLabel(world, b, "label", "CAM " + std::to_string(i + 1) + "\n" + kRoomTitles[i], 24);
@@ -212,7 +215,7 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     cctv->toggleClip = sound(kSwitchSound);
     eng::GameObject* phone = world.create("telehp_aud", out.root);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
-    for (int night = 1; night <= kTelephoneNights; ++night) cctv->telephoneSound.push_back(sound(kTelephoneSound));
+    for (int night = 1; night <= kTelephoneNights; ++night) cctv->telephoneSound.push_back(look::telephoneCallClip(night));
 
     // ---- the monitor layer, above the office's controls
     out.monitorCanvas = world.create("monitorCanvas", parent);
@@ -227,7 +230,13 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     auto* frameImage = frame->AddComponent<eng::Image>();
     frameImage->color = {0.0f, 0.0f, 0.0f, 0.0f};
     frameImage->raycastTarget = false;
-    addLabel(world, out.gameCanvas, "rec", "REC", 36)->alignment = eng::TextAnchor::UpperLeft;
+    // The recording mark, clear of the screen's edge and of the night label below it.
+    eng::GameObject* rec = world.create("rec", out.gameCanvas);
+    addRect(rec, {0, 1}, {0, 1}, {520.0f, -50.0f}, {200.0f, 70.0f});
+    auto* recText = rec->AddComponent<eng::Text>();
+    recText->text = "\u25CF REC";
+    recText->fontSize = 40;
+    recText->color = {0.9f, 0.15f, 0.12f, 1.0f};
     buildCameraMap(world, out.gameCanvas, cctv);
     out.gameCanvas->SetActive(false);
 
@@ -247,27 +256,40 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
 
     // ---- night label and first-night help
     eng::GameObject* hud = office.hud ? office.hud : out.monitorCanvas;
+    eng::GameObject* dayCaption = world.create("nightCaption", hud);
+    addRect(dayCaption, {0, 1}, {0, 1}, {120.0f, -50.0f}, {200.0f, 80.0f});
+    auto* caption = dayCaption->AddComponent<eng::Text>();
+    caption->text = "NIGHT";
+    caption->fontSize = 44;
+    caption->color = kHudDim;
     eng::GameObject* dayLabel = world.create("txt_day", hud);
-    addRect(dayLabel, {0, 1}, {0, 1}, {160.0f, -50.0f}, {280.0f, 80.0f});
+    addRect(dayLabel, {0, 1}, {0, 1}, {275.0f, -50.0f}, {110.0f, 80.0f});
     cctv->txt_day = dayLabel->AddComponent<eng::Text>();
     cctv->txt_day->text = "1";
+    cctv->txt_day->fontSize = 56;
 
+    // Under the night label, away from the clock and the turn controls.
     eng::GameObject* tutor = world.create("tutorButton", hud);
-    addRect(tutor, {1, 1}, {1, 1}, {-80.0f, -80.0f}, {100.0f, 100.0f});
-    tutor->AddComponent<eng::Image>()->color = {0.9f, 0.8f, 0.3f};
-    addLabel(world, tutor, "label", "?", 60);
+    addRect(tutor, {0, 1}, {0, 1}, {80.0f, -160.0f}, {110.0f, 110.0f});
+    tutor->AddComponent<eng::Image>()->color = {0.13f, 0.13f, 0.16f, 0.9f};
+    addLabel(world, tutor, "label", "?", 64)->color = {0.95f, 0.8f, 0.35f, 1.0f};
     eng::GameObject* help = world.create("tutorHelp", hud);
     addRect(help, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1100.0f, 600.0f});
     help->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.05f, 0.92f};
     addLabel(world, help, "text",
-             "Watch the cameras. He starts in the entrance and walks towards your doors.\n"
-             "When he stands at a door, give the defenders a tea and a pie before he loses patience.\n"
-             "Doors and lights cost power. Survive until 6 AM.",
+             "Watch the cameras: he starts at the entrance and works his way towards your doors.\n"
+             "Turn to a door and tap its switch to light the doorway and see who stands there.\n"
+             "Doors and lights cost power, and when the power is gone the dark comes for you.\n"
+             "Hold out until 6 AM. Tap ? again to close this.",
              34);
     help->SetActive(false);
+    auto* page = tutor->AddComponent<eng::AudioSource>();
+    page->clip = sound(kHelpSound);
     eng::Ref<eng::GameObject> helpRef(help);
-    tutor->AddComponent<eng::Button>()->onClick.add([helpRef]() {
+    eng::Ref<eng::AudioSource> pageRef(page);
+    tutor->AddComponent<eng::Button>()->onClick.add([helpRef, pageRef]() {
         if (eng::GameObject* h = helpRef) h->SetActive(!h->activeSelf());
+        if (eng::AudioSource* a = pageRef) a->Play();
     });
     cctv->tutorButton = tutor;
 

@@ -29,6 +29,7 @@
 #include "scenes/look/EndScreens.h"
 #include "scenes/look/OfficeDressing.h"
 #include "scenes/look/Screamer.h"
+#include "scenes/look/TelephoneCall.h"
 
 namespace scenes {
 namespace {
@@ -40,7 +41,9 @@ using eng::Vec2;
 using eng::Vec3;
 
 // ---- scene values
-constexpr float kSecondsPerHour = 60.0f;  // a six-minute night
+// A two-minute night: night 1's reserve (250 s at the lowest drain) outlasts it with room for
+// doors and lights, while the late nights' reserves do not without the kitchen's help.
+constexpr float kSecondsPerHour = 20.0f;
 constexpr int kBottles = 4;
 constexpr int kScreamers = 3;
 constexpr int kDeathObjects = 5;  // randomDeath's fifth is the window intruder's own
@@ -57,8 +60,8 @@ constexpr float kMonitorTiltSeconds = 0.5f;
 constexpr float kMonitorTilt = 25.0f;  // degrees the view dips to the monitor
 
 // ---- colours
-constexpr eng::Color kWall{0.28f, 0.27f, 0.25f};
-constexpr eng::Color kFloor{0.18f, 0.17f, 0.16f};
+constexpr eng::Color kWall{0.2f, 0.205f, 0.21f};
+constexpr eng::Color kFloor{0.13f, 0.125f, 0.12f};
 constexpr eng::Color kDoorSteel{0.4f, 0.42f, 0.45f};
 constexpr eng::Color kDark{0.02f, 0.02f, 0.03f};
 constexpr eng::Color kSwitch{0.8f, 0.75f, 0.3f};
@@ -72,6 +75,17 @@ constexpr const char* kDoorSound = "door";
 constexpr const char* kLampSound = "light_buzz";
 constexpr const char* kHumSound = "ambience_office";
 constexpr const char* kScreamerSound = "screamer";
+constexpr const char* kTurnSound = "footstep";   // the chair scrapes as the guard turns
+constexpr const char* kDrinkSound = "drink";
+
+// What the telephone says on nights 1 to 5.
+const char* const kCallLines[] = {
+    "Hello? First night, right? Watch the cameras, mind the power, and you'll be fine. Probably.",
+    "Night two. He moved quicker last night than he used to. Light the doorway before you trust it.",
+    "They cut the power again. Every door and every light you use, you pay for by four o'clock.",
+    "If you hear him at the door, don't look away. I looked away once. Just... don't.",
+    "This is the last tape I made. If you can hear it, he already knows your doors.",
+};
 
 // View codes and the facing each turns to: back has two codes so turns keep their sense.
 constexpr int kViewCodes[] = {0, 1, 2, -1, -2};
@@ -197,6 +211,28 @@ void addDoorSound(eng::World& world, eng::Animator* door, eng::GameObject* souns
 }
 
 
+// The handset's lamp and the words of the night's call, under the clock; a tap on the
+// handset hangs up.
+void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject* phone, CCTV* cctv) {
+    auto* call = phone->AddComponent<look::TelephoneCall>();
+    auto* tap = phone->AddComponent<eng::Tappable>();
+    tap->size = {1.6f, 3.0f, 1.6f};  // the handset is small: a finger-sized target around it
+    tap->onDown.add(call, &look::TelephoneCall::hangUp);
+    call->source = cctv->telehp_aud;
+    for (const auto& clip : cctv->telephoneSound) call->calls.push_back(clip);
+    for (const char* line : kCallLines) call->lines.emplace_back(line);
+    // Parented to the handset's own object but kept at a world size (the handset is scaled).
+    eng::GameObject* lamp = meshObject(world, "callLamp", phone, Primitive::Sphere, {0.0f, 0.6f, -0.3f},
+                                       {0.12f, 0.3f, 0.17f}, {0.1f, 0.03f, 0.02f});
+    call->lamp = lamp->GetComponent<eng::MeshRenderer>();
+    eng::GameObject* box = panel(world, "subtitle", hud, {0.5f, 1.0f}, {0.0f, -190.0f}, {1400.0f, 120.0f}, {0, 0, 0, 0.6f});
+    box->GetComponent<eng::Image>()->raycastTarget = false;
+    call->line = label(world, "line", box, "", 36);
+    call->line->color = kHudText;
+    call->subtitle = box;
+    box->SetActive(false);
+}
+
 } // namespace
 
 void buildOffice(eng::World& world, bool customNight) {
@@ -237,7 +273,10 @@ void buildOffice(eng::World& world, bool customNight) {
     look::dressOffice(world, room);
     eng::GameObject* lamp = world.create("ceilingLamp", room);
     lamp->transform.localPosition = {0.0f, 2.8f, 0.0f};
-    lamp->AddComponent<eng::Light>()->color = {1.0f, 0.92f, 0.75f};
+    // One tired tube over the desk: enough to read the room, not to feel safe in it.
+    auto* tube = lamp->AddComponent<eng::Light>();
+    tube->color = {0.85f, 0.9f, 0.82f};
+    tube->intensity = 0.6f;
 
     eng::GameObject* roomDeath = world.create("room_death", game);
     energy->room_death = roomDeath;
@@ -305,6 +344,13 @@ void buildOffice(eng::World& world, bool customNight) {
 
     // The drinks shelf: one tap uses a bottle, from the fourth to the first.
     eng::Button* drinks = button(world, "energyButton", hud, "", {0, 0}, {170, 170}, {300, 110});
+    eng::Ref<eng::AudioSource> gulp(speaker(world, "drinkSound", souns, kDrinkSound));
+    eng::Ref<EnergyGG> energyRef(energy);
+    drinks->onClick.add([gulp, energyRef]() {
+        // With the shelf empty the refusal sounds instead.
+        if (EnergyGG* e = energyRef; e && e->rom < kBottles)
+            if (eng::AudioSource* a = gulp) a->Play();
+    });
     drinks->onClick.add(energy, &EnergyGG::romUpdate);
     energy->energyButton = drinks->gameObject();
     for (int i = 0; i < kBottles; ++i) {
@@ -332,10 +378,22 @@ void buildOffice(eng::World& world, bool customNight) {
     label(world, "label", rightHint, "RIGHT DOOR: tap the door or the switch", 34)->color = kHudText;
     rightHint->SetActive(false);
     controls->rightButton = rightHint;
+    // The chair scrapes only when the turn is taken (not while a turn is still settling).
+    eng::Ref<eng::AudioSource> scrape(speaker(world, "turnSound", souns, kTurnSound));
+    eng::Ref<RoomControls> hands(controls);
+    auto turnWith = [scrape, hands](void (RoomControls::*action)()) {
+        return [scrape, hands, action]() {
+            RoomControls* c = hands;
+            if (!c) return;
+            const int before = c->camPos;
+            (c->*action)();
+            if (eng::AudioSource* a = scrape; a && c->camPos != before) a->Play();
+        };
+    };
     button(world, "OnLeftButtonClick", roomCanvas, "<", {0, 0.5f}, {90, 0}, {140, 300})
-        ->onClick.add(controls, &RoomControls::OnLeftButtonClick);
+        ->onClick.add(turnWith(&RoomControls::OnLeftButtonClick));
     button(world, "OnRightButtonClick", roomCanvas, ">", {1, 0.5f}, {-90, 0}, {140, 300})
-        ->onClick.add(controls, &RoomControls::OnRightButtonClick);
+        ->onClick.add(turnWith(&RoomControls::OnRightButtonClick));
     // When a turn settles, the controls follow the facing it ended on.
     controls->onTelevisionViewClick.add(controls, &RoomControls::chekPos);
 
@@ -355,6 +413,7 @@ void buildOffice(eng::World& world, bool customNight) {
     button(world, "OnCloseTVClick", rooms.gameCanvas, "LOWER", {0.5f, 0}, {-200, 80}, {600, 110})
         ->onClick.add(controls, &RoomControls::OnCloseTVClick);
     for (CameraView* view : rooms.rooms) dying->cameras_Room.push_back(view->gameObject());
+    buildTelephoneCall(world, hud, phone, cctv);
     for (eng::GameObject* figure : rooms.vorlanAtDoors) energy->Vorls.push_back(figure);
     // The monitor's and the telephone's sounds fall silent with the rest of the office.
     for (const char* name : {"audioSource", "telehp_aud"})

@@ -55,16 +55,17 @@ TEST(ScriptTest, GoodLinesParse) {
         "# comment\n\n"
         "wait 1.5\nframes 3\ntap resumeGame\npress a/b\ndrag a/b 10 -4\nrelease a/b\nload 1\n"
         "pref set save int 3\npref set name text two words\npref set s float 0.5\npref delete save\npref clear\n"
-        "print scene\nexpect text label Night 1\nexpect active gzaeta true\nprint pref save\n");
+        "print scene\nexpect text label Night 1\nexpect active gzaeta true\nprint pref save\nhour 2.5\n");
     app::Script s;
     auto err = app::parseScript(in, "t.script", true, twoScenes(), s);
     ASSERT_FALSE(err) << *err;
-    ASSERT_EQ(s.lines.size(), 16u);
+    ASSERT_EQ(s.lines.size(), 17u);
     EXPECT_EQ(s.lines[0].line, 3);
     EXPECT_EQ(s.lines[4].dy, -4.0);
     EXPECT_EQ(s.lines[8].value, "two words");
     EXPECT_EQ(s.lines[13].path, "label");
     EXPECT_EQ(s.lines[13].value, "Night 1");
+    EXPECT_EQ(s.lines[16].number, 2.5);
 }
 
 TEST(ScriptTest, BadLinesNameFileAndLine) {
@@ -85,6 +86,8 @@ TEST(ScriptTest, BadLinesNameFileAndLine) {
         {"expect colour x red\n", "t.script:1: cannot expect 'colour'"},
         {"expect scene\n", "t.script:1: expect scene takes nothing and a value"},
         {"screenshot a.png\n", "t.script:1: screenshot needs the window"},
+        {"hour 0\n", "t.script:1: hour takes the seconds of a clock hour, a number above 0"},
+        {"hour nan\n", "t.script:1: hour takes the seconds of a clock hour"},
         {"jump 3\n", "t.script:1: unknown command 'jump'"},
     };
     for (const Case& c : cases) {

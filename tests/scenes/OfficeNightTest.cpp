@@ -61,7 +61,7 @@ protected:
 TEST_F(OfficeNight, EveryManagerAndDeviceIsWired) {
     open(kOffice);
     EnergyGG* e = EnergyGG::instance;
-    EXPECT_FLOAT_EQ(e->speed_am, 60.0f);
+    EXPECT_FLOAT_EQ(e->speed_am, 20.0f);
     EXPECT_EQ(e->rom_bottle.size(), 4u);
     for (eng::GameObject* o : {e->energyButton.get(), e->room.get(), e->room_death.get(), e->telephone.get(),
                                e->game.get(), e->totalCanvas.get(), e->win_UI.get()})
@@ -106,12 +106,13 @@ TEST_F(OfficeNight, CustomOfficeReadsTheCustomNight) {
     EXPECT_TRUE(CCTV::instance->customday);
 }
 
-// Night 1 with nobody acting (the Vorlan held still): the power runs out after about 250 s,
-// and 5 s later the power-out kills.
+// Night 1 with nobody acting (the Vorlan and the clock held still): the power runs out after
+// about 250 s, and 5 s later the power-out kills.
 TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
     open(kFirstNight);
     CCTV::instance->otrav = true;
     EnergyGG* e = EnergyGG::instance;
+    e->speed_am = 1e9f;
     EXPECT_FLOAT_EQ(e->speed_power, 2.5f);
 
     double out = until([&] { return e->no_energy; }, 260.0);
