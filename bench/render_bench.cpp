@@ -2,33 +2,21 @@
 // 640x360, at every quality level, on a private Xvfb with Mesa's software renderer.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <vector>
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "bench/BenchFrames.h"
 #include "engine/core/World.h"
-#include "engine/platform/sdl/SdlDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureFactory.h"
-#include "engine/render/gl/QualityPresets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/window/XvfbDisplay.h"
 
 namespace {
-
-testsupport::XvfbDisplay& display() {
-    static testsupport::XvfbDisplay d("1920x1080x24");
-    return d;
-}
 
 void buildScene(eng::World& w) {
     using namespace eng;
@@ -83,49 +71,14 @@ void buildScene(eng::World& w) {
 }
 
 void BM_Frame(benchmark::State& state) {
-    if (!display().ok()) {
-        state.SkipWithError(("needs Xvfb: " + display().reason()).c_str());
-        return;
-    }
-    eng::Log::setEcho(false);
     eng::World world;
-    world.renderSettings().targetFrameRate = 0;
-    world.renderSettings().vSyncCount = 0;
-    world.renderSettings().qualityLevel = static_cast<int>(state.range(2));
-    eng::SdlDevice device;
-    eng::DeviceOptions opt;
-    opt.width = static_cast<int>(state.range(0));
-    opt.height = static_cast<int>(state.range(1));
-    std::string error;
-    if (!device.open(world, opt, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    buildScene(world);
-    for (int i = 0; i < 3; ++i) {
-        device.pollEvents(world);
-        world.step(1.0 / 60);
-        device.present(world);
-    }
-    std::vector<double> frames;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        device.pollEvents(world);
-        world.step(1.0 / 60);
-        device.present(world);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(frames.begin(), frames.end());
-    if (!frames.empty()) state.counters["median_ms"] = frames[frames.size() / 2];
-    state.SetLabel(world.renderSettings().qualityNames.at(static_cast<std::size_t>(state.range(2))));
+    bench::timeFrames(state, world, [](eng::World& w, std::string&) {
+        buildScene(w);
+        return true;
+    });
 }
 
-void frameArgs(benchmark::internal::Benchmark* b) {
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}})
-        for (int q = 0; q < eng::QualityPresets::count(); ++q) b->Args({w, h, q});
-}
-
-BENCHMARK(BM_Frame)->Apply(frameArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_Frame)->Apply(bench::frameArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 } // namespace
 
