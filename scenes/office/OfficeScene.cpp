@@ -225,7 +225,7 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
     eng::GameObject* lamp = meshObject(world, "callLamp", phone, Primitive::Sphere, {0.0f, 0.6f, -0.3f},
                                        {0.12f, 0.3f, 0.17f}, {0.1f, 0.03f, 0.02f});
     call->lamp = lamp->GetComponent<eng::MeshRenderer>();
-    eng::GameObject* box = panel(world, "subtitle", hud, {0.5f, 1.0f}, {0.0f, -190.0f}, {1400.0f, 120.0f}, {0, 0, 0, 0.6f});
+    eng::GameObject* box = panel(world, "callSubtitle", hud, {0.5f, 1.0f}, {0.0f, -190.0f}, {1400.0f, 120.0f}, {0, 0, 0, 0.6f});
     box->GetComponent<eng::Image>()->raycastTarget = false;
     call->line = label(world, "line", box, "", 36);
     call->line->color = kHudText;
