@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ambient/ENDcheker.h"
 #include "game/menu/loadScene.h"
+#include "scenes/look/Atmosphere.h"
 #include "scenes/look/Materials.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/UiParts.h"
@@ -162,6 +163,7 @@ void backToMenuButton(eng::World& world, eng::GameObject* canvas) {
 } // namespace
 
 void buildEnding(eng::World& world) {
+    look::applyAtmosphere(world, {});
     eng::GameObject* cameraObject = world.create("EndingCamera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<eng::Camera>()->clearColor = eng::Color::black();

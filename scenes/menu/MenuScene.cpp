@@ -5,6 +5,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menu/LoadManager.h"
+#include "scenes/look/Atmosphere.h"
 #include "scenes/look/ButtonStateLook.h"
 #include "scenes/look/Materials.h"
 #include "scenes/look/Palette.h"
@@ -34,6 +37,8 @@ using eng::Vec3;
 // --- scene values
 constexpr int kCustomNights = 6;
 constexpr eng::Color kBackdrop = pal::kNight;
+constexpr const char* kMenuHum = "ambience_hall";
+constexpr const char* kClickSound = "monitor_switch";
 // Over the corridor: dark enough for the text, thin enough to see him standing there.
 constexpr eng::Color kVeil{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr eng::Color kTitle{0.82f, 0.1f, 0.07f, 1};
@@ -285,11 +290,43 @@ eng::GameObject* buildLoadingScreen(eng::World& world, eng::GameObject* canvas) 
 
 } // namespace
 
+bool inside(const eng::GameObject* o, const eng::GameObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// The building hums behind the menu, and every button clicks (the tablet's own controls
+// make the tablet's sounds instead).
+void addMenuSounds(eng::World& world, eng::GameObject* canvas, const eng::GameObject* tablet) {
+    eng::GameObject* sounds = world.create("menuSounds", canvas);
+    auto* hum = sounds->AddComponent<eng::AudioSource>();
+    hum->clip = eng::SoundBank::shared().get(kMenuHum);
+    hum->loop = true;
+    hum->playOnAwake = true;
+    hum->volume = 0.35f;
+    eng::GameObject* clickObject = world.create("click", sounds);
+    auto* click = clickObject->AddComponent<eng::AudioSource>();
+    click->clip = eng::SoundBank::shared().get(kClickSound);
+    eng::Ref<eng::AudioSource> clickRef(click);
+    for (eng::Button* b : world.findObjectsOfType<eng::Button>(true))
+        if (!inside(b->gameObject(), tablet)) b->onClick.add([clickRef]() {
+            if (eng::AudioSource* a = clickRef) a->Play();
+        });
+}
+
 void buildMenu(eng::World& world) {
     eng::GameObject* cameraObject = world.create("MenuCamera");
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     camera->clearColor = kBackdrop;
+    // The corridor's far end sinks into the dark behind him.
+    look::Atmosphere air;
+    air.fog = true;
+    air.fogColor = kBackdrop;
+    air.fogStart = 6.0f;
+    air.fogEnd = 22.0f;
+    look::applyAtmosphere(world, air);
     buildCorridor(world, camera);
 
     eng::GameObject* canvas = world.create("MenuCanvas");
@@ -307,6 +344,7 @@ void buildMenu(eng::World& world) {
 
     menu->gzaeta = buildNewspaper(world, canvas);
     menu->loading = buildLoadingScreen(world, canvas);
+    addMenuSounds(world, canvas, gmenu->findChild("extras"));
 }
 
 } // namespace scenes

@@ -149,18 +149,18 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
 // The camera map: a plan of the building in the lower right with one button per room.
 void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv) {
     eng::GameObject* map = world.create("cameraMap", gameCanvas);
-    addRect(map, {1, 0}, {1, 0}, {-330.0f, 250.0f}, {600.0f, 440.0f});
+    addRect(map, {1, 0}, {1, 0}, {-350.0f, 250.0f}, {640.0f, 440.0f});
     map->AddComponent<eng::Image>()->color = {0.05f, 0.08f, 0.06f, 0.8f};
     for (int i = 0; i < kRooms; ++i) {
         const int col = i % 4;
         const int row = i / 4;
         eng::GameObject* b = world.create("ToggleCamera" + std::to_string(i), map);
-        addRect(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {-210.0f + 140.0f * static_cast<float>(col), 90.0f - 180.0f * static_cast<float>(row)},
-                {120.0f, 90.0f});
+        addRect(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {-228.0f + 152.0f * static_cast<float>(col), 90.0f - 180.0f * static_cast<float>(row)},
+                {146.0f, 104.0f});
         b->AddComponent<eng::Image>()->color = kCameraIdle;
         b->AddComponent<eng::Button>()->onClick.add(cctv, &CCTV::ToggleCamera, i);
         cctv->buttons.push_back(addCameraSelectAnimator(b));
-        addLabel(world, b, "label", "CAM " + std::to_string(i + 1) + "\n" + kRoomTitles[i], 24);
+        addLabel(world, b, "label", "CAM " + std::to_string(i + 1) + "\n" + kRoomTitles[i], 30);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "game/office/sound_Stop.h"
 #include "scenes/office/CameraRooms.h"
 #include "scenes/office/OfficeParts.h"
+#include "scenes/look/Atmosphere.h"
 #include "scenes/look/EndScreens.h"
 #include "scenes/look/OfficeDressing.h"
 #include "scenes/look/Screamer.h"
@@ -236,6 +237,7 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
 } // namespace
 
 void buildOffice(eng::World& world, bool customNight) {
+    look::applyAtmosphere(world, {});
     // ---- managers: never hidden, so their sequences outlive the office's own objects
     eng::GameObject* night = world.create("Night");
     eng::GameObject* energyObject = world.create("EnergyGG", night);

@@ -1,0 +1,73 @@
+// The office's screen overlay as it reads on a 1280x720 screen: texts large enough, touch
+// targets large enough, and nothing on screen at the same time lying on top of another.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "scenes/look/UiParts.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+constexpr int kFirstNight = 1;
+
+class LookHud : public ::testing::Test {
+protected:
+    testing_support::GameWorld game;
+    LookHud() {
+        game.world.setScreenSize(1280, 720);
+        game.load(kFirstNight);
+        game.frames(2);
+        CCTV::instance->otrav = true;
+    }
+    eng::Rect rectOf(const char* path) {
+        eng::GameObject* o = game.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? o->GetComponent<eng::RectTransform>()->screenRect() : eng::Rect{};
+    }
+    // Pairwise: every two of these are apart on screen.
+    void expectApart(const std::vector<const char*>& paths) {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            for (std::size_t j = i + 1; j < paths.size(); ++j) {
+                eng::Rect a = rectOf(paths[i]);
+                eng::Rect b = rectOf(paths[j]);
+                bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+                EXPECT_TRUE(apart) << paths[i] << " overlaps " << paths[j];
+            }
+    }
+};
+
+TEST_F(LookHud, EveryTextOfTheOfficeIsReadable) {
+    int texts = 0;
+    for (eng::Text* t : game.world.findObjectsOfType<eng::Text>(true)) {
+        EXPECT_GE(t->fontSize, scenes::look::kMinFontSize) << t->gameObject()->name << ": " << t->text;
+        ++texts;
+    }
+    EXPECT_GT(texts, 20);
+}
+
+TEST_F(LookHud, EveryControlIsALargeEnoughTouchTarget) {
+    int buttons = 0;
+    for (eng::Button* b : game.world.findObjectsOfType<eng::Button>(true)) {
+        eng::Rect r = b->gameObject()->GetComponent<eng::RectTransform>()->screenRect();
+        EXPECT_GE(r.h, 0.07f * static_cast<float>(game.world.screenHeight())) << b->gameObject()->name;
+        EXPECT_GE(r.w, 0.07f * static_cast<float>(game.world.screenHeight())) << b->gameObject()->name;
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 8 + 5);  // the camera map, the turns, the monitor, the shelf, the help
+}
+
+// What shares the screen in the chair, and what shares it with the monitor up.
+TEST_F(LookHud, NothingOnScreenTogetherOverlaps) {
+    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle",
+                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick"});
+    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle", "rec",
+                 "cameraMap", "OnCloseTVClick"});
+}
+
+} // namespace
