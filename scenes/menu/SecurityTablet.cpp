@@ -26,6 +26,7 @@ constexpr const char* kLowerSound = "monitor_down";
 constexpr const char* kSwitchSound = "monitor_switch";
 constexpr float kLingerSeconds = 5.0f;  // on one view this long, something steps into it
 constexpr float kLingerLap = 12.0f;
+constexpr eng::Vec2 kLoweredAt{600.0f, -445.0f};
 const char* const kViewTitles[kViews] = {"Entrance", "Corridor", "Kitchen", "Office door"};
 const eng::Color kViewTints[kViews] = {{0.18f, 0.22f, 0.2f}, {0.15f, 0.17f, 0.22f}, {0.22f, 0.18f, 0.14f}, {0.2f, 0.14f, 0.14f}};
 
@@ -79,13 +80,16 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
     tablet->clips = {sound(kRaiseSound), sound(kLowerSound), sound(kSwitchSound)};
 
     // ---- lowered: the tablet lying on the desk and the control that picks it up
-    tablet->cam_1 = panel(world, root, "cam_1", {0.0f, -300.0f}, {520.0f, 320.0f}, {0.08f, 0.08f, 0.09f});
-    label(world, tablet->cam_1, "SECURITY", 40);
+    // In the lower right, under the custom nights, clear of the corridor behind the menu.
+    tablet->cam_1 = panel(world, root, "cam_1", kLoweredAt, {640.0f, 160.0f}, {0.06f, 0.06f, 0.075f, 0.92f});
+    panel(world, tablet->cam_1, "screen", {-230.0f, 0.0f}, {130.0f, 100.0f}, {0.1f, 0.16f, 0.12f})
+        ->GetComponent<eng::Image>()->raycastTarget = false;
     tablet->ui_1 = world.create("ui_1", root);
     tablet->ui_1->AddComponent<eng::RectTransform>()->fill();
-    eng::GameObject* open = panel(world, tablet->ui_1, "Open", {0.0f, -520.0f + 60.0f}, {360.0f, 100.0f}, {0.3f, 0.4f, 0.35f});
+    eng::GameObject* open = panel(world, tablet->ui_1, "Open", {kLoweredAt.x + 80.0f, kLoweredAt.y}, {420.0f, 100.0f},
+                                  {0.13f, 0.13f, 0.16f, 0.95f});
     open->AddComponent<eng::Button>()->onClick.add(tablet, &CamManager::Open);
-    label(world, open, "Look at the cameras", 32);
+    label(world, open, "Security cameras", 36);
 
     // ---- raised: the views, the camera buttons, the control that puts it down
     tablet->cam_tab = panel(world, root, "cam_tab", {0.0f, 60.0f}, {1280.0f, 720.0f}, {0.02f, 0.02f, 0.02f});

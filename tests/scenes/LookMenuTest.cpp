@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -91,6 +93,19 @@ TEST_F(LookMenu, OnlyTheShownEndingsSetIsOnScreen) {
         // The tableau's camera draws over the scene's plain one.
         EXPECT_GT(shownCam->GetComponent<eng::Camera>()->depth, game.find("EndingCamera")->GetComponent<eng::Camera>()->depth);
     }
+}
+
+// The menu clicks under the finger and hums behind; its fog is its own and does not
+// follow the player into the office.
+TEST_F(LookMenu, TheMenuIsHeardAndItsFogStaysThere) {
+    open(kMenu, 3);
+    EXPECT_TRUE(game.world.renderSettings().fog);
+    EXPECT_GE(game.world.audio().timesPlayed("ambience_hall"), 1);
+    ASSERT_TRUE(game.tap("customNightStart2"));
+    EXPECT_EQ(game.world.audio().timesPlayed("monitor_switch"), 1);
+    game.frames(2);
+    ASSERT_EQ(game.world.activeSceneIndex(), 3);
+    EXPECT_FALSE(game.world.renderSettings().fog);
 }
 
 } // namespace
