@@ -31,6 +31,7 @@
 #include "scenes/look/OfficeDressing.h"
 #include "scenes/look/Screamer.h"
 #include "scenes/look/TelephoneCall.h"
+#include "scenes/look/TurnEase.h"
 
 namespace scenes {
 namespace {
@@ -263,6 +264,9 @@ void buildOffice(eng::World& world, bool customNight) {
     roomCamera->fieldOfView = 65.0f;
     auto* listener = head->AddComponent<eng::AudioListener>();
     controls->cameraAnimator = buildViewAnimator(head, controls);
+    auto* ease = head->AddComponent<look::TurnEase>();
+    ease->seconds = kTurnSeconds;
+    ease->controls = controls;
 
     eng::GameObject* room = world.create("room", game);
     energy->room = room;

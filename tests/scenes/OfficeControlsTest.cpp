@@ -2,6 +2,7 @@
 // on the 3D devices, through the real pointer routing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -70,6 +71,30 @@ TEST_F(OfficeControls, TheViewAnimatorTurnsTheHeadAndTheBackControlShows) {
     EXPECT_EQ(RoomControls::instance->cameraAnimator->currentState(), "CamRotate2");
     eng::Vec3 f = game.find("roomCamera")->transform.forward();
     EXPECT_NEAR(f.z, -1.0f, 1e-3f);
+}
+
+// The view swings round rather than cutting: part of the way after a few frames, there by
+// the time the turn lock lets go, and the short way round past the back.
+TEST_F(OfficeControls, TheViewTurnsSmoothlyTheShortWayRound) {
+    auto yaw = [&] {
+        eng::Vec3 f = game.find("roomCamera")->transform.forward();
+        return std::atan2(f.x, f.z) * 57.2957795f;
+    };
+    ASSERT_TRUE(game.tap("OnRightButtonClick"));
+    game.frames(6);
+    const float early = yaw();
+    EXPECT_GT(early, 5.0f);
+    EXPECT_LT(early, 60.0f);
+    game.seconds(0.4);
+    EXPECT_NEAR(yaw(), 90.0f, 0.01f);
+    turn("OnRightButtonClick");  // to the back
+    ASSERT_TRUE(game.tap("OnRightButtonClick"));
+    game.frames(6);
+    // From 180 to 270 (-90): through the left side's angles above 180, not back through 0.
+    const float through = yaw();
+    EXPECT_TRUE(through > 170.0f || through < -150.0f) << through;
+    game.seconds(0.4);
+    EXPECT_NEAR(yaw(), -90.0f, 0.01f);
 }
 
 TEST_F(OfficeControls, TheMonitorRisesOnRoomZeroAndLowersBackToTheOffice) {
