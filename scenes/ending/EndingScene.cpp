@@ -45,7 +45,7 @@ constexpr const char* kHappyStory =
     "and walk out into the morning.";
 constexpr const char* kBadTitle = "THE OFFICE REMEMBERS";
 constexpr const char* kBadStory =
-    "Five nights are behind you, but too many of them ended in the dark. The day shift finds "
+    "The week is behind you, but too many of its nights ended in the dark. The day shift finds "
     "the doors shut, the monitor still warm and your chair empty. Somewhere in the building, "
     "something has learnt your name.";
 

@@ -10,6 +10,7 @@
 #include "scenes/look/Materials.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/PlayOnEnable.h"
+#include "scenes/office/OfficeLayout.h"
 
 namespace scenes::look {
 namespace {
@@ -86,9 +87,10 @@ eng::GameObject* buildPowerOutLook(eng::World& w, eng::GameObject* roomDeath) {
          glowing({0.3f, 0.02f, 0.02f, 1}, {0.45f, 0.03f, 0.02f, 1}));
     // The doorways, only as the faintest outline of the corridors' night beyond.
     for (int side = -1; side <= 1; side += 2) {
-        const float x = 2.5f * static_cast<float>(side);
+        const float x = office::kSideWallFace * static_cast<float>(side);
         const std::string n = side < 0 ? "Left" : "Right";
-        part(w, "doorway" + n, d, Primitive::Box, {x, 1.1f, 1.5f}, {0.02f, 2.2f, 1.2f},
+        part(w, "doorway" + n, d, Primitive::Box, {x, office::kDoorwayHeight / 2, office::kDoorZ},
+             {0.02f, office::kDoorwayHeight, office::kDoorwayWidth},
              glowing({0.0f, 0.0f, 0.0f, 1}, {0.02f, 0.025f, 0.04f, 1}));
     }
     // Someone in the dark ahead: two eyes, no face.

@@ -58,7 +58,7 @@ constexpr const char* kDateLine = "Tuesday, 14 November  -  Evening edition  -  
 constexpr const char* kHeadline = "NIGHT GUARD WANTED";
 constexpr const char* kStory =
     "The office block at the end of the ring road is hiring a night guard again. "
-    "Twelve to six, five nights, good pay. The last guard left after his third shift "
+    "Twelve to six, every night this week, good pay. The last guard left after his third shift "
     "and would not say why. Power is rationed after midnight: watch the cameras, "
     "keep the doors shut when you hear steps, and whatever walks the corridors, "
     "do not let it reach your desk.";
@@ -187,7 +187,7 @@ void buildTitle(eng::World& world, eng::GameObject* gmenu) {
     // A dark copy under the title keeps it legible over the lit corridor.
     label(world, "titleShadow", gmenu, "NIGHT OFFICE", {6, 414}, {1400, 170}, 130, {0, 0, 0, 0.85f})->bold = true;
     label(world, "title", gmenu, "NIGHT OFFICE", {0, 420}, {1400, 170}, 130, kTitle)->bold = true;
-    label(world, "tagline", gmenu, "Twelve to six. Five nights. Watch the cameras.", {0, 325}, {1400, 60}, 36,
+    label(world, "tagline", gmenu, "Twelve to six. Watch the cameras. Mind the power.", {0, 325}, {1400, 60}, 36,
           pal::kTextDim);
 }
 

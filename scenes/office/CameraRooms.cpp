@@ -24,6 +24,7 @@
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/office/CameraSelectAnimator.h"
+#include "scenes/office/OfficeLayout.h"
 
 namespace scenes {
 namespace {
@@ -44,8 +45,9 @@ constexpr const char* kSwitchSound = "monitor_switch";
 constexpr const char* kStaticSound = "static";
 constexpr const char* kHelpSound = "monitor_switch";
 constexpr int kTelephoneNights = 5;
-constexpr eng::Vec3 kLeftDoorFigure{-2.6f, 0.0f, 1.5f};
-constexpr eng::Vec3 kRightDoorFigure{2.6f, 0.0f, 1.5f};
+// Just outside each doorway.
+constexpr eng::Vec3 kLeftDoorFigure{-office::kSideWallOuter - 0.05f, 0.0f, office::kDoorZ};
+constexpr eng::Vec3 kRightDoorFigure{office::kSideWallOuter + 0.05f, 0.0f, office::kDoorZ};
 
 constexpr eng::Color kHudDim{0.68f, 0.66f, 0.63f, 1.0f};
 

@@ -25,6 +25,7 @@
 #include "game/office/randomDeath.h"
 #include "game/office/sound_Stop.h"
 #include "scenes/office/CameraRooms.h"
+#include "scenes/office/OfficeLayout.h"
 #include "scenes/office/OfficeParts.h"
 #include "scenes/look/Atmosphere.h"
 #include "scenes/look/EndScreens.h"
@@ -52,9 +53,8 @@ constexpr int kDeathObjects = 5;  // randomDeath's fifth is the window intruder'
 
 // ---- the room's layout (the player sits at the origin facing +z, the monitor ahead)
 constexpr Vec3 kEye{0.0f, 1.6f, 0.0f};
-constexpr float kDoorX = 2.3f;
-constexpr float kDoorZ = 1.5f;
 constexpr float kSwitchZ = -0.6f;
+constexpr float kOutsideLength = 2.6f;  // the stretch of corridor seen through a doorway
 constexpr float kDoorDropSeconds = 0.3f;
 constexpr float kLightSeconds = 0.05f;
 constexpr float kTurnSeconds = 0.35f;
@@ -144,13 +144,48 @@ eng::Animator* buildViewAnimator(eng::GameObject* head, RoomControls* controls) 
 eng::Animator* buildDoor(eng::World& world, const std::string& name, eng::GameObject* parent, float side) {
     eng::GameObject* door = world.create(name, parent);
     door->transform.localPosition = {side * kDoorX, 0.0f, kDoorZ};
-    meshObject(world, "frame", door, Primitive::Box, {0.0f, 2.3f, 0.0f}, {0.3f, 0.2f, 1.4f}, kWall);
+    // A steel frame standing proud of the wall; the raised panel hides in the lintel.
+    const float face = side * (kSideWallFace - kDoorX) + side * -0.01f;
+    meshObject(world, "frame", door, Primitive::Box, {face, kDoorwayHeight + 0.04f, 0.0f}, {0.06f, 0.08f, kDoorwayWidth + 0.16f},
+               kDoorSteel);
+    for (float end : {-1.0f, 1.0f})
+        meshObject(world, end < 0 ? "jambBack" : "jambFront", door, Primitive::Box,
+                   {face, kDoorwayHeight / 2, end * (kDoorwayWidth / 2 + 0.04f)}, {0.06f, kDoorwayHeight, 0.08f}, kDoorSteel);
     meshObject(world, "panel", door, Primitive::Box, {0.0f, 3.2f, 0.0f}, {0.1f, 2.2f, 1.2f}, kDoorSteel);
     auto* tap = door->AddComponent<eng::Tappable>();
     tap->center = {0.0f, 1.1f, 0.0f};
     tap->size = {0.3f, 2.2f, 1.2f};
     return toggleAnimator(door, "Close", "Open", "Closed", "panel", AnimProperty::PositionY, 3.2f, 1.1f,
                           kDoorDropSeconds);
+}
+
+// A side wall with its doorway, and the stretch of dark corridor beyond it where he stands
+// when he comes; the door's lamp lights that stretch.
+void buildSideWall(eng::World& world, eng::GameObject* room, float side, const std::string& name) {
+    eng::GameObject* wall = world.create(name, room);
+    const float x = side * (kSideWallFace + kSideWallOuter) / 2;
+    const float thick = kSideWallOuter - kSideWallFace;
+    const float doorBack = kDoorZ - kDoorwayWidth / 2;
+    const float doorFront = kDoorZ + kDoorwayWidth / 2;
+    meshObject(world, "back", wall, Primitive::Box, {x, kRoomHeight / 2, (doorBack - kRoomHalf) / 2},
+               {thick, kRoomHeight, doorBack + kRoomHalf}, kWall);
+    meshObject(world, "front", wall, Primitive::Box, {x, kRoomHeight / 2, (doorFront + kRoomHalf) / 2},
+               {thick, kRoomHeight, kRoomHalf - doorFront}, kWall);
+    meshObject(world, "lintel", wall, Primitive::Box, {x, (kDoorwayHeight + kRoomHeight) / 2, kDoorZ},
+               {thick, kRoomHeight - kDoorwayHeight, kDoorwayWidth}, kWall);
+
+    eng::GameObject* out = world.create("outside", wall);
+    out->transform.localPosition = {side * (kSideWallOuter + kOutsideLength / 2), 0.0f, kDoorZ};
+    const eng::Color concrete{0.16f, 0.16f, 0.17f};
+    meshObject(world, "floor", out, Primitive::Box, {0.0f, -0.05f, 0.0f}, {kOutsideLength, 0.1f, kDoorwayWidth + 0.6f}, kFloor);
+    meshObject(world, "ceiling", out, Primitive::Box, {0.0f, kDoorwayHeight + 0.35f, 0.0f},
+               {kOutsideLength, 0.1f, kDoorwayWidth + 0.6f}, concrete);
+    for (float end : {-1.0f, 1.0f})
+        meshObject(world, end < 0 ? "wallBack" : "wallFront", out, Primitive::Box,
+                   {0.0f, kDoorwayHeight / 2 + 0.2f, end * (kDoorwayWidth / 2 + 0.35f)}, {kOutsideLength, kDoorwayHeight + 0.4f, 0.1f},
+                   concrete);
+    meshObject(world, "end", out, Primitive::Box, {side * kOutsideLength / 2, kDoorwayHeight / 2 + 0.2f, 0.0f},
+               {0.1f, kDoorwayHeight + 0.4f, kDoorwayWidth + 0.6f}, kDark);
 }
 
 // A switch beside a door and the lamp it lights over the doorway.
@@ -274,6 +309,8 @@ void buildOffice(eng::World& world, bool customNight) {
     meshObject(world, "ceiling", room, Primitive::Box, {0.0f, 3.0f, 0.0f}, {5.0f, 0.1f, 5.0f}, kWall);
     meshObject(world, "frontWall", room, Primitive::Box, {0.0f, 1.5f, 2.5f}, {5.0f, 3.0f, 0.1f}, kWall);
     meshObject(world, "backWall", room, Primitive::Box, {0.0f, 1.5f, -2.5f}, {5.0f, 3.0f, 0.1f}, kWall);
+    buildSideWall(world, room, -1.0f, "leftWall");
+    buildSideWall(world, room, 1.0f, "rightWall");
     meshObject(world, "desk", room, Primitive::Box, {0.0f, 0.75f, 1.1f}, {1.8f, 0.08f, 0.8f}, {0.35f, 0.24f, 0.15f});
     meshObject(world, "monitor", room, Primitive::Box, {0.0f, 1.1f, 1.3f}, {0.7f, 0.45f, 0.3f}, {0.1f, 0.1f, 0.1f});
     look::dressOffice(world, room);

@@ -26,8 +26,8 @@ TEST(OfficeDressing, StaysInTheRoomAndClearOfTheDoorwaysAndTheMonitor) {
     eng::GameObject* dressing = scenes::look::dressOffice(game.world, room);
     ASSERT_GE(dressing->children().size(), 10u);
     const Box3 keepClear[] = {
-        {{-2.6f, 0.0f, 0.85f}, {-1.95f, 2.25f, 2.15f}},  // left doorway
-        {{1.95f, 0.0f, 0.85f}, {2.6f, 2.25f, 2.15f}},    // right doorway
+        {{-2.6f, 0.0f, 0.35f}, {-1.95f, 2.25f, 1.65f}},  // left doorway
+        {{1.95f, 0.0f, 0.35f}, {2.6f, 2.25f, 1.65f}},    // right doorway
         {{-0.4f, 0.86f, 1.1f}, {0.4f, 1.35f, 1.5f}},     // the monitor
         {{-0.25f, 1.35f, -0.25f}, {0.25f, 1.85f, 0.25f}},  // the guard's head
     };
@@ -41,8 +41,9 @@ TEST(OfficeDressing, StaysInTheRoomAndClearOfTheDoorwaysAndTheMonitor) {
         const bool turned = std::fabs(r.x) + std::fabs(r.y) + std::fabs(r.z) > 1e-4f;
         const eng::Vec3 half = turned ? eng::Vec3{m, m, m}
                                       : eng::Vec3{std::fabs(s.x) * 0.5f, std::fabs(s.y) * 0.5f, std::fabs(s.z) * 0.5f};
-        // Within the walls, whose inner faces are at 2.45 and outer ones at 2.55.
-        EXPECT_LE(std::fabs(c.x) + half.x, 2.55f) << part->name;
+        // Within the walls: the side walls' inner faces are at 2.24, the others' at 2.45
+        // and their outer ones at 2.55.
+        EXPECT_LE(std::fabs(c.x) + half.x, 2.24f) << part->name;
         EXPECT_LE(std::fabs(c.z) + half.z, 2.55f) << part->name;
         EXPECT_LE(c.y + half.y, 3.0f) << part->name;
         for (const Box3& b : keepClear) EXPECT_FALSE(b.overlaps(c, half)) << part->name;
