@@ -194,11 +194,16 @@ eng::Animator* buildLight(eng::World& world, const std::string& name, eng::GameO
     sw->transform.localPosition = {side * (kDoorX - 0.05f), 1.2f, kSwitchZ};
     meshObject(world, "plate", sw, Primitive::Box, {0.0f, 0.0f, 0.0f}, {0.05f, 0.3f, 0.2f}, kSwitch);
     eng::GameObject* beam = world.create("beam", sw);
-    beam->transform.localPosition = {side * 0.6f, 1.2f, kDoorZ - kSwitchZ};
+    // Over the corridor just outside, aimed down through the doorway and a little inwards,
+    // so whoever stands there is lit from above.
+    beam->transform.localPosition = {side * 0.55f, 1.0f, kDoorZ - kSwitchZ};
+    beam->transform.localRotation = eng::Quat::lookRotation(Vec3{-side * 0.45f, -1.0f, 0.0f});
     auto* lamp = beam->AddComponent<eng::Light>();
     lamp->type = eng::LightType::Spot;
     lamp->color = {1.0f, 0.95f, 0.8f};
-    lamp->intensity = 2.0f;
+    lamp->intensity = 2.5f;
+    lamp->range = 5.0f;
+    lamp->spotAngle = 100.0f;
     eng::AudioSource* buzz = speaker(world, "buzz", beam, kLampSound);
     buzz->loop = true;
     buzz->playOnAwake = true;
