@@ -86,6 +86,15 @@ TEST_F(RunnerTest, BadOptionAndHeadlessScreenshot) {
     EXPECT_NE(s.out.find("screenshot needs the window"), std::string::npos) << s.out;
 }
 
+// A quick clock carries over into an office loaded later: six hours of a second each win
+// night 1 in a little over six seconds.
+TEST_F(RunnerTest, HourSetsTheOfficeClockForLaterNights) {
+    Result r = run(data() + " --script -",
+                   "hour 1\nload 1\nwait 5.5\nexpect active win_UI false\nwait 1.5\nexpect active win_UI true\n"
+                   "expect pref save 2\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
 TEST_F(RunnerTest, MissingObjectFailsTheLineWithItsName) {
     Result r = run(data() + " --script -", "tap nowhere/button\n");
     EXPECT_EQ(r.code, 1);
