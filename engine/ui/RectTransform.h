@@ -9,6 +9,8 @@ struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size
     Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    // Sharing an edge is not overlapping.
+    bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 // Placement of a UI element inside its parent's rectangle.

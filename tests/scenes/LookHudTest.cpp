@@ -36,8 +36,7 @@ protected:
             for (std::size_t j = i + 1; j < paths.size(); ++j) {
                 eng::Rect a = rectOf(paths[i]);
                 eng::Rect b = rectOf(paths[j]);
-                bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
-                EXPECT_TRUE(apart) << paths[i] << " overlaps " << paths[j];
+                EXPECT_FALSE(a.overlaps(b)) << paths[i] << " overlaps " << paths[j];
             }
     }
 };

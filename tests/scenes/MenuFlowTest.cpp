@@ -179,8 +179,7 @@ TEST_F(MenuFlowTest, NoTwoControlsOnTheMenuOverlap) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             eng::Rect a = controls[i]->GetComponent<eng::RectTransform>()->screenRect();
             eng::Rect b = controls[j]->GetComponent<eng::RectTransform>()->screenRect();
-            bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
-            EXPECT_TRUE(apart) << controls[i]->name << " overlaps " << controls[j]->name;
+            EXPECT_FALSE(a.overlaps(b)) << controls[i]->name << " overlaps " << controls[j]->name;
         }
     }
 }
