@@ -7,7 +7,7 @@ namespace app {
 
 const char* usage() {
     return "usage: nightoffice [--headless] [--data-dir DIR] [--seed N] [--fps F] [--scene N] [--seconds S]\n"
-           "                   [--script FILE|-] [--screenshot FILE]\n";
+           "                   [--script FILE|-] [--screenshot FILE] [--window WxH]\n";
 }
 
 namespace {
@@ -18,6 +18,14 @@ bool toInt(const std::string& s, long long& v) {
 bool toDouble(const std::string& s, double& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+// "2340x1080": landscape, each side within what a window can be.
+std::optional<WindowSize> toWindowSize(const std::string& s) {
+    auto x = s.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !toInt(s.substr(0, x), w) || !toInt(s.substr(x + 1), h)) return std::nullopt;
+    if (h < 120 || w < h || w > 8192) return std::nullopt;
+    return WindowSize{static_cast<int>(w), static_cast<int>(h)};
 }
 } // namespace
 
@@ -59,6 +67,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file";
             o.screenshot = v;
+        } else if (a == "--window") {
+            if (!value(v) || !(o.window = toWindowSize(v)))
+                return "--window needs a landscape size in pixels, WIDTHxHEIGHT (such as 2340x1080), from 120 to 8192";
         } else {
             return "unknown option '" + a + "'";
         }

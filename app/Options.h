@@ -5,6 +5,10 @@
 
 namespace app {
 
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
 struct Options {
     bool headless = false;
     std::string dataDir;      // empty: the per-user data folder
@@ -14,6 +18,7 @@ struct Options {
     std::optional<double> seconds;
     std::string script;       // "-" is standard input
     std::string screenshot;
+    std::optional<WindowSize> window;  // in pixels; also the headless screen's shape
     bool help = false;
 };
 

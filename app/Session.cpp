@@ -45,8 +45,13 @@ bool Session::start(std::string& error) {
         world_.setPrefs(eng::PrefStore::open(dataDir_ / "prefs.db"));
     }
     world_.random().seed(options_.seed.value_or(1));
+    if (options_.window) world_.setScreenSize(options_.window->width, options_.window->height);
     if (device_) {
         eng::DeviceOptions dopt;
+        if (options_.window) {
+            dopt.width = options_.window->width;
+            dopt.height = options_.window->height;
+        }
         if (!device_->open(world_, dopt, error)) return false;
     }
     if (!world_.scenes().byIndex(options_.scene)) {

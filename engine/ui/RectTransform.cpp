@@ -1,33 +1,44 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ReferenceLayout.h"
 
 namespace eng {
 
-Rect RectTransform::canvasRect() const {
+RectTransform::Layout RectTransform::layout() const {
     GameObject* o = gameObject();
-    Rect parentRect;
-    if (const Canvas* c = o->GetComponent<Canvas>()) {
-        return {0, 0, c->referenceResolution.x, c->referenceResolution.y};
-    }
+    if (const Canvas* c = o->GetComponent<Canvas>()) return {{0, 0, c->size().x, c->size().y}, 1.0f};
+    Layout parent{{0, 0, 1920, 1080}, 1.0f};
     GameObject* p = o->parent();
-    if (p && p->GetComponent<RectTransform>() && !p->GetComponent<Canvas>()) {
-        parentRect = p->GetComponent<RectTransform>()->canvasRect();
+    if (p && p->GetComponent<RectTransform>()) {
+        parent = p->GetComponent<RectTransform>()->layout();
+        if (const auto* fit = p->GetComponent<ReferenceLayout>();
+            fit && fit->enabled() && fit->reference.x > 0 && fit->reference.y > 0) {
+            float s = std::min(parent.rect.w / fit->reference.x, parent.rect.h / fit->reference.y);
+            Vec2 box = fit->reference * s;
+            parent = {{parent.rect.x + (parent.rect.w - box.x) * 0.5f, parent.rect.y + (parent.rect.h - box.y) * 0.5f, box.x, box.y}, s};
+        }
     } else if (const Canvas* c = o->GetComponentInParent<Canvas>()) {
-        parentRect = {0, 0, c->referenceResolution.x, c->referenceResolution.y};
-    } else {
-        parentRect = {0, 0, 1920, 1080};
+        parent = {{0, 0, c->size().x, c->size().y}, 1.0f};
     }
-    Vec2 aMin{parentRect.x + parentRect.w * anchorMin.x, parentRect.y + parentRect.h * anchorMin.y};
-    Vec2 aMax{parentRect.x + parentRect.w * anchorMax.x, parentRect.y + parentRect.h * anchorMax.y};
-    Vec2 size{(aMax.x - aMin.x) + sizeDelta.x, (aMax.y - aMin.y) + sizeDelta.y};
+    const Rect& pr = parent.rect;
+    const float k = parent.scale;
+    Vec2 aMin{pr.x + pr.w * anchorMin.x, pr.y + pr.h * anchorMin.y};
+    Vec2 aMax{pr.x + pr.w * anchorMax.x, pr.y + pr.h * anchorMax.y};
+    Vec2 size{(aMax.x - aMin.x) + sizeDelta.x * k, (aMax.y - aMin.y) + sizeDelta.y * k};
     Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
-    Vec2 pivotPoint = ref + anchoredPosition;
+    Vec2 pivotPoint = ref + anchoredPosition * k;
     Vec3 s = o->transform.localScale;
     Vec2 scaled{size.x * s.x, size.y * s.y};
-    return {pivotPoint.x - scaled.x * pivot.x, pivotPoint.y - scaled.y * pivot.y, scaled.x, scaled.y};
+    return {{pivotPoint.x - scaled.x * pivot.x, pivotPoint.y - scaled.y * pivot.y, scaled.x, scaled.y}, k};
 }
+
+Rect RectTransform::canvasRect() const { return layout().rect; }
+
+float RectTransform::contentScale() const { return layout().scale; }
 
 Rect RectTransform::screenRect() const {
     Rect r = canvasRect();

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// A rectangle in canvas units (the canvas is 1920x1080 reference units, y up).
+// A rectangle in canvas units (1080 units high, as wide as the screen's shape; y up).
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size
     Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
@@ -31,10 +31,19 @@ public:
     }
     // The rectangle in canvas units, after the parents' layout and the object's scale.
     Rect canvasRect() const;
+    // How much a reference layout above shrinks this element's offsets, size and fonts (1: none).
+    float contentScale() const;
     // Screen pixel rectangle (origin bottom-left).
     Rect screenRect() const;
     // Screen point to a point relative to this rectangle's pivot, in canvas units.
     Vec2 screenToLocal(Vec2 screen) const;
+
+private:
+    struct Layout {
+        Rect rect;
+        float scale;  // of the offsets and size, from a reference layout above
+    };
+    Layout layout() const;
 };
 
 } // namespace eng

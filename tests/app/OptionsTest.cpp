@@ -26,11 +26,22 @@ TEST(OptionsTest, ValuesAndMistakes) {
         {{"--seconds", "-1"}, false, "--seconds"},
         {{"--scene", "x"}, false, "--scene"},
         {{"--data-dir"}, false, "--data-dir"},
+        {{"--window", "2340x1080"}, true, ""},
+        {{"--window", "1024x768"}, true, ""},
+        {{"--window"}, false, "--window needs a landscape size in pixels, WIDTHxHEIGHT (such as 2340x1080)"},
+        {{"--window", "1280"}, false, "--window needs"},
+        {{"--window", "1280x"}, false, "--window needs"},
+        {{"--window", "x720"}, false, "--window needs"},
+        {{"--window", "1280x720x24"}, false, "--window needs"},
+        {{"--window", "-1280x720"}, false, "--window needs"},
+        {{"--window", "720x1280"}, false, "--window needs"},
+        {{"--window", "100x100"}, false, "--window needs"},
+        {{"--window", "9000x1080"}, false, "--window needs"},
     };
     for (const Case& c : cases) {
         app::Options o;
         auto err = app::parseOptions(c.args, o);
-        EXPECT_EQ(!err.has_value(), c.ok) << c.args.front();
+        EXPECT_EQ(!err.has_value(), c.ok) << c.args.front() << " " << (c.args.size() > 1 ? c.args[1] : "");
         if (err) {
             EXPECT_NE(err->find(c.errorHas), std::string::npos) << *err;
         }
@@ -41,6 +52,11 @@ TEST(OptionsTest, ValuesAndMistakes) {
     EXPECT_EQ(o.seed.value(), 42u);
     EXPECT_EQ(o.fps, 30.0);
     EXPECT_EQ(o.seconds.value(), 1.5);
+    EXPECT_FALSE(o.window.has_value());
+    ASSERT_FALSE(app::parseOptions({"--window", "2340x1080"}, o));
+    ASSERT_TRUE(o.window.has_value());
+    EXPECT_EQ(o.window->width, 2340);
+    EXPECT_EQ(o.window->height, 1080);
 }
 
 eng::SceneRegistry twoScenes() {

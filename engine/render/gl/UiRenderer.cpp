@@ -82,7 +82,8 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
     float alpha = groupAlpha(o);
     if (alpha <= 0.0f) return;
     Rect r = rt->screenRect();
-    (void)world;
+    // Fonts shrink with a reference layout above, as the rectangles do.
+    const float textScale = canvas->scale() * rt->contentScale();
 
     auto tintOf = [&](const Graphic* g) {
         if (g == hovered) {
@@ -145,7 +146,7 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
             run.bold = t->bold;
             run.size = static_cast<float>(t->fontSize);
             run.color = Color::white();
-            for (const PlacedText& p : TextLayout::layout({run}, canvas->scale(), r, t->alignment, t->wrap, text_)) {
+            for (const PlacedText& p : TextLayout::layout({run}, textScale, r, t->alignment, t->wrap, text_)) {
                 auto piece = text_.piece(p.text, p.font, frame);
                 if (piece.texture)
                     quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
@@ -155,7 +156,7 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
             if (rtx->text.empty()) continue;
             Color tint = withAlpha(rtx->color * tintOf(rtx), alpha);
             auto runs = TextMarkup::parse(rtx->text, Color::white(), static_cast<float>(rtx->fontSize), false);
-            for (const PlacedText& p : TextLayout::layout(runs, canvas->scale(), r, rtx->alignment, rtx->wrap, text_)) {
+            for (const PlacedText& p : TextLayout::layout(runs, textScale, r, rtx->alignment, rtx->wrap, text_)) {
                 auto piece = text_.piece(p.text, p.font, frame);
                 if (piece.texture)
                     quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
