@@ -106,6 +106,58 @@ TEST_F(WindowUiDraw, LaterElementsDrawOverEarlierOnesAndSortingOrderWins) {
     EXPECT_GT(grab().at(100, 100).g, 200) << "the canvas with the higher sorting order stays on top";
 }
 
+// At a phone's shape and at 4:3 the corners of the canvas are the window's corners: each
+// corner element is drawn flush there, and a click at its drawn centre reaches it.
+TEST_F(WindowUiDraw, CornerElementsAreDrawnAtTheWindowCornersAndTakeTheClick) {
+    struct Clicked : Behaviour<Clicked> {
+        int last = -1;
+        void click(int which) { last = which; }
+    };
+    camera(Color::black());
+    GameObject* c = canvas();
+    auto* clicked = world->create("clicked")->AddComponent<Clicked>();
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    std::vector<GameObject*> elements;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* e = world->create("corner" + std::to_string(i), c);
+        auto* rt = e->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = corners[i];
+        rt->sizeDelta = {150, 150};  // 50 px at 360 lines
+        e->AddComponent<Image>()->color = Color::red();
+        e->AddComponent<Button>()->onClick.add(clicked, &Clicked::click, i);
+        elements.push_back(e);
+    }
+    for (int width : {780, 480}) {
+        SCOPED_TRACE(width);
+        SDL_SetWindowSize(device->window(), width, kHeight);
+        for (int i = 0; i < 5 && world->screenWidth() != width; ++i) ASSERT_TRUE(frame());
+        ASSERT_EQ(world->screenWidth(), width);
+        ASSERT_TRUE(frame());
+        Frame f = grab();
+        ASSERT_EQ(f.width(), width);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const int x0 = corners[i].x == 0 ? 0 : width - 50, y0 = corners[i].y == 0 ? 0 : kHeight - 50;
+            EXPECT_EQ(f.count(x0, y0, x0 + 50, y0 + 50, testsupport::reddish), 50 * 50) << "flush in the window's corner";
+            const int beyondX = corners[i].x == 0 ? 52 : width - 53;
+            EXPECT_FALSE(testsupport::reddish(f.at(beyondX, y0 + 25))) << "and no wider";
+            Rect r = elements[static_cast<std::size_t>(i)]->GetComponent<RectTransform>()->screenRect();
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(r.center().x);
+            e.button.y = kHeight - static_cast<int>(r.center().y);
+            SDL_PushEvent(&e);
+            ASSERT_TRUE(frame());
+            e.type = SDL_MOUSEBUTTONUP;
+            SDL_PushEvent(&e);
+            ASSERT_TRUE(frame());
+            EXPECT_EQ(clicked->last, i);
+            clicked->last = -1;
+        }
+    }
+}
+
 TEST_F(WindowUiDraw, SliderFillFollowsItsValue) {
     camera(Color::black());
     GameObject* c = canvas();
