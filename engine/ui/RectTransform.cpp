@@ -17,9 +17,15 @@ RectTransform::Layout RectTransform::layout() const {
         parent = p->GetComponent<RectTransform>()->layout();
         if (const auto* fit = p->GetComponent<ReferenceLayout>();
             fit && fit->enabled() && fit->reference.x > 0 && fit->reference.y > 0) {
-            float s = std::min(parent.rect.w / fit->reference.x, parent.rect.h / fit->reference.y);
+            const Rect& full = parent.rect;
+            float s = std::min(full.w / fit->reference.x, full.h / fit->reference.y);
             Vec2 box = fit->reference * s;
-            parent = {{parent.rect.x + (parent.rect.w - box.x) * 0.5f, parent.rect.y + (parent.rect.h - box.y) * 0.5f, box.x, box.y}, s};
+            // Along an axis the child stretches on, it still spans the whole rectangle.
+            const bool spanX = anchorMin.x != anchorMax.x, spanY = anchorMin.y != anchorMax.y;
+            parent = {{spanX ? full.x : full.x + (full.w - box.x) * fit->align.x,
+                       spanY ? full.y : full.y + (full.h - box.y) * fit->align.y, spanX ? full.w : box.x,
+                       spanY ? full.h : box.y},
+                      s};
         }
     } else if (const Canvas* c = o->GetComponentInParent<Canvas>()) {
         parent = {{0, 0, c->size().x, c->size().y}, 1.0f};

@@ -29,6 +29,16 @@ public:
         sizeDelta = {0, 0};
         anchoredPosition = {0, 0};
     }
+    // A full-height frame `width` units wide, flush with the parent's left (side 0) or right
+    // (side 1): what is laid out from its centre for a 16:9 screen keeps to that side on
+    // wider and narrower ones.
+    void frameAt(float side, float width = 1920) {
+        anchorMin = {side, 0};
+        anchorMax = {side, 1};
+        pivot = {side, 0.5f};
+        sizeDelta = {width, 0};
+        anchoredPosition = {0, 0};
+    }
     // The rectangle in canvas units, after the parents' layout and the object's scale.
     Rect canvasRect() const;
     // How much a reference layout above shrinks this element's offsets, size and fonts (1: none).

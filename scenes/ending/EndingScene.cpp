@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReferenceLayout.h"
 #include "engine/ui/Text.h"
 #include "game/ambient/ENDcheker.h"
 #include "game/menu/loadScene.h"
@@ -122,19 +123,28 @@ void buildEmptyChairSet(eng::World& world, eng::GameObject* tableau) {
     vorlan->transform.localRotation = eng::Quat::euler(0.0f, 170.0f, 0.0f);
 }
 
+// A band reaches both sides of the screen, whatever its shape.
+void spanWidth(eng::GameObject* band) {
+    auto* r = band->GetComponent<eng::RectTransform>();
+    r->anchorMin.x = 0;
+    r->anchorMax.x = 1;
+    r->sizeDelta.x = 0;
+}
+
 // A full-screen tableau: the 3D set behind, a title above and a short text on a dark band.
 eng::GameObject* tableau(eng::World& world, const char* name, eng::GameObject* parent, eng::Color ink,
                          const char* title, const char* story) {
     eng::GameObject* o = world.create(name, parent);
     o->AddComponent<eng::RectTransform>()->fill();
+    o->AddComponent<eng::ReferenceLayout>();  // the title and the story show whole on a narrower screen
     auto* veil = o->AddComponent<eng::Image>();
     veil->color = eng::Color::clear();
     veil->raycastTarget = false;
 
-    look::image(world, "titleBand", o, {0.5f, 1.0f}, {0, -130}, {1920, 200}, kBand);
+    spanWidth(look::image(world, "titleBand", o, {0.5f, 1.0f}, {0, -130}, {1920, 200}, kBand));
     look::text(world, "titleShadow", o, title, {0.5f, 1.0f}, {5, -135}, {1600, 160}, 110, {0, 0, 0, 0.9f})->bold = true;
     look::text(world, "title", o, title, {0.5f, 1.0f}, {0, -130}, {1600, 160}, 110, ink)->bold = true;
-    look::image(world, "storyBand", o, {0.5f, 0.0f}, {0, 260}, {1920, 240}, kBand);
+    spanWidth(look::image(world, "storyBand", o, {0.5f, 0.0f}, {0, 260}, {1920, 240}, kBand));
     look::text(world, "story", o, story, {0.5f, 0.0f}, {0, 260}, {1500, 230}, 44, pal::kText);
 
     // ENDcheker decides which one shows.

@@ -12,6 +12,7 @@
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReferenceLayout.h"
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/UiParts.h"
@@ -86,6 +87,7 @@ eng::GameObject* buildWinScreen(eng::World& world, eng::GameObject* canvas, cons
 eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, const std::string& name) {
     eng::GameObject* root = world.create(name, canvas);
     root->AddComponent<eng::RectTransform>()->fill();
+    root->AddComponent<eng::ReferenceLayout>();  // the title shows whole on a narrower screen
     fullImage(world, "backdrop", root, eng::Color::black(), true);
     eng::GameObject* grain = fullImage(world, "grain", root, {1, 1, 1, 0.06f}, false);
     grain->GetComponent<eng::Image>()->texture = eng::TextureFactory::named("noise");

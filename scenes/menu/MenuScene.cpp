@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReferenceLayout.h"
 #include "engine/ui/Text.h"
 #include "game/menu/LoadManager.h"
 #include "scenes/look/Atmosphere.h"
@@ -191,27 +192,34 @@ void buildTitle(eng::World& world, eng::GameObject* gmenu) {
           pal::kTextDim);
 }
 
-void buildMainColumn(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
-    look::image(world, "mainPanel", gmenu, {0.5f, 0.5f}, {kLeftColumn, -45}, {600, 690}, pal::kPanel);
-    label(world, "nightCaption", gmenu, "Night", {kLeftColumn - 90, 250}, {260, 100}, 60, pal::kTextDim);
-    menu->txt_lvl = label(world, "txt_lvl", gmenu, "", {kLeftColumn + 110, 250}, {140, 100}, 80);
-    menu->txt_lvl->bold = true;
-
-    button(world, "newGame", gmenu, "New game", {kLeftColumn, 110}, kMainButtonSize)
-        ->onClick.add(menu, &LoadManager::newGame);
-    button(world, "resumeGame", gmenu, "Resume", {kLeftColumn, -40}, kMainButtonSize)
-        ->onClick.add(menu, &LoadManager::resumeGame);
-    button(world, "exit", gmenu, "Exit", {kLeftColumn, -340}, kMainButtonSize)->onClick.add(menu, &LoadManager::exit);
+// A column laid out for 16:9 that keeps to its side of the screen at any shape.
+eng::GameObject* sideColumn(eng::World& world, const char* name, eng::GameObject* parent, float side) {
+    eng::GameObject* o = world.create(name, parent);
+    o->AddComponent<eng::RectTransform>()->frameAt(side);
+    return o;
 }
 
-void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
-    look::image(world, "customPanel", gmenu, {0.5f, 0.5f}, {kRightColumn, -25}, {640, 650}, pal::kPanel);
-    label(world, "customNightCaption", gmenu, "Custom night", {kRightColumn, 250}, {600, 100}, 60, pal::kTextDim);
+void buildMainColumn(eng::World& world, eng::GameObject* frame, LoadManager* menu) {
+    look::image(world, "mainPanel", frame, {0.5f, 0.5f}, {kLeftColumn, -45}, {600, 690}, pal::kPanel);
+    label(world, "nightCaption", frame, "Night", {kLeftColumn - 90, 250}, {260, 100}, 60, pal::kTextDim);
+    menu->txt_lvl = label(world, "txt_lvl", frame, "", {kLeftColumn + 110, 250}, {140, 100}, 80);
+    menu->txt_lvl->bold = true;
+
+    button(world, "newGame", frame, "New game", {kLeftColumn, 110}, kMainButtonSize)
+        ->onClick.add(menu, &LoadManager::newGame);
+    button(world, "resumeGame", frame, "Resume", {kLeftColumn, -40}, kMainButtonSize)
+        ->onClick.add(menu, &LoadManager::resumeGame);
+    button(world, "exit", frame, "Exit", {kLeftColumn, -340}, kMainButtonSize)->onClick.add(menu, &LoadManager::exit);
+}
+
+void buildCustomNights(eng::World& world, eng::GameObject* frame, LoadManager* menu) {
+    look::image(world, "customPanel", frame, {0.5f, 0.5f}, {kRightColumn, -25}, {640, 650}, pal::kPanel);
+    label(world, "customNightCaption", frame, "Custom night", {kRightColumn, 250}, {600, 100}, 60, pal::kTextDim);
     for (int night = 1; night <= kCustomNights; ++night) {
         int column = (night - 1) % 3;
         int row = (night - 1) / 3;
         Vec2 at{kRightColumn + (column - 1) * kNightButtonPitch, 110 - row * 150.0f};
-        eng::Button* b = button(world, "customNightStart" + std::to_string(night), gmenu, std::to_string(night), at,
+        eng::Button* b = button(world, "customNightStart" + std::to_string(night), frame, std::to_string(night), at,
                                 kNightButtonSize, 60);
         b->onClick.add(menu, &LoadManager::customNightStart, night);
         // The number sits high so the lock mark fits under it.
@@ -224,7 +232,7 @@ void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* m
         menu->customButton.push_back(b);
     }
 
-    eng::Text* extra = label(world, "beskText", gmenu, "The extra night is open. Nothing keeps you out now.",
+    eng::Text* extra = label(world, "beskText", frame, "The extra night is open. Nothing keeps you out now.",
                              {kRightColumn, -210}, {620, 150}, 38, {0.95f, 0.55f, 0.45f, 1});
     extra->gameObject()->SetActive(false);
     menu->beskText = extra->gameObject();
@@ -240,6 +248,7 @@ void buildExtras(eng::World& world, eng::GameObject* gmenu) {
 // one lit window, and the advert's text in a column beside it.
 eng::GameObject* buildNewspaper(eng::World& world, eng::GameObject* canvas) {
     eng::GameObject* gzaeta = screenLayer(world, "gzaeta", canvas, eng::Color::white());
+    gzaeta->AddComponent<eng::ReferenceLayout>();  // the page shows whole on a narrower screen
     gzaeta->GetComponent<eng::Image>()->texture =
         eng::TextureFactory::noise(128, 72, pal::kPaperShade, pal::kPaper, 1401u);
     label(world, "masthead", gzaeta, kMasthead, {0, 450}, {1700, 110}, 84, pal::kInk)->bold = true;
@@ -268,6 +277,7 @@ eng::GameObject* buildNewspaper(eng::World& world, eng::GameObject* canvas) {
 // Black, a pulsing word, a hint for the night, and two eyes in the corner.
 eng::GameObject* buildLoadingScreen(eng::World& world, eng::GameObject* canvas) {
     eng::GameObject* loading = screenLayer(world, "loading", canvas, eng::Color::black());
+    loading->AddComponent<eng::ReferenceLayout>();
     label(world, "loadingText", loading, "Loading...", {0, 40}, {800, 140}, 80);
     label(world, "loadingTip", loading, kLoadingTip, {0, -120}, {1500, 100}, 40, pal::kTextDim);
     eng::GameObject* eyes = world.create("loadingEyes", loading);
@@ -337,8 +347,8 @@ void buildMenu(eng::World& world) {
 
     eng::GameObject* gmenu = screenLayer(world, "gmenu", canvas, kVeil);
     buildTitle(world, gmenu);
-    buildMainColumn(world, gmenu, menu);
-    buildCustomNights(world, gmenu, menu);
+    buildMainColumn(world, sideColumn(world, "mainColumn", gmenu, 0), menu);
+    buildCustomNights(world, sideColumn(world, "customColumn", gmenu, 1), menu);
     buildExtras(world, gmenu);
     menu->gmenu = gmenu;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReferenceLayout.h"
 #include "engine/ui/Text.h"
 #include "game/office/CamManager.h"
 #include "scenes/office/CameraSelectAnimator.h"
@@ -82,10 +83,14 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
     // ---- lowered: the tablet lying on the desk and the control that picks it up
     // In the lower right, under the custom nights, clear of the corridor behind the menu.
     tablet->cam_1 = panel(world, root, "cam_1", kLoweredAt, {640.0f, 160.0f}, {0.06f, 0.06f, 0.075f, 0.92f});
+    // It keeps to the right side of the screen, as the custom nights above it do.
+    auto* lowered = tablet->cam_1->GetComponent<eng::RectTransform>();
+    lowered->anchorMin = lowered->anchorMax = {1.0f, 0.5f};
+    lowered->anchoredPosition.x -= 960.0f;
     panel(world, tablet->cam_1, "screen", {-230.0f, 0.0f}, {130.0f, 100.0f}, {0.1f, 0.16f, 0.12f})
         ->GetComponent<eng::Image>()->raycastTarget = false;
     tablet->ui_1 = world.create("ui_1", root);
-    tablet->ui_1->AddComponent<eng::RectTransform>()->fill();
+    tablet->ui_1->AddComponent<eng::RectTransform>()->frameAt(1.0f);
     eng::GameObject* open = panel(world, tablet->ui_1, "Open", {kLoweredAt.x + 80.0f, kLoweredAt.y}, {420.0f, 100.0f},
                                   {0.13f, 0.13f, 0.16f, 0.95f});
     open->AddComponent<eng::Button>()->onClick.add(tablet, &CamManager::Open);
@@ -111,6 +116,8 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
 
     tablet->ui_tab = world.create("ui_tab", root);
     tablet->ui_tab->AddComponent<eng::RectTransform>()->fill();
+    // On a narrower screen the row shrinks to fit, down at the bottom clear of the views.
+    tablet->ui_tab->AddComponent<eng::ReferenceLayout>()->align = {0.5f, 0.0f};
     eng::Ref<CamManager> ref(tablet);
     for (int i = 0; i < kViews; ++i) {
         eng::GameObject* b = panel(world, tablet->ui_tab, "ToggleCamera" + std::to_string(i),

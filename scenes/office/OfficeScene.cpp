@@ -458,8 +458,14 @@ void buildOffice(eng::World& world, bool customNight) {
     dying->tv_controller = cctv;
     controls->onTVOpen.add(cctv, &CCTV::Open);
     controls->onTVClose.add(cctv, &CCTV::Close);
-    button(world, "OnCloseTVClick", rooms.gameCanvas, "LOWER", {0.5f, 0}, {-200, 80}, {600, 110})
-        ->onClick.add(controls, &RoomControls::OnCloseTVClick);
+    eng::Button* lower = button(world, "OnCloseTVClick", rooms.gameCanvas, "LOWER", {0.5f, 0}, {-200, 80}, {600, 110});
+    lower->onClick.add(controls, &RoomControls::OnCloseTVClick);
+    // Between the power and the camera map at any screen shape: 600 wide at 16:9, narrower
+    // at 4:3, wider on a phone.
+    auto* lowerRect = lower->GetComponent<eng::RectTransform>();
+    lowerRect->anchorMin = {0.25f, 0};
+    lowerRect->anchorMax = {0.75f, 0};
+    lowerRect->sizeDelta.x = -360;
     for (CameraView* view : rooms.rooms) dying->cameras_Room.push_back(view->gameObject());
     buildTelephoneCall(world, hud, phone, cctv);
     for (eng::GameObject* figure : rooms.vorlanAtDoors) energy->Vorls.push_back(figure);

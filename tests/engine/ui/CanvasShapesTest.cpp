@@ -152,6 +152,13 @@ TEST_F(CanvasShapes, ReferenceLayoutShowsAPageWholeOnANarrowerScreen) {
     GameObject* wide = element("wide", page, {0.5f, 0.5f}, {0, 0}, {1700, 200}, 0);
     GameObject* corner = element("corner", page, {1, 1}, {-10, -10}, {300, 100}, 1);
     GameObject* inner = element("inner", corner, {0, 0}, {10, 10}, {50, 50}, 2);
+    GameObject* backdrop = world.create("backdrop", page);
+    backdrop->AddComponent<RectTransform>()->fill();
+    GameObject* band = world.create("band", page);
+    auto* bandRect = band->AddComponent<RectTransform>();
+    bandRect->anchorMin = {0, 0.5f};
+    bandRect->anchorMax = {1, 0.5f};
+    bandRect->sizeDelta = {0, 200};
     const struct {
         Shape shape;
         float fit;  // how much the page shrinks
@@ -161,9 +168,16 @@ TEST_F(CanvasShapes, ReferenceLayoutShowsAPageWholeOnANarrowerScreen) {
         world.setScreenSize(c.shape.w, c.shape.h);
         const float W = static_cast<float>(c.shape.w), H = static_cast<float>(c.shape.h);
         const float s = H / 1080.0f * c.fit;  // pixels per page unit
-        // The page itself still covers the screen.
+        // The page itself, and what is stretched over it, still cover the screen.
         Rect p = page->GetComponent<RectTransform>()->screenRect();
         EXPECT_NEAR(p.w, W, 1e-2);
+        Rect b = backdrop->GetComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(b.w, W, 1e-2) << "a backdrop still covers the screen";
+        EXPECT_NEAR(b.h, H, 1e-2);
+        Rect across = bandRect->screenRect();
+        EXPECT_NEAR(across.x, 0, 1e-2) << "a band across the page spans the screen's width";
+        EXPECT_NEAR(across.w, W, 1e-2);
+        EXPECT_NEAR(across.h, 200 * s, 1e-2);
         Rect w = wide->GetComponent<RectTransform>()->screenRect();
         EXPECT_NEAR(w.w, 1700 * s, 1e-2);
         EXPECT_GE(w.x, 0);
@@ -180,6 +194,10 @@ TEST_F(CanvasShapes, ReferenceLayoutShowsAPageWholeOnANarrowerScreen) {
         EXPECT_NEAR(n.x, k.x + 10 * s, 1e-2);
         EXPECT_NEAR(n.w, 50 * s, 1e-2);
         EXPECT_NEAR(inner->GetComponent<RectTransform>()->contentScale(), c.fit, 1e-5);
+        // Aligned at the bottom, the box sits on the screen's bottom edge instead.
+        page->GetComponent<ReferenceLayout>()->align = {0.5f, 0.0f};
+        EXPECT_NEAR(corner->GetComponent<RectTransform>()->screenRect().y + k.h, 1080 * s - 10 * s, 1e-2);
+        page->GetComponent<ReferenceLayout>()->align = {0.5f, 0.5f};
         for (GameObject* o : {wide, corner, inner}) {
             auto point = world.pointer().screenPointOf(o);
             ASSERT_TRUE(point.has_value());
