@@ -1,6 +1,10 @@
 // The command line and the script language: what is accepted, and the messages for what is not.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "app/Options.h"
@@ -57,6 +61,28 @@ TEST(OptionsTest, ValuesAndMistakes) {
     ASSERT_TRUE(o.window.has_value());
     EXPECT_EQ(o.window->width, 2340);
     EXPECT_EQ(o.window->height, 1080);
+}
+
+// The game's exit code and what it printed, for a command line.
+std::pair<int, std::string> runGame(const std::string& args) {
+    std::string out;
+    FILE* p = ::popen((std::string(NO_BINARY) + " " + args + " 2>&1 </dev/null").c_str(), "r");
+    if (!p) return {-1, out};
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = ::pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(OptionsTest, AWindowSizeRunsAndABadOneStopsTheGameWithOneMessage) {
+    const auto dir = std::filesystem::temp_directory_path() / ("nightoffice-window-" + std::to_string(::getpid()));
+    auto [ok, okOut] = runGame("--headless --data-dir " + dir.string() + " --window 2340x1080 --seconds 0.1");
+    EXPECT_EQ(ok, 0) << okOut;
+    auto [bad, badOut] = runGame("--headless --data-dir " + dir.string() + " --window 2340by1080");
+    EXPECT_EQ(bad, 2);
+    EXPECT_EQ(badOut.rfind("nightoffice: --window needs a landscape size in pixels", 0), 0u) << badOut;
+    EXPECT_EQ(badOut.find("nightoffice:", 1), std::string::npos) << "one message: " << badOut;
+    std::filesystem::remove_all(dir);
 }
 
 eng::SceneRegistry twoScenes() {
