@@ -15,6 +15,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "tests/engine/ui/CanvasWorld.h"
 
 using namespace eng;
 
@@ -27,15 +28,9 @@ struct Clicks : Behaviour<Clicks> {
     void clickWith(int a) { arg = a; }
 };
 
-class PointerTest : public ::testing::Test {
+class PointerTest : public ::testing::Test, protected testsupport::CanvasWorld {
 protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        canvas = world.create("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<RectTransform>()->fill();
-        clicks = world.create("clicks")->AddComponent<Clicks>();
-    }
+    void SetUp() override { clicks = world.create("clicks")->AddComponent<Clicks>(); }
     GameObject* button(const std::string& name, Vec2 pos, Vec2 size, GameObject* parent = nullptr) {
         GameObject* b = world.create(name, parent ? parent : canvas);
         auto* rt = b->AddComponent<RectTransform>();
@@ -45,15 +40,7 @@ protected:
         b->AddComponent<Button>()->onClick.add(clicks, &Clicks::click);
         return b;
     }
-    void tap(Vec2 at) {
-        world.input().fingerDown(1, at);
-        world.step(1.0 / 60);
-        world.input().fingerUp(1, at);
-        world.step(1.0 / 60);
-    }
     Vec2 centre() const { return {960, 540}; }
-    World world;
-    GameObject* canvas = nullptr;
     Clicks* clicks = nullptr;
 };
 

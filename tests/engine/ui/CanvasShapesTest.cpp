@@ -4,15 +4,13 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ReferenceLayout.h"
+#include "tests/engine/ui/CanvasWorld.h"
 
 using namespace eng;
 
@@ -36,15 +34,9 @@ struct Taps : Behaviour<Taps> {
     }
 };
 
-class CanvasShapes : public ::testing::Test {
+class CanvasShapes : public ::testing::Test, protected testsupport::CanvasWorld {
 protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        canvas = world.create("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<RectTransform>()->fill();
-        taps = world.create("taps")->AddComponent<Taps>();
-    }
+    void SetUp() override { taps = world.create("taps")->AddComponent<Taps>(); }
     GameObject* element(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size, int id) {
         GameObject* o = world.create(name, parent);
         auto* rt = o->AddComponent<RectTransform>();
@@ -55,14 +47,6 @@ protected:
         o->AddComponent<Button>()->onClick.add(taps, &Taps::tapped, id);
         return o;
     }
-    void tap(Vec2 at) {
-        world.input().fingerDown(1, at);
-        world.step(1.0 / 60);
-        world.input().fingerUp(1, at);
-        world.step(1.0 / 60);
-    }
-    World world;
-    GameObject* canvas = nullptr;
     Taps* taps = nullptr;
 };
 
