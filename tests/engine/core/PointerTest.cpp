@@ -172,8 +172,8 @@ TEST_F(PointerTest, NoUiHitPicksTheNearestTappable) {
     EXPECT_NEAR(p->y, 540, 0.5);
 }
 
-TEST_F(PointerTest, LetterboxedCanvasKeepsItsLayout) {
-    world.setScreenSize(2400, 1080);  // wider than 16:9: bars left and right
+TEST_F(PointerTest, CentredElementKeepsItsPlaceAndSizeAtOtherShapes) {
+    world.setScreenSize(2400, 1080);  // wider than 16:9: the canvas widens, its centre stays
     GameObject* b = button("b", {0, 0}, {200, 200});
     Rect r = b->GetComponent<RectTransform>()->screenRect();
     EXPECT_NEAR(r.center().x, 1200, 1e-3);
