@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "scenes/look/LookSounds.h"
-#include "scenes/look/Materials.h"
+#include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
 
@@ -119,11 +119,11 @@ std::vector<AnimCurve> lunge(int variant, float t) {
 
 void buildStage(eng::World& world, eng::GameObject* root) {
     eng::GameObject* stage = world.create("stage", root);
-    part(world, "floor", stage, Primitive::Box, {0.0f, -0.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, matte(pal::kFloor));
-    part(world, "backWall", stage, Primitive::Box, {0.0f, 1.5f, 7.2f}, {6.0f, 3.0f, 0.2f}, matte(pal::kConcrete));
-    part(world, "leftWall", stage, Primitive::Box, {-2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, matte(pal::kConcrete));
-    part(world, "rightWall", stage, Primitive::Box, {2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, matte(pal::kConcrete));
-    part(world, "ceiling", stage, Primitive::Box, {0.0f, 3.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, matte(pal::kConcrete));
+    kit::mesh(world, stage, "floor", Primitive::Box, {0.0f, -0.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, kit::matte(pal::kFloor));
+    kit::mesh(world, stage, "backWall", Primitive::Box, {0.0f, 1.5f, 7.2f}, {6.0f, 3.0f, 0.2f}, kit::matte(pal::kConcrete));
+    kit::mesh(world, stage, "leftWall", Primitive::Box, {-2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, kit::matte(pal::kConcrete));
+    kit::mesh(world, stage, "rightWall", Primitive::Box, {2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, kit::matte(pal::kConcrete));
+    kit::mesh(world, stage, "ceiling", Primitive::Box, {0.0f, 3.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, kit::matte(pal::kConcrete));
 }
 
 } // namespace

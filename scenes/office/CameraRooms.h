@@ -22,11 +22,14 @@ struct OfficeForMonitor {
     // Where the night label `txt_day` and the first-night help `tutorButton` go (an
     // object inside the office's canvas); null puts them on the monitor's own canvas.
     eng::GameObject* hud = nullptr;
+    // Where the monitor's speaker and the telephone's go, so they fall silent with the
+    // office's other sounds; null keeps them under "CameraRooms".
+    eng::GameObject* sounds = nullptr;
 };
 
 struct CameraRooms {
     CCTV* cctv = nullptr;
-    eng::GameObject* root = nullptr;         // "CameraRooms": rooms, door figures, sounds
+    eng::GameObject* root = nullptr;         // "CameraRooms": rooms, door figures
     eng::GameObject* monitorCanvas = nullptr; // canvas holding gameCanvas and the static
     eng::GameObject* gameCanvas = nullptr;    // the monitor layer; add its lower-monitor button here
     eng::GameObject* noiseObject = nullptr;

@@ -14,7 +14,7 @@
 #include "scenes/look/EndScreens.h"
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/Screamer.h"
-#include "scenes/look/UiParts.h"
+#include "scenes/kit/Labels.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
