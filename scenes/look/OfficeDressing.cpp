@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "scenes/kit/Clips.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/PlayOnEnable.h"
@@ -95,18 +96,15 @@ eng::GameObject* buildPowerOutLook(eng::World& w, eng::GameObject* roomDeath) {
         kit::mesh(w, eyes, side < 0 ? "eyeLeft" : "eyeRight", Primitive::Sphere, {0.07f * static_cast<float>(side), 0.0f, 0.0f},
              {0.06f, 0.035f, 0.02f}, kit::glowing(pal::kEye, pal::kEyeGlow));
 
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->name = "Dark";
-    clip->length = kEyesClose + 0.2f;
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::Active,
-                            {{0.0f, 0.0f}, {kEyesAppear - 0.01f, 0.0f}, {kEyesAppear, 1.0f}, {3.2f, 1.0f}, {3.21f, 0.0f},
-                             {3.35f, 0.0f}, {3.36f, 1.0f}, {clip->length, 1.0f}}});
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::PositionZ, {{0.0f, 7.0f}, {kEyesAppear, 7.0f}, {kEyesClose, 3.2f}, {clip->length, 3.1f}}});
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::PositionY, {{0.0f, 2.1f}, {kEyesClose, 1.85f}, {clip->length, 1.85f}}});
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::PositionX, {{0.0f, 0.5f}, {kEyesClose, 0.2f}, {clip->length, 0.2f}}});
-    auto* anim = d->AddComponent<eng::Animator>();
-    anim->addState("Dark", clip);
-    anim->defaultState = "Dark";
+    const float length = kEyesClose + 0.2f;
+    eng::Animator* anim = kit::playing(
+        d, kit::clip("Dark", length,
+                     {{"eyesInTheDark", eng::AnimProperty::Active,
+                       {{0.0f, 0.0f}, {kEyesAppear - 0.01f, 0.0f}, {kEyesAppear, 1.0f}, {3.2f, 1.0f}, {3.21f, 0.0f},
+                        {3.35f, 0.0f}, {3.36f, 1.0f}, {length, 1.0f}}},
+                      {"eyesInTheDark", eng::AnimProperty::PositionZ, {{0.0f, 7.0f}, {kEyesAppear, 7.0f}, {kEyesClose, 3.2f}, {length, 3.1f}}},
+                      {"eyesInTheDark", eng::AnimProperty::PositionY, {{0.0f, 2.1f}, {kEyesClose, 1.85f}, {length, 1.85f}}},
+                      {"eyesInTheDark", eng::AnimProperty::PositionX, {{0.0f, 0.5f}, {kEyesClose, 0.2f}, {length, 0.2f}}}}));
     auto* restart = d->AddComponent<PlayOnEnable>();
     restart->animator = anim;
     restart->state = "Dark";

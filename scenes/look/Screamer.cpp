@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "scenes/look/LookSounds.h"
+#include "scenes/kit/Clips.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
@@ -170,17 +171,12 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     shriek->volume = 1.0f;
     shriek->playOnAwake = true;
 
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->name = "Scream";
-    clip->length = kScreamerSeconds;
-    clip->curves = lunge(v, impact);
-    clip->curves.push_back(shake("view", AnimProperty::RotationZ, impact, kShakeDegrees, 0.0f));
-    clip->curves.push_back(shake("view", AnimProperty::RotationX, impact, kShakeDegrees * 0.6f, 1.3f));
-    clip->curves.push_back(shake("view", AnimProperty::PositionX, impact, kShakeShift, 2.1f));
-    clip->curves.push_back(flashCurve(impact));
-    auto* anim = root->AddComponent<eng::Animator>();
-    anim->addState("Scream", clip);
-    anim->defaultState = "Scream";
+    std::vector<AnimCurve> curves = lunge(v, impact);
+    curves.push_back(shake("view", AnimProperty::RotationZ, impact, kShakeDegrees, 0.0f));
+    curves.push_back(shake("view", AnimProperty::RotationX, impact, kShakeDegrees * 0.6f, 1.3f));
+    curves.push_back(shake("view", AnimProperty::PositionX, impact, kShakeShift, 2.1f));
+    curves.push_back(flashCurve(impact));
+    kit::playing(root, kit::clip("Scream", kScreamerSeconds, std::move(curves)));
     root->SetActive(false);
     return root;
 }
