@@ -11,6 +11,7 @@
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Sounds.h"
+#include "scenes/look/Palette.h"
 #include "scenes/look/ShowTarget.h"
 #include "scenes/menu/TabletSwitch.h"
 #include "scenes/office/CameraSelectAnimator.h"
@@ -32,7 +33,6 @@ constexpr int kCaptionSize = 36;
 constexpr int kButtonCaptionSize = 30;
 const char* const kViewTitles[kViews] = {"Entrance", "Corridor", "Kitchen", "Office door"};
 const eng::Color kViewTints[kViews] = {{0.18f, 0.22f, 0.2f}, {0.15f, 0.17f, 0.22f}, {0.22f, 0.18f, 0.14f}, {0.2f, 0.14f, 0.14f}};
-constexpr eng::Color kStatic{0.7f, 0.7f, 0.7f, 0.85f};
 
 kit::ButtonStyle tabletButton(eng::Color face, int fontSize) {
     kit::ButtonStyle style;
@@ -86,7 +86,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
     }
     // The static covers the raised tablet's place but is not part of it: it shows while
     // the tablet is still being raised, before its views are up.
-    tablet->noise = kit::panel(world, root, "noise", {kRaisedAt, kRaisedSize}, kStatic);
+    tablet->noise = kit::panel(world, root, "noise", {kRaisedAt, kRaisedSize}, look::palette::kStatic);
 
     tablet->ui_tab = kit::group(world, root, "ui_tab");
     for (int i = 0; i < kViews; ++i) {

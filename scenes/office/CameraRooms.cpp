@@ -18,6 +18,7 @@
 #include "scenes/kit/Sounds.h"
 #include "scenes/look/CameraRoomSets.h"
 #include "scenes/look/LookSounds.h"
+#include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/office/CameraSelectAnimator.h"
 #include "scenes/office/HelpPage.h"
@@ -48,9 +49,7 @@ constexpr eng::Vec3 kRightDoorFigure{office::kSideWallOuter + 0.05f, 0.0f, offic
 
 constexpr int kMonitorSortingOrder = 10;
 constexpr int kMapFontSize = 30;
-constexpr eng::Color kHudDim{0.68f, 0.66f, 0.63f, 1.0f};
 constexpr eng::Color kRecordingRed{0.9f, 0.15f, 0.12f, 1.0f};
-constexpr eng::Color kStatic{0.7f, 0.7f, 0.7f, 0.85f};
 constexpr const char* kHelpText =
     "Watch the cameras: he starts at the entrance and works his way towards your doors.\n"
     "Turn to a door and tap its switch to light the doorway and see who stands there.\n"
@@ -201,7 +200,7 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     out.gameCanvas->SetActive(false);
 
     // The static sits over the monitor layer; it never takes a tap.
-    out.noiseObject = kit::layer(world, out.monitorCanvas, "noiseObject", kStatic, false);
+    out.noiseObject = kit::layer(world, out.monitorCanvas, "noiseObject", look::palette::kStatic, false);
     auto* hiss = out.noiseObject->AddComponent<eng::AudioSource>();  // hisses while shown
     hiss->clip = kit::sound(kStaticSound);
     hiss->loop = true;
@@ -212,7 +211,7 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
 
     // ---- night label and first-night help
     eng::GameObject* hud = office.hud ? office.hud : out.monitorCanvas;
-    kit::text(world, hud, "nightCaption", "NIGHT", {{0, 1}, {120.0f, -50.0f}, {200.0f, 80.0f}}, 44, kHudDim);
+    kit::text(world, hud, "nightCaption", "NIGHT", {{0, 1}, {120.0f, -50.0f}, {200.0f, 80.0f}}, 44, look::palette::kTextDim);
     cctv->txt_day = kit::text(world, hud, "txt_day", "1", {{0, 1}, {275.0f, -50.0f}, {110.0f, 80.0f}}, 56);
 
     // Under the night label, away from the clock and the turn controls.

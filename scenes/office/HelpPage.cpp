@@ -1,5 +1,6 @@
 #include "scenes/office/HelpPage.h"
 
+
 namespace scenes::office {
 
 void HelpPage::toggle() {

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
-#include "engine/core/World.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/SaveManager.h"

@@ -1,7 +1,5 @@
 #include "scenes/office/OfficeDevices.h"
 
-#include "engine/ui/Text.h"
-#include "game/office/CCTV.h"
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Tappable.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
 #include "game/office/DoorManager.h"
 #include "game/office/RoomControls.h"
 #include "scenes/kit/Clips.h"

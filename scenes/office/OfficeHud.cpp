@@ -1,12 +1,12 @@
 #include "scenes/office/OfficeHud.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "game/office/CCTV.h"
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Text.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
 #include "game/office/EnergyGG.h"

@@ -1,17 +1,17 @@
 #include "scenes/office/OfficeRoom.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Text.h"
-#include "game/office/CCTV.h"
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"

@@ -1,10 +1,10 @@
 #include "scenes/office/OfficeSounds.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/ui/Text.h"
-#include "game/office/CCTV.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/sound_Stop.h"
 #include "scenes/kit/Sounds.h"

@@ -2,11 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Text.h"
 #include "engine/core/World.h"
 #include "engine/input/Tappable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Meshes.h"
