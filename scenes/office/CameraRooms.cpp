@@ -7,24 +7,16 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
-#include "scenes/kit/Buttons.h"
-#include "scenes/kit/Labels.h"
 #include "scenes/kit/Meshes.h"
-#include "scenes/kit/Panels.h"
 #include "scenes/kit/Sounds.h"
 #include "scenes/look/CameraRoomSets.h"
 #include "scenes/look/LookSounds.h"
-#include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
-#include "scenes/office/CameraSelectAnimator.h"
-#include "scenes/office/HelpPage.h"
 #include "scenes/office/OfficeLayout.h"
 
-namespace scenes {
+namespace scenes::office {
 namespace {
 
 // ---- scene values
@@ -40,21 +32,10 @@ const char* const kHarshAmbience[] = {"footsteps", "door"};
 constexpr const char* kOpenSound = "monitor_up";
 constexpr const char* kCloseSound = "monitor_down";
 constexpr const char* kSwitchSound = "monitor_switch";
-constexpr const char* kStaticSound = "static";
-constexpr const char* kHelpSound = "monitor_switch";
 constexpr int kTelephoneNights = 5;
 // Just outside each doorway.
-constexpr eng::Vec3 kLeftDoorFigure{-office::kSideWallOuter - 0.05f, 0.0f, office::kDoorZ};
-constexpr eng::Vec3 kRightDoorFigure{office::kSideWallOuter + 0.05f, 0.0f, office::kDoorZ};
-
-constexpr int kMonitorSortingOrder = 10;
-constexpr int kMapFontSize = 30;
-constexpr eng::Color kRecordingRed{0.9f, 0.15f, 0.12f, 1.0f};
-constexpr const char* kHelpText =
-    "Watch the cameras: he starts at the entrance and works his way towards your doors.\n"
-    "Turn to a door and tap its switch to light the doorway and see who stands there.\n"
-    "Doors and lights cost power, and when the power is gone the dark comes for you.\n"
-    "Hold out until 6 AM. Tap ? again to close this.";
+constexpr eng::Vec3 kLeftDoorFigure{-kSideWallOuter - 0.05f, 0.0f, kDoorZ};
+constexpr eng::Vec3 kRightDoorFigure{kSideWallOuter + 0.05f, 0.0f, kDoorZ};
 
 CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     const std::string n = std::to_string(index);
@@ -111,27 +92,6 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     return view;
 }
 
-
-// The camera map: a plan of the building in the lower right with one button per room.
-void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv) {
-    eng::GameObject* map = kit::panel(world, gameCanvas, "cameraMap", {{1, 0}, {-350.0f, 250.0f}, {640.0f, 440.0f}},
-                                      {0.05f, 0.08f, 0.06f, 0.8f}, true);
-    for (int i = 0; i < kRooms; ++i) {
-        const int col = i % 4;
-        const int row = i / 4;
-        kit::ButtonStyle style;
-        style.face = kCameraIdle;
-        style.fontSize = kMapFontSize;
-        kit::ButtonParts b = kit::button(world, map, "ToggleCamera" + std::to_string(i),
-                                         "CAM " + std::to_string(i + 1) + "\n" + look::cameraRoomTitle(i),
-                                         {{-228.0f + 152.0f * static_cast<float>(col), 90.0f - 180.0f * static_cast<float>(row)},
-                                          {146.0f, 104.0f}},
-                                         style);
-        b->onClick.add(cctv, &CCTV::ToggleCamera, i);
-        cctv->buttons.push_back(addCameraSelectAnimator(b->gameObject()));
-    }
-}
-
 } // namespace
 
 CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const OfficeForMonitor& office) {
@@ -176,61 +136,16 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     }
 
     // ---- sounds
-    eng::GameObject* sounds = office.sounds ? office.sounds : out.root;
-    eng::GameObject* monitorSpeaker = world.create("audioSource", sounds);
+    eng::GameObject* monitorSpeaker = world.create("audioSource", office.sounds);
     cctv->audioSource = monitorSpeaker->AddComponent<eng::AudioSource>();
     cctv->openClip = kit::sound(kOpenSound);
     cctv->closeClip = kit::sound(kCloseSound);
     cctv->toggleClip = kit::sound(kSwitchSound);
-    eng::GameObject* phone = world.create("telehp_aud", sounds);
+    eng::GameObject* phone = world.create("telehp_aud", office.sounds);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
     for (int night = 1; night <= kTelephoneNights; ++night) cctv->telephoneSound.push_back(look::telephoneCallClip(night));
-
-    // ---- the monitor layer, above the office's controls
-    out.monitorCanvas = world.create("monitorCanvas", parent);
-    out.monitorCanvas->AddComponent<eng::Canvas>()->sortingOrder = kMonitorSortingOrder;
-    kit::fill(out.monitorCanvas);
-
-    out.gameCanvas = kit::group(world, out.monitorCanvas, "gameCanvas");
-    cctv->gameCanvas = out.gameCanvas;
-    kit::layer(world, out.gameCanvas, "monitorFrame", eng::Color::clear(), false);
-    // The recording mark, clear of the screen's edge and of the night label below it.
-    kit::text(world, out.gameCanvas, "rec", "\u25CF REC", {{0, 1}, {520.0f, -50.0f}, {200.0f, 70.0f}}, 40, kRecordingRed);
-    buildCameraMap(world, out.gameCanvas, cctv);
-    out.gameCanvas->SetActive(false);
-
-    // The static sits over the monitor layer; it never takes a tap.
-    out.noiseObject = kit::layer(world, out.monitorCanvas, "noiseObject", look::palette::kStatic, false);
-    auto* hiss = out.noiseObject->AddComponent<eng::AudioSource>();  // hisses while shown
-    hiss->clip = kit::sound(kStaticSound);
-    hiss->loop = true;
-    hiss->playOnAwake = true;
-    hiss->volume = 0.4f;
-    out.noiseObject->SetActive(false);
-    cctv->noiseObject = out.noiseObject;
-
-    // ---- night label and first-night help
-    eng::GameObject* hud = office.hud ? office.hud : out.monitorCanvas;
-    kit::text(world, hud, "nightCaption", "NIGHT", {{0, 1}, {120.0f, -50.0f}, {200.0f, 80.0f}}, 44, look::palette::kTextDim);
-    cctv->txt_day = kit::text(world, hud, "txt_day", "1", {{0, 1}, {275.0f, -50.0f}, {110.0f, 80.0f}}, 56);
-
-    // Under the night label, away from the clock and the turn controls.
-    kit::ButtonStyle helpStyle;
-    helpStyle.face = {0.13f, 0.13f, 0.16f, 0.9f};
-    helpStyle.ink = {0.95f, 0.8f, 0.35f, 1.0f};
-    helpStyle.fontSize = 64;
-    kit::ButtonParts tutor = kit::button(world, hud, "tutorButton", "?", {{0, 1}, {80.0f, -160.0f}, {110.0f, 110.0f}}, helpStyle);
-    eng::GameObject* help = kit::panel(world, hud, "tutorHelp", {{0.0f, 0.0f}, {1100.0f, 600.0f}}, {0.05f, 0.05f, 0.05f, 0.92f}, true);
-    kit::label(world, help, "text", kHelpText, 34);
-    help->SetActive(false);
-    auto* page = tutor->gameObject()->AddComponent<office::HelpPage>();
-    page->page = help;
-    page->rustle = tutor->gameObject()->AddComponent<eng::AudioSource>();
-    page->rustle.get()->clip = kit::sound(kHelpSound);
-    tutor->onClick.add(page, &office::HelpPage::toggle);
-    cctv->tutorButton = tutor->gameObject();
 
     return out;
 }
 
-} // namespace scenes
+} // namespace scenes::office

@@ -21,8 +21,8 @@ void buildOffice(eng::World& world, bool customNight) {
     eng::GameObject* sounds = buildOfficeSounds(world, night);
     buildDevices(world, room.game, sounds, night.controls);
     const OfficeHud hud = buildHud(world, night, sounds);
-    const CameraRooms monitor = buildMonitor(world, night, room, hud, sounds, customNight);
-    buildTelephoneCall(world, hud.hud, room.telephone, monitor.cctv);
+    CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
+    buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
 }
 
