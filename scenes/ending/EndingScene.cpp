@@ -16,6 +16,7 @@
 #include "scenes/look/Atmosphere.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Labels.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/look/ButtonStyles.h"
@@ -63,16 +64,11 @@ eng::Camera* setCamera(eng::World& world, eng::GameObject* set, Vec3 at, Vec3 eu
     return c;
 }
 
-eng::Light* lamp(eng::World& world, const char* name, eng::GameObject* set, eng::LightType type, Vec3 at, Vec3 euler,
+eng::Light* lamp(eng::World& world, eng::GameObject* set, const char* name, eng::LightType type, Vec3 at, Vec3 euler,
                  eng::Color color, float intensity, float range) {
-    eng::GameObject* o = world.create(name, set);
-    o->transform.localPosition = at;
-    o->transform.localRotation = eng::Quat::euler(euler);
-    auto* l = o->AddComponent<eng::Light>();
+    eng::Light* l = kit::light(world, set, name, at, color, intensity, range);
     l->type = type;
-    l->color = color;
-    l->intensity = intensity;
-    l->range = range;
+    l->transform().localRotation = eng::Quat::euler(euler);
     return l;
 }
 
@@ -81,7 +77,7 @@ void buildMorningSet(eng::World& world, eng::GameObject* tableau) {
     eng::GameObject* set = world.create("set", tableau);
     set->transform.localPosition = kHappySet;
     setCamera(world, set, {0.0f, 2.2f, -9.0f}, {2.0f, 12.0f, 0.0f}, kDawnSky);
-    lamp(world, "sun", set, eng::LightType::Directional, {}, {38.0f, -35.0f, 0.0f}, {1.0f, 0.8f, 0.6f, 1}, 1.3f, 10.0f);
+    lamp(world, set, "sun", eng::LightType::Directional, {}, {38.0f, -35.0f, 0.0f}, {1.0f, 0.8f, 0.6f, 1}, 1.3f, 10.0f);
     kit::mesh(world, set, "ground", Primitive::Box, {0, -0.05f, 10}, {80, 0.1f, 60}, kit::matte({0.28f, 0.26f, 0.22f, 1}));
     kit::mesh(world, set, "road", Primitive::Box, {1.5f, 0.0f, 5}, {4.0f, 0.02f, 40}, kit::matte({0.14f, 0.14f, 0.15f, 1}));
     kit::mesh(world, set, "block", Primitive::Box, {-7.0f, 6.0f, 14.0f}, {10.0f, 12.0f, 8.0f}, kit::matte({0.42f, 0.38f, 0.36f, 1}));
@@ -106,8 +102,8 @@ void buildEmptyChairSet(eng::World& world, eng::GameObject* tableau) {
     eng::GameObject* set = world.create("set", tableau);
     set->transform.localPosition = kBadSet;
     setCamera(world, set, {0.0f, 1.5f, -3.2f}, {4.0f, 0.0f, 0.0f}, kDarkRoom);
-    lamp(world, "emergency", set, eng::LightType::Point, {1.6f, 2.6f, 0.5f}, {}, pal::kEmergency, 1.3f, 6.0f);
-    lamp(world, "screenLight", set, eng::LightType::Point, {0.0f, 1.1f, -0.7f}, {}, {0.5f, 0.7f, 0.8f, 1}, 0.7f, 2.5f);
+    lamp(world, set, "emergency", eng::LightType::Point, {1.6f, 2.6f, 0.5f}, {}, pal::kEmergency, 1.3f, 6.0f);
+    lamp(world, set, "screenLight", eng::LightType::Point, {0.0f, 1.1f, -0.7f}, {}, {0.5f, 0.7f, 0.8f, 1}, 0.7f, 2.5f);
     kit::mesh(world, set, "floor", Primitive::Box, {0, -0.05f, 1}, {8, 0.1f, 8}, kit::matte(pal::kFloor));
     kit::mesh(world, set, "backWall", Primitive::Box, {0, 1.5f, 3.0f}, {8, 3, 0.1f}, kit::matte(pal::kConcrete));
     kit::mesh(world, set, "desk", Primitive::Box, {0, 0.75f, -0.6f}, {1.8f, 0.08f, 0.8f}, kit::matte({0.3f, 0.2f, 0.13f, 1}));

@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "scenes/look/LookSounds.h"
 #include "scenes/kit/Clips.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
@@ -146,19 +147,10 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     camera->clearColor = pal::kNight;
 
     // A cold light at the far wall makes him a shape; the red flash shows the face.
-    eng::GameObject* back = world.create("backLight", root);
-    back->transform.localPosition = {0.0f, 2.7f, 5.5f};
-    auto* backLight = back->AddComponent<eng::Light>();
-    backLight->color = pal::kLampCold;
-    backLight->intensity = 0.7f;
-    backLight->range = 6.0f;
-    eng::GameObject* flash = world.create("flash", root);
-    flash->transform.localPosition = {0.0f, kEyeHeight + 0.5f, 0.15f};
-    flash->SetActive(false);  // the animation lights it at impact
-    auto* flashLight = flash->AddComponent<eng::Light>();
-    flashLight->color = {0.85f, 0.35f, 0.3f, 1};
-    flashLight->intensity = 1.3f;
-    flashLight->range = 3.0f;
+    kit::light(world, root, "backLight", {0.0f, 2.7f, 5.5f}, pal::kLampCold, 0.7f, 6.0f);
+    kit::light(world, root, "flash", {0.0f, kEyeHeight + 0.5f, 0.15f}, {0.85f, 0.35f, 0.3f, 1}, 1.3f, 3.0f)
+        ->gameObject()
+        ->SetActive(false);  // the animation lights it at impact
 
     VorlanLook look;
     look.eyeLight = true;

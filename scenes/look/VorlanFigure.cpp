@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 
@@ -80,12 +81,7 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
              {0.0f, 0.0f, -12.0f * static_cast<float>(side)});
     }
     if (look.eyeLight) {
-        eng::GameObject* glow = world.create("eyeGlow", head);
-        glow->transform.localPosition = {0.0f, 0.0f, 0.3f};
-        auto* l = glow->AddComponent<eng::Light>();
-        l->color = pal::kEyeGlow;
-        l->intensity = 0.8f;
-        l->range = kEyeLightRange;
+        kit::light(world, head, "eyeGlow", {0.0f, 0.0f, 0.3f}, pal::kEyeGlow, 0.8f, kEyeLightRange);
     }
     return figure;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "scenes/kit/Clips.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
@@ -36,12 +37,7 @@ eng::GameObject* ceilingLamp(eng::World& world, eng::GameObject* parent, const s
     eng::GameObject* lamp = world.create(name, parent);
     lamp->transform.localPosition = {0.0f, 2.75f, z};
     kit::mesh(world, lamp, "panel", Primitive::Box, {0, 0, 0}, {0.5f, 0.04f, 1.0f}, kit::glowing(pal::kLampCold, {0.6f, 0.65f, 0.7f, 1}));
-    eng::GameObject* bulb = world.create("light", lamp);
-    bulb->transform.localPosition = {0.0f, -0.2f, 0.0f};
-    auto* l = bulb->AddComponent<eng::Light>();
-    l->color = pal::kLampCold;
-    l->intensity = intensity;
-    l->range = 5.0f;
+    kit::light(world, lamp, "light", {0.0f, -0.2f, 0.0f}, pal::kLampCold, intensity, 5.0f);
     return lamp;
 }
 

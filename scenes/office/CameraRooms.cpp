@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/kit/Sounds.h"
 #include "scenes/look/CameraRoomSets.h"
@@ -46,12 +47,7 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
 
     kit::box(world, room, "floor", {0.0f, 0.0f, 0.0f}, {8.0f, 0.1f, 8.0f}, {0.25f, 0.24f, 0.22f});
     kit::box(world, room, "wall", {0.0f, 1.5f, 4.0f}, {8.0f, 3.0f, 0.2f}, {0.35f, 0.33f, 0.3f});
-    eng::GameObject* lamp = world.create("lamp", room);
-    lamp->transform.localPosition = {0.0f, 2.8f, 0.0f};
-    auto* light = lamp->AddComponent<eng::Light>();
-    light->color = {0.8f, 0.85f, 1.0f};
-    light->intensity = 0.6f;
-    light->range = 8.0f;
+    kit::light(world, room, "lamp", {0.0f, 2.8f, 0.0f}, {0.8f, 0.85f, 1.0f}, 0.6f, 8.0f);
 
     // A security camera high in a corner, looking down into the room.
     eng::GameObject* cam = world.create("camera", room);

@@ -12,6 +12,7 @@
 #include "game/office/DoorManager.h"
 #include "game/office/RoomControls.h"
 #include "scenes/kit/Clips.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/kit/Sounds.h"
 #include "scenes/office/OfficeLayout.h"
@@ -80,17 +81,13 @@ eng::Animator* buildLight(eng::World& world, eng::GameObject* parent, const std:
     eng::GameObject* sw = world.create(name, parent);
     sw->transform.localPosition = {side * (kDoorX - 0.05f), 1.2f, kSwitchZ};
     kit::box(world, sw, "plate", {0.0f, 0.0f, 0.0f}, {0.05f, 0.3f, 0.2f}, kSwitch);
-    eng::GameObject* beam = world.create("beam", sw);
     // Over the corridor just outside, aimed down through the doorway and a little inwards,
     // so whoever stands there is lit from above.
-    beam->transform.localPosition = {side * 0.55f, 1.0f, kDoorZ - kSwitchZ};
-    beam->transform.localRotation = eng::Quat::lookRotation(Vec3{-side * 0.45f, -1.0f, 0.0f});
-    auto* lamp = beam->AddComponent<eng::Light>();
+    eng::Light* lamp = kit::light(world, sw, "beam", {side * 0.55f, 1.0f, kDoorZ - kSwitchZ}, {1.0f, 0.95f, 0.8f}, 2.5f, 5.0f);
     lamp->type = eng::LightType::Spot;
-    lamp->color = {1.0f, 0.95f, 0.8f};
-    lamp->intensity = 2.5f;
-    lamp->range = 5.0f;
     lamp->spotAngle = 100.0f;
+    eng::GameObject* beam = lamp->gameObject();
+    beam->transform.localRotation = eng::Quat::lookRotation(Vec3{-side * 0.45f, -1.0f, 0.0f});
     eng::AudioSource* buzz = kit::speaker(world, beam, "buzz", kLampSound);
     buzz->loop = true;
     buzz->playOnAwake = true;

@@ -16,6 +16,7 @@
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
 #include "scenes/kit/Clips.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/OfficeDressing.h"
 #include "scenes/look/TurnEase.h"
@@ -39,6 +40,7 @@ constexpr float kMonitorTilt = 25.0f;  // degrees the view dips to the monitor
 constexpr int kViewCodes[] = {0, 1, 2, -1, -2};
 
 // ---- the room
+constexpr eng::Vec3 kCeiling{0.0f, 2.8f, 0.0f};  // where the room's lamps hang
 constexpr float kOutsideLength = 2.6f;  // the stretch of corridor seen through a doorway
 constexpr eng::Color kWall{0.2f, 0.205f, 0.21f};
 constexpr eng::Color kFloor{0.13f, 0.125f, 0.12f};
@@ -113,15 +115,6 @@ void buildSideWall(eng::World& world, eng::GameObject* room, const std::string& 
              {0.1f, kDoorwayHeight + 0.4f, kDoorwayWidth + 0.6f}, kDark);
 }
 
-eng::Light* ceilingLight(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Color color, float intensity) {
-    eng::GameObject* lamp = world.create(name, parent);
-    lamp->transform.localPosition = {0.0f, 2.8f, 0.0f};
-    auto* light = lamp->AddComponent<eng::Light>();
-    light->color = color;
-    light->intensity = intensity;
-    return light;
-}
-
 } // namespace
 
 OfficeRoom buildOfficeRoom(eng::World& world, const NightManagers& night) {
@@ -154,12 +147,12 @@ OfficeRoom buildOfficeRoom(eng::World& world, const NightManagers& night) {
     kit::box(world, room, "monitor", {0.0f, 1.1f, 1.3f}, {0.7f, 0.45f, 0.3f}, kBlackPlastic);
     look::dressOffice(world, room);
     // One tired tube over the desk: enough to read the room, not to feel safe in it.
-    ceilingLight(world, room, "ceilingLamp", {0.85f, 0.9f, 0.82f}, 0.6f);
+    kit::light(world, room, "ceilingLamp", kCeiling, {0.85f, 0.9f, 0.82f}, 0.6f);
 
     // ---- the power-out: only the emergency lamp and the dark
     eng::GameObject* roomDeath = world.create("room_death", out.game);
     night.energy->room_death = roomDeath;
-    ceilingLight(world, roomDeath, "emergencyLamp", {0.6f, 0.05f, 0.05f}, 0.3f);
+    kit::light(world, roomDeath, "emergencyLamp", kCeiling, {0.6f, 0.05f, 0.05f}, 0.3f);
     kit::box(world, roomDeath, "darkness", {0.0f, 1.5f, 0.0f}, {4.9f, 2.9f, 4.9f}, kDark)
         ->GetComponent<eng::MeshRenderer>()->material->unlit = true;
     look::buildPowerOutLook(world, roomDeath);
