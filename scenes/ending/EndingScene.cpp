@@ -87,7 +87,7 @@ void buildMorningSet(eng::World& world, eng::GameObject* tableau) {
                        {-10.5f + 2.3f * static_cast<float>(col), 1.8f + 2.2f * static_cast<float>(row), 9.95f}, {1.2f, 1.1f, 0.05f},
                        kit::glowing({0.2f, 0.2f, 0.24f, 1}, {0.25f, 0.2f, 0.14f, 1}));
     kit::mesh(world, set, "sunDisc", Primitive::Sphere, {18.0f, 2.5f, 45.0f}, {5, 5, 5},
-               kit::glowing({1, 0.85f, 0.6f, 1}, {1.0f, 0.75f, 0.45f, 1}));
+              kit::glowing({1, 0.85f, 0.6f, 1}, {1.0f, 0.75f, 0.45f, 1}));
     // The guard, small on the road: a coat, a head, a bag.
     eng::GameObject* guard = world.create("guard", set);
     guard->transform.localPosition = {1.2f, 0.0f, 2.0f};
@@ -109,7 +109,7 @@ void buildEmptyChairSet(eng::World& world, eng::GameObject* tableau) {
     kit::mesh(world, set, "desk", Primitive::Box, {0, 0.75f, -0.6f}, {1.8f, 0.08f, 0.8f}, kit::matte({0.3f, 0.2f, 0.13f, 1}));
     kit::mesh(world, set, "monitor", Primitive::Box, {0, 1.05f, -0.45f}, {0.6f, 0.42f, 0.08f}, kit::matte({0.08f, 0.08f, 0.08f, 1}));
     kit::mesh(world, set, "screen", Primitive::Box, {0, 1.05f, -0.5f}, {0.52f, 0.34f, 0.02f},
-               kit::glowing({0.1f, 0.15f, 0.15f, 1}, {0.15f, 0.28f, 0.3f, 1}));
+              kit::glowing({0.1f, 0.15f, 0.15f, 1}, {0.15f, 0.28f, 0.3f, 1}));
     eng::GameObject* chair = world.create("chair", set);
     chair->transform.localPosition = {0.15f, 0.0f, 0.45f};
     chair->transform.localRotation = eng::Quat::euler(0.0f, 28.0f, 0.0f);
@@ -122,7 +122,7 @@ void buildEmptyChairSet(eng::World& world, eng::GameObject* tableau) {
 }
 
 // A full-screen tableau: the 3D set behind, a title above and a short text on a dark band.
-eng::GameObject* tableau(eng::World& world, const char* name, eng::GameObject* parent, eng::Color ink,
+eng::GameObject* tableau(eng::World& world, eng::GameObject* parent, const char* name, eng::Color ink,
                          const char* title, const char* story) {
     eng::GameObject* o = kit::layer(world, parent, name, eng::Color::clear(), false);
 
@@ -154,9 +154,9 @@ void buildEnding(eng::World& world) {
     eng::GameObject* canvas = kit::canvas(world, "EndingCanvas");
     auto* checker = canvas->AddComponent<ENDcheker>();
 
-    checker->happyEnd = tableau(world, "happyEnd", canvas, kHappyTitleColour, kHappyTitle, kHappyStory);
+    checker->happyEnd = tableau(world, canvas, "happyEnd", kHappyTitleColour, kHappyTitle, kHappyStory);
     buildMorningSet(world, checker->happyEnd);
-    checker->BADEnd = tableau(world, "BADEnd", canvas, kBadTitleColour, kBadTitle, kBadStory);
+    checker->BADEnd = tableau(world, canvas, "BADEnd", kBadTitleColour, kBadTitle, kBadStory);
     buildEmptyChairSet(world, checker->BADEnd);
     backToMenuButton(world, canvas);
 }

@@ -35,7 +35,7 @@ void shell(World& w, GameObject* set, int index) {
     kit::box(w, set, "ceiling", {0.0f, 3.05f, 0.0f}, {8.0f, 0.1f, 8.0f}, {0.15f, 0.15f, 0.15f, 1});
     kit::box(w, set, "skirting", {0.0f, 0.08f, 3.88f}, {8.0f, 0.16f, 0.04f}, {0.08f, 0.08f, 0.08f, 1});
     kit::mesh(w, set, "lampFixture", Primitive::Box, {0.0f, 2.97f, 0.0f}, {0.9f, 0.05f, 0.3f},
-         kit::glowing(palette::kLampCold, {0.35f, 0.38f, 0.42f, 1}));
+              kit::glowing(palette::kLampCold, {0.35f, 0.38f, 0.42f, 1}));
 }
 
 void entrance(World& w, GameObject* s) {
@@ -66,7 +66,7 @@ void stairs(World& w, GameObject* s) {
     kit::box(w, s, "railing", {2.45f, 1.6f, 1.1f}, {0.05f, 0.05f, 5.0f}, kMetal)->transform.localRotation =
         eng::Quat::euler(-18.0f, 0.0f, 0.0f);
     kit::mesh(w, s, "exitSign", Primitive::Box, {-2.0f, 2.6f, 3.88f}, {0.6f, 0.25f, 0.04f},
-         kit::glowing({0.1f, 0.4f, 0.15f, 1}, {0.1f, 0.55f, 0.2f, 1}));
+              kit::glowing({0.1f, 0.4f, 0.15f, 1}, {0.1f, 0.55f, 0.2f, 1}));
 }
 
 void archive(World& w, GameObject* s) {
@@ -90,7 +90,7 @@ void canteen(World& w, GameObject* s) {
     // The vending machine still glows.
     kit::box(w, s, "vending", {-3.4f, 0.95f, 3.2f}, {0.9f, 1.9f, 0.8f}, {0.15f, 0.15f, 0.18f, 1});
     kit::mesh(w, s, "vendingFront", Primitive::Box, {-2.94f, 1.1f, 3.2f}, {0.03f, 1.2f, 0.6f},
-         kit::glowing({0.3f, 0.35f, 0.4f, 1}, {0.25f, 0.32f, 0.4f, 1}));
+              kit::glowing({0.3f, 0.35f, 0.4f, 1}, {0.25f, 0.32f, 0.4f, 1}));
     kit::box(w, s, "bin", {1.8f, 0.35f, 3.5f}, {0.4f, 0.7f, 0.4f}, kMetal);
 }
 
@@ -115,10 +115,10 @@ void hallway(World& w, GameObject* s) {
     // Tall windows on the night side throw a cold light in.
     for (int i = 0; i < 3; ++i)
         kit::mesh(w, s, "window", Primitive::Box, {3.88f, 1.6f, -1.8f + 2.2f * static_cast<float>(i)}, {0.04f, 1.6f, 1.2f},
-             kit::glowing(kNightGlass, kMoon));
+                  kit::glowing(kNightGlass, kMoon));
     kit::box(w, s, "bench", {3.3f, 0.25f, 0.4f}, {0.5f, 0.5f, 2.0f}, kWood);
     kit::mesh(w, s, "extinguisher", Primitive::Cylinder, {-3.75f, 0.35f, 2.5f}, {0.18f, 0.35f, 0.18f},
-         kit::matte({0.6f, 0.05f, 0.04f, 1}));
+              kit::matte({0.6f, 0.05f, 0.04f, 1}));
     kit::box(w, s, "radiator", {-1.5f, 0.45f, 3.85f}, {1.4f, 0.6f, 0.1f}, {0.4f, 0.4f, 0.38f, 1});
 }
 

@@ -41,7 +41,7 @@ eng::GameObject* dressOffice(eng::World& w, eng::GameObject* room) {
     const Vec3 notes[] = {{0.95f, 1.85f, 2.42f}, {1.3f, 1.9f, 2.42f}, {1.45f, 1.6f, 2.42f}, {1.05f, 1.55f, 2.42f}};
     for (int i = 0; i < 4; ++i)
         kit::box(w, d, "note" + std::to_string(i), notes[i], {0.2f, 0.16f, 0.01f}, i == 2 ? Color{0.6f, 0.55f, 0.25f, 1} : kPaperDim,
-            {0.0f, 0.0f, 6.0f * static_cast<float>(i - 1)});
+                 {0.0f, 0.0f, 6.0f * static_cast<float>(i - 1)});
     kit::box(w, d, "poster", {-1.7f, 1.6f, 2.44f}, {0.6f, 0.85f, 0.02f}, {0.25f, 0.08f, 0.07f, 1});
     kit::box(w, d, "posterText", {-1.7f, 1.35f, 2.43f}, {0.45f, 0.08f, 0.01f}, kPaperDim);
     // The desk: a dead second monitor, papers, a mug, a fan, cables hanging off the edge.
@@ -53,14 +53,14 @@ eng::GameObject* dressOffice(eng::World& w, eng::GameObject* room) {
     kit::mesh(w, d, "fanHead", Primitive::Cylinder, {0.8f, 1.05f, 1.3f}, {0.26f, 0.04f, 0.26f}, kit::matte(kMetal), {80.0f, -20.0f, 0.0f});
     for (int i = 0; i < 3; ++i)
         kit::mesh(w, d, "cable" + std::to_string(i), Primitive::Cylinder, {-0.3f + 0.12f * static_cast<float>(i), 0.45f, 1.48f},
-             {0.015f, 0.33f, 0.015f}, kit::matte({0.02f, 0.02f, 0.02f, 1}), {6.0f * static_cast<float>(i - 1), 0.0f, 0.0f});
+                  {0.015f, 0.33f, 0.015f}, kit::matte({0.02f, 0.02f, 0.02f, 1}), {6.0f * static_cast<float>(i - 1), 0.0f, 0.0f});
     // A filing cabinet in the back corner, a vent and a lamp fixture overhead.
     kit::box(w, d, "cabinet", {1.9f, 0.65f, -2.1f}, {0.55f, 1.3f, 0.6f}, kMetal);
     for (int i = 0; i < 3; ++i)
         kit::box(w, d, "drawer" + std::to_string(i), {1.9f, 0.3f + 0.4f * static_cast<float>(i), -1.79f}, {0.45f, 0.02f, 0.02f}, kPlastic);
     kit::box(w, d, "vent", {-1.5f, 2.7f, -2.44f}, {0.6f, 0.3f, 0.02f}, {0.12f, 0.12f, 0.12f, 1});
     kit::mesh(w, d, "lampFixture", Primitive::Box, {0.0f, 2.93f, 0.3f}, {0.9f, 0.06f, 0.3f},
-         kit::glowing(pal::kLampWarm, {0.5f, 0.42f, 0.3f, 1}));
+              kit::glowing(pal::kLampWarm, {0.5f, 0.42f, 0.3f, 1}));
     kit::box(w, d, "chairBack", {0.0f, 0.9f, -0.45f}, {0.5f, 0.7f, 0.06f}, {0.09f, 0.09f, 0.1f, 1});
     return d;
 }
@@ -81,20 +81,20 @@ eng::GameObject* buildPowerOutLook(eng::World& w, eng::GameObject* roomDeath) {
         q->GetComponent<eng::MeshRenderer>()->material->unlit = true;
     }
     kit::mesh(w, d, "emergencySign", Primitive::Box, {0.0f, 2.7f, 2.45f}, {0.35f, 0.12f, 0.03f},
-         kit::glowing({0.3f, 0.02f, 0.02f, 1}, {0.45f, 0.03f, 0.02f, 1}));
+              kit::glowing({0.3f, 0.02f, 0.02f, 1}, {0.45f, 0.03f, 0.02f, 1}));
     // The doorways, only as the faintest outline of the corridors' night beyond.
     for (int side = -1; side <= 1; side += 2) {
         const float x = office::kSideWallFace * static_cast<float>(side);
         const std::string n = side < 0 ? "Left" : "Right";
         kit::mesh(w, d, "doorway" + n, Primitive::Box, {x, office::kDoorwayHeight / 2, office::kDoorZ},
-             {0.02f, office::kDoorwayHeight, office::kDoorwayWidth},
+                  {0.02f, office::kDoorwayHeight, office::kDoorwayWidth},
              kit::glowing({0.0f, 0.0f, 0.0f, 1}, {0.02f, 0.025f, 0.04f, 1}));
     }
     // Someone in the dark ahead: two eyes, no face.
     GameObject* eyes = w.create("eyesInTheDark", d);
     for (int side = -1; side <= 1; side += 2)
         kit::mesh(w, eyes, side < 0 ? "eyeLeft" : "eyeRight", Primitive::Sphere, {0.07f * static_cast<float>(side), 0.0f, 0.0f},
-             {0.06f, 0.035f, 0.02f}, kit::glowing(pal::kEye, pal::kEyeGlow));
+                  {0.06f, 0.035f, 0.02f}, kit::glowing(pal::kEye, pal::kEyeGlow));
 
     const float length = kEyesClose + 0.2f;
     eng::Animator* anim = kit::playing(

@@ -21,7 +21,7 @@ constexpr float kShoulderY = 1.86f;
 constexpr float kHeadY = 2.2f;
 constexpr float kEyeLightRange = 1.6f;
 
-void limb(eng::World& world, const char* name, eng::GameObject* parent, Vec3 at, Vec3 size, float rollDegrees) {
+void limb(eng::World& world, eng::GameObject* parent, const char* name, Vec3 at, Vec3 size, float rollDegrees) {
     kit::mesh(world, parent, name, Primitive::Capsule, at, size, kit::matte(pal::kVorlanSkin), {0.0f, 0.0f, rollDegrees});
 }
 
@@ -35,8 +35,8 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
     body->transform.localScale = {s, s, s};
 
     // Legs: long and thin, slightly apart.
-    limb(world, "legLeft", body, {-0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, 2.0f);
-    limb(world, "legRight", body, {0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, -2.0f);
+    limb(world, body, "legLeft", {-0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, 2.0f);
+    limb(world, body, "legRight", {0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, -2.0f);
     kit::mesh(world, body, "hips", Primitive::Box, {0.0f, kHipY, 0.0f}, {0.32f, 0.14f, 0.17f}, kit::matte(pal::kVorlanShadow));
 
     // The upper body pivots at the hips, so a hunch leans torso, arms and head together.
@@ -47,7 +47,7 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
     kit::mesh(world, upper, "torso", Primitive::Capsule, {0.0f, 1.5f + u, 0.0f}, {0.34f, 0.4f, 0.2f}, kit::matte(pal::kVorlanSkin));
     kit::mesh(world, upper, "ribs", Primitive::Box, {0.0f, 1.6f + u, 0.06f}, {0.26f, 0.3f, 0.1f}, kit::matte(pal::kVorlanShadow));
     kit::mesh(world, upper, "shoulders", Primitive::Capsule, {0.0f, kShoulderY + u, 0.0f}, {0.12f, 0.27f, 0.12f},
-         kit::matte(pal::kVorlanSkin), {0.0f, 0.0f, 90.0f});
+              kit::matte(pal::kVorlanSkin), {0.0f, 0.0f, 90.0f});
     // Arms that hang past the knees end in long fingers.
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.29f * static_cast<float>(side);
@@ -55,16 +55,16 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
         eng::GameObject* arm = world.create(armName, upper);
         arm->transform.localPosition = {x, kShoulderY + u, 0.0f};
         arm->transform.localRotation = eng::Quat::euler(-6.0f, 0.0f, 3.0f * static_cast<float>(side));
-        limb(world, "upperArm", arm, {0.0f, -0.3f, 0.0f}, {0.085f, 0.32f, 0.085f}, 0.0f);
-        limb(world, "forearm", arm, {0.0f, -0.88f, 0.03f}, {0.07f, 0.3f, 0.07f}, 0.0f);
+        limb(world, arm, "upperArm", {0.0f, -0.3f, 0.0f}, {0.085f, 0.32f, 0.085f}, 0.0f);
+        limb(world, arm, "forearm", {0.0f, -0.88f, 0.03f}, {0.07f, 0.3f, 0.07f}, 0.0f);
         for (int f = 0; f < 3; ++f) {
             const float fx = 0.025f * static_cast<float>(f - 1);
-            limb(world, f == 0 ? "finger0" : (f == 1 ? "finger1" : "finger2"), arm, {fx, -1.28f, 0.04f},
+            limb(world, arm, f == 0 ? "finger0" : (f == 1 ? "finger1" : "finger2"), {fx, -1.28f, 0.04f},
                  {0.022f, 0.13f, 0.022f}, 6.0f * static_cast<float>(f - 1));
         }
     }
     kit::mesh(world, upper, "neck", Primitive::Cylinder, {0.0f, 1.99f + u, 0.02f}, {0.08f, 0.07f, 0.08f},
-         kit::matte(pal::kVorlanShadow));
+              kit::matte(pal::kVorlanShadow));
 
     // A long, narrow head, tipped forward; the eyes sit deep under the brow.
     eng::GameObject* head = world.create("head", upper);
