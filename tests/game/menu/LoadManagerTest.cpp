@@ -53,7 +53,7 @@ TEST_F(LoadManagerTest, AMenuWithoutItsPanelsReportsThemAndStillLoads) {
     EXPECT_TRUE(eng::Log::contains("gzaeta"));
     EXPECT_TRUE(eng::Log::contains("gmenu"));
     game.seconds(6.1);
-    EXPECT_TRUE(eng::Log::contains("loading is not set"));
+    EXPECT_TRUE(eng::Log::contains("loading is missing"));
     EXPECT_EQ(game.world.activeSceneIndex(), 1);
 }
 

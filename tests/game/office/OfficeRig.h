@@ -101,12 +101,15 @@ public:
         rc->leftButton = hands->findChild("leftButton");
         rc->rightButton = hands->findChild("rightButton");
         rc->cameraAnimator = world.create("cameraAnimator", hands)->AddComponent<eng::Animator>();
-        rc->cameraAnimator->addState("Open-TV");
-        rc->cameraAnimator->addState("Close-TV");
+        rc->cameraAnimator->addState(RoomControls::kOpenTV);
+        rc->cameraAnimator->addState(RoomControls::kCloseTV);
         rc->leftDoor = world.create("leftDoor", hands)->AddComponent<eng::Animator>();
         rc->rightDoor = world.create("rightDoor", hands)->AddComponent<eng::Animator>();
         rc->leftLight = world.create("leftLight", hands)->AddComponent<eng::Animator>();
         rc->rightLight = world.create("rightLight", hands)->AddComponent<eng::Animator>();
+        rc->cameraAnimator->addParameter(RoomControls::kCamRotate);
+        for (eng::Animator* door : {rc->leftDoor.get(), rc->rightDoor.get()}) door->addParameter(RoomControls::kClose);
+        for (eng::Animator* light : {rc->leftLight.get(), rc->rightLight.get()}) light->addParameter(RoomControls::kLight);
         rc->chekPos();
         energy->doorScript = rc;
 
@@ -147,10 +150,10 @@ public:
 
     int played(const std::string& clipName) const { return const_cast<eng::World&>(world).audio().timesPlayed(clipName); }
     int deaths() { return world.prefs().getInt("deathCount", 0); }
-    bool leftShut() const { return rc->leftDoor->GetBool("Close"); }
-    bool rightShut() const { return rc->rightDoor->GetBool("Close"); }
-    bool leftLit() const { return rc->leftLight->GetBool("Light"); }
-    bool rightLit() const { return rc->rightLight->GetBool("Light"); }
+    bool leftShut() const { return rc->leftDoor->GetBool(RoomControls::kClose); }
+    bool rightShut() const { return rc->rightDoor->GetBool(RoomControls::kClose); }
+    bool leftLit() const { return rc->leftLight->GetBool(RoomControls::kLight); }
+    bool rightLit() const { return rc->rightLight->GetBool(RoomControls::kLight); }
     // The EnergyGG clock and drain only when a test wants them.
     void holdClock() { energy->speed_am = 1e9f; }
     void holdDrain() { energy->speed_power = 1e9f; }

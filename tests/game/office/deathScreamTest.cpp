@@ -98,7 +98,7 @@ TEST(deathScream, AShortStreetListFallsBackToTheOfficeScreamer) {
     rig.world.random().queueInt(2);
     rig.death->death();
     EXPECT_TRUE(rig.screamers[2]->activeSelf());
-    EXPECT_TRUE(eng::Log::contains("screamersStreet is shorter"));
+    EXPECT_TRUE(eng::Log::contains("screamersStreet 2 is missing"));
 }
 
 TEST(randomDeath, ShowsOneDrawnObjectAndTheFifthForTheWindow) {
@@ -123,7 +123,7 @@ TEST(randomDeath, ShowsOneDrawnObjectAndTheFifthForTheWindow) {
     pick->death.resize(3);
     eng::Log::clear();
     pick->deathStartVexo();
-    EXPECT_TRUE(eng::Log::contains("fifth"));
+    EXPECT_TRUE(eng::Log::contains("death 4 is missing"));
 }
 
 TEST(SaveManager, AdvancesTheStoredNight) {
