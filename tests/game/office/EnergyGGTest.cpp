@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ads/AdService.h"
+#include "game/PrefKeys.h"
 #include "tests/game/office/OfficeRig.h"
 
 using office_test::Rig;
@@ -263,6 +264,37 @@ TEST(EnergyGGWin, ReachingSixDuringAPowerOutWinsAndRefusesItsDeath) {
     EXPECT_EQ(rig.deaths(), 0);
     EXPECT_FALSE(rig.death->dying());
 }
+
+// A night lost stays lost: 6 AM striking during the death sequence wins nothing, in a story
+// night and in a custom one.
+class EnergyGGLost : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EnergyGGLost, SixDuringTheDeathSequenceWinsAndAdvancesNothing) {
+    Rig rig;
+    rig.holdDrain();
+    rig.world.prefs().setInt(pref::kSave, 3);
+    rig.cctv->customday = GetParam();
+    rig.energy->speed_am = 1.0f;
+    rig.frames(1);
+    rig.energy->am = 5;
+    rig.energy->timer_am = 0.0f;
+    rig.death->death();
+    rig.seconds(1.05);
+    ASSERT_EQ(rig.energy->am, 6);
+    EXPECT_FALSE(rig.energy->winGame);
+    EXPECT_FALSE(rig.energy->gameWinner);
+    EXPECT_FALSE(rig.energy->win_UI->activeSelf());
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
+    EXPECT_EQ(rig.save->currentLvl, 0);
+    EXPECT_EQ(rig.deaths(), 1);
+    // Asking for the win outright is refused the same way.
+    rig.energy->gameWin();
+    EXPECT_FALSE(rig.energy->winGame);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnergyGG, EnergyGGLost, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Custom" : "Story"; });
 
 TEST(EnergyGGWin, AStoryWinSavesTheNextNightShowsTheWinAndSilencesTheOffice) {
     Rig rig;
