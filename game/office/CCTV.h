@@ -20,8 +20,11 @@
 // because the per-night table sets them.
 class CCTV : public eng::Manager<CCTV> {
 public:
-    // The camera-select buttons' animator parameter: lit while true.
+    // The camera-select buttons' animator: kCam lit while true, in the states kCamSelected
+    // and kCamIdle (the menu's tablet drives the same buttons).
     static constexpr const char* kCam = "cam";
+    static constexpr const char* kCamIdle = "Idle";
+    static constexpr const char* kCamSelected = "Selected";
 
     // --- monitor
     eng::Ref<eng::Camera> roomCamera;

@@ -231,7 +231,7 @@ TEST(EnergyGGPowerOut, ARaisedMonitorIsLoweredFirst) {
     rig.energy->timer_power = 10.0f;
     rig.frames(1);
     EXPECT_FALSE(rig.cctv->tv_bool);
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kCloseTV);
 }
 
 TEST(EnergyGGPowerOut, ADoorStillInItsLockStaysShut) {
@@ -301,7 +301,7 @@ TEST(EnergyGGWin, AStoryWinSavesTheNextNightShowsTheWinAndSilencesTheOffice) {
     rig.holdDrain();
     rig.frames(1);
     rig.energy->gameWin();
-    EXPECT_EQ(rig.world.prefs().getInt("save", 0), 2);  // a missing "save" reads 1
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 2);  // a missing "save" reads 1
     EXPECT_EQ(rig.save->currentLvl, 2);
     EXPECT_TRUE(rig.energy->win_UI->activeSelf());
     EXPECT_FALSE(rig.souns->activeSelf());
@@ -312,11 +312,11 @@ TEST(EnergyGGWin, AStoryWinSavesTheNextNightShowsTheWinAndSilencesTheOffice) {
 TEST(EnergyGGWin, ACustomWinLeavesTheSaveAlone) {
     Rig rig;
     rig.holdDrain();
-    rig.world.prefs().setInt("save", 3);
+    rig.world.prefs().setInt(pref::kSave, 3);
     rig.cctv->customday = true;
     rig.frames(1);
     rig.energy->gameWin();
-    EXPECT_EQ(rig.world.prefs().getInt("save", 0), 3);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
     EXPECT_TRUE(rig.energy->winGame);
 }
 

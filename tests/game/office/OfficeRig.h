@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
 #include "game/office/CCTV.h"
 #include "game/office/DoorManager.h"
 #include "game/office/EnergyGG.h"
@@ -149,7 +150,7 @@ public:
     void step(double dt) { world.step(dt); }
 
     int played(const std::string& clipName) const { return const_cast<eng::World&>(world).audio().timesPlayed(clipName); }
-    int deaths() { return world.prefs().getInt("deathCount", 0); }
+    int deaths() { return world.prefs().getInt(pref::kDeathCount, 0); }
     bool leftShut() const { return rc->leftDoor->GetBool(RoomControls::kClose); }
     bool rightShut() const { return rc->rightDoor->GetBool(RoomControls::kClose); }
     bool leftLit() const { return rc->leftLight->GetBool(RoomControls::kLight); }
