@@ -113,13 +113,6 @@ TEST_F(AnimatorTest, TransitionsOnParameters) {
     EXPECT_TRUE(anim->GetBool("b"));
 }
 
-int linesNaming(const std::string& fragment) {
-    int n = 0;
-    for (const auto& l : Log::lines())
-        if (l.find(fragment) != std::string::npos) ++n;
-    return n;
-}
-
 // A misspelt name is a scene fault: said once per animator, and it changes nothing.
 TEST_F(AnimatorTest, AnUnknownParameterIsReportedOnceAndNotCreated) {
     anim->addState("idle");
@@ -130,14 +123,14 @@ TEST_F(AnimatorTest, AnUnknownParameterIsReportedOnceAndNotCreated) {
     EXPECT_EQ(anim->GetInteger("Clsoe"), 0);
     EXPECT_FALSE(anim->GetBool("Clsoe"));
     anim->SetTrigger("Clsoe");
-    EXPECT_EQ(linesNaming("'Clsoe'"), 1);
+    EXPECT_EQ(Log::count("'Clsoe'"), 1);
     EXPECT_TRUE(Log::contains("Animator on 'monitor': no parameter 'Clsoe'"));
     EXPECT_TRUE(anim->GetBool("Close"));  // declared with its initial value
 
     // Another animator has its own report.
     auto* other = world.create("door")->AddComponent<Animator>();
     other->SetBool("Clsoe", true);
-    EXPECT_EQ(linesNaming("'Clsoe'"), 2);
+    EXPECT_EQ(Log::count("'Clsoe'"), 2);
     EXPECT_TRUE(Log::contains("Animator on 'door': no parameter 'Clsoe'"));
 }
 
@@ -164,7 +157,7 @@ TEST_F(AnimatorTest, AnUnknownStateIsReportedOnceAndPlaysNothing) {
     EventList ev;
     anim->addEvent("Open-tv", 0.0f, ev);
     EXPECT_EQ(anim->currentState(), "Close-TV");
-    EXPECT_EQ(linesNaming("'Open-tv'"), 2);  // once for playing it, once for an event on it
+    EXPECT_EQ(Log::count("'Open-tv'"), 2);  // once for playing it, once for an event on it
     EXPECT_TRUE(Log::contains("no state 'Open-tv'"));
 }
 
@@ -175,8 +168,8 @@ TEST_F(AnimatorTest, AnUnknownTransitionTargetOrDefaultStateIsReportedOnce) {
     Log::clear();
     frames(10);
     EXPECT_EQ(anim->currentState(), "Idle");  // the first state stands in
-    EXPECT_EQ(linesNaming("'idle'"), 1);
-    EXPECT_EQ(linesNaming("'Run'"), 1);
+    EXPECT_EQ(Log::count("'idle'"), 1);
+    EXPECT_EQ(Log::count("'Run'"), 1);
 }
 
 TEST_F(AnimatorTest, CurvesMoveShowAndColourTheirObjects) {

@@ -21,13 +21,6 @@ struct Lamp : Behaviour<Lamp> {
     }
 };
 
-int linesNaming(const std::string& fragment) {
-    int n = 0;
-    for (const auto& l : Log::lines())
-        if (l.find(fragment) != std::string::npos) ++n;
-    return n;
-}
-
 class MissingReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,7 +34,7 @@ TEST_F(MissingReferenceTest, ReportedOnceNamingTheComponentItsObjectAndTheField)
     auto* lamp = world.create("deskLamp")->AddComponent<Lamp>();
     for (int i = 0; i < 3; ++i) lamp->light();
     EXPECT_EQ(lamp->lit, 0);
-    ASSERT_EQ(linesNaming("bulb"), 1);
+    ASSERT_EQ(Log::count("bulb"), 1);
     EXPECT_TRUE(Log::contains("Lamp on 'deskLamp': bulb is missing"));
 }
 
@@ -52,8 +45,8 @@ TEST_F(MissingReferenceTest, EachComponentAndEachNameHasItsOwnReport) {
     b->light();
     a->need(false, "cord");
     a->need(false, "cord");
-    EXPECT_EQ(linesNaming("bulb is missing"), 2);
-    EXPECT_EQ(linesNaming("cord is missing"), 1);
+    EXPECT_EQ(Log::count("bulb is missing"), 2);
+    EXPECT_EQ(Log::count("cord is missing"), 1);
 }
 
 TEST_F(MissingReferenceTest, AReferenceWhoseObjectWasDestroyedCountsAsMissing) {
@@ -68,7 +61,7 @@ TEST_F(MissingReferenceTest, AReferenceWhoseObjectWasDestroyedCountsAsMissing) {
     world.step(1.0 / 60);
     lamp->light();
     EXPECT_EQ(lamp->lit, 1);
-    EXPECT_EQ(linesNaming("bulb is missing"), 1);
+    EXPECT_EQ(Log::count("bulb is missing"), 1);
 }
 
 } // namespace
