@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/cctv/CctvRig.h"
+#include "tests/support/CaseName.h"
 
 using cctv_test::Rig;
 
@@ -27,12 +28,14 @@ struct Ready : Rig {
 };
 
 struct Placing {
+    const char* name;
     int asked;
     int drawn;     // queued for the draw the rule makes, if any
     int expected;  // 8: the doors
 };
 
 class VorlanPlacing : public ::testing::TestWithParam<Placing> {};
+using testing_support::PrintTo;
 
 } // namespace
 
@@ -54,8 +57,11 @@ TEST_P(VorlanPlacing, PlacesHimInOneRoomOrAtOneDoor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CCTV, VorlanPlacing,
-                         ::testing::Values(Placing{-3, 0, 0}, Placing{0, 0, 0}, Placing{5, 0, 5}, Placing{7, 0, 7},
-                                           Placing{8, 0, 8}, Placing{8, 1, 8}, Placing{9, 6, 6}, Placing{40, 2, 2}));
+                         ::testing::Values(Placing{"belowTheFirstRoom", -3, 0, 0}, Placing{"firstRoom", 0, 0, 0},
+                                           Placing{"middleRoom", 5, 0, 5}, Placing{"lastRoom", 7, 0, 7},
+                                           Placing{"doors_door0", 8, 0, 8}, Placing{"doors_door1", 8, 1, 8},
+                                           Placing{"pastTheDoors_room6", 9, 6, 6}, Placing{"farPastTheDoors_room2", 40, 2, 2}),
+                         testing_support::ByName{});
 
 TEST(Vorlan, PlacingInARoomLeavesTheDoorFiguresAlone) {
     Ready rig;
