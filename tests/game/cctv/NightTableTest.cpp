@@ -20,8 +20,8 @@ constexpr float kFullReserve = 100.0f;     // power units at the start of a nigh
 
 struct Office {
     int saved = 1;
-    std::optional<int> custom;  // the custom-night office, with this choice stored (or none)
-    bool customOffice = false;
+    std::optional<int> custom;  // the custom-night office, with this choice stored
+    bool customOffice = false;  // the custom-night office with nothing chosen yet
     bool bonus = false;
 };
 
@@ -77,7 +77,7 @@ Night story(int night) { return play({.saved = night}); }
 
 } // namespace
 
-// His pace, the bars and the power of each story night, as the night book gives them.
+// His pace, the bars and the power, story night by story night.
 TEST(CCTV, EachStoryNightSetsHisPaceTheBarsAndThePower) {
     constexpr float kScene = -1.0f;
     struct Row {
