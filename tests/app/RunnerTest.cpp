@@ -128,8 +128,8 @@ struct QueuedWait {
 class RunnerRandom : public RunnerTest, public ::testing::WithParamInterface<QueuedWait> {};
 
 TEST_P(RunnerRandom, QueuedDrawsDecideTheVorlansWalkAndWait) {
-    std::string script = std::string("random int 7*60\nrandom real ") + GetParam().real +
-                         "*60\npref set save int 6\nload 2\nwait 23.5\nexpect active vorlanAtDoors1 false\n"
+    std::string script = std::string("random int 7*500\nrandom real ") + GetParam().real +
+                         "*500\npref set save int 6\nload 2\nwait 23.5\nexpect active vorlanAtDoors1 false\n"
                          "until active vorlanAtDoors1 true 1\nwait 5.5\nexpect pref deathCount " +
                          (GetParam().deadAfterFiveAndAHalf ? "1" : "absent") + "\n";
     Result r = run(data() + " --script -", script);
