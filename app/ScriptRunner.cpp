@@ -42,6 +42,9 @@ std::string prefValue(eng::PrefStore& p, const std::string& key) {
 // The clock's seconds per hour, as the office registers it.
 constexpr const char* kSecondsPerHour = "office.secondsPerHour";
 
+// Frames of the fixed step that cover at least S seconds.
+long long framesFor(double seconds, double fps) { return static_cast<long long>(std::ceil(seconds * fps - 1e-6)); }
+
 bool sameValue(const std::string& seen, const std::string& wanted) {
     double a = 0, b = 0;
     return asNumber(seen, a) && asNumber(wanted, b) ? std::fabs(a - b) <= 0.0001 : seen == wanted;
@@ -124,7 +127,7 @@ int ScriptRunner::run(const Script& script) {
         eng::Vec2 at;
         switch (l.op) {
         case ScriptLine::Op::Wait:
-            frames(static_cast<long long>(std::ceil(l.number * fps - 1e-6)));
+            frames(framesFor(l.number, fps));
             break;
         case ScriptLine::Op::Frames:
             frames(static_cast<long long>(l.number));
@@ -199,7 +202,7 @@ int ScriptRunner::run(const Script& script) {
         }
         case ScriptLine::Op::Until: {
             // An object that does not exist yet (a scene still to load) is only not there yet.
-            long long limit = static_cast<long long>(std::ceil(l.number * fps - 1e-6));
+            long long limit = framesFor(l.number, fps);
             std::optional<std::string> v;
             for (long long n = 0;; ++n) {
                 error.clear();
