@@ -66,7 +66,6 @@ TEST(CameraView, ADisabledCameraSilencesTheRoomListener) {
 TEST(CameraView, TheFirstNightPlaysOnlyTheFirstFourClipsLaterNightsAll) {
     for (int level : {1, 2}) {
         Rig rig(1);
-        rig.world.random().seed(7);
         rig.frames(1);
         rig.cctv->day = level;
         CameraView* view = rig.rooms[0].view;

@@ -103,19 +103,19 @@ TEST(Vorlan, TheStepDrawCoversEveryValueOfItsRange) {
     // Level 1: six values, -2 to 3; level 5: ten, -2 to 7.
     for (int level : {1, 5}) {
         Ready rig;
-        rig.world.random().seed(11);
         rig.cctv->day = level;
         int back = 0, stay = 0, forward = 0;
-        for (int i = 0; i < 3000; ++i) {
+        // Enough steps that any seed lands within the bounds (about five deviations).
+        for (int i = 0; i < 40000; ++i) {
             rig.cctv->vorlanPosition = 3;
             rig.cctv->MoveVorlanRandomly();
             int p = rig.cctv->vorlanPosition;
             (p == 2 ? back : p == 3 ? stay : forward)++;
         }
-        const double n = 3000.0, values = level + 5;
-        EXPECT_NEAR(back / n, 2 / values, 0.03) << "level " << level;
-        EXPECT_NEAR(stay / n, 1 / values, 0.03) << "level " << level;
-        EXPECT_NEAR(forward / n, (level + 2) / values, 0.03) << "level " << level;
+        const double n = 40000.0, values = level + 5;
+        EXPECT_NEAR(back / n, 2 / values, 0.012) << "level " << level;
+        EXPECT_NEAR(stay / n, 1 / values, 0.012) << "level " << level;
+        EXPECT_NEAR(forward / n, (level + 2) / values, 0.012) << "level " << level;
     }
 }
 
@@ -206,7 +206,6 @@ TEST(Vorlan, BothDeliveriesInEitherOrderSendHimBackUnseen) {
 
 TEST(Vorlan, TheWithdrawalRoomIsThreeFourOrFive) {
     Ready rig;
-    rig.world.random().seed(5);
     bool seen[8] = {};
     for (int i = 0; i < 60; ++i) {
         toTheDoors(rig, 0.5f);
