@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tunables.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,13 @@ constexpr float kPowerOutGrace = 5.0f;
 constexpr int kSaveAfterLastStoryNight = 6;
 
 } // namespace
+
+void EnergyGG::Awake() {
+    // The headless runner's `hour` line sets the clock by this name, in every office alike.
+    eng::Tunables::in(world()).add("office.secondsPerHour", this, [this](float s) { speed_am = s; });
+}
+
+void EnergyGG::OnDestroy() { eng::Tunables::in(world()).remove(this); }
 
 void EnergyGG::Update() {
     float dt = eng::Time::deltaTime();

@@ -51,7 +51,9 @@ public:
     void trueEnergy();
     void romUpdate();
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     eng::Routine LoadMenu();

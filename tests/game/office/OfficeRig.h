@@ -23,6 +23,7 @@
 #include "game/office/deathScream.h"
 #include "game/office/lookTimer.h"
 #include "game/office/sound_Stop.h"
+#include "tests/support/TestSeed.h"
 
 namespace office_test {
 
@@ -59,6 +60,7 @@ public:
     Rig() {
         eng::Log::setEcho(false);
         eng::Log::clear();
+        world.random().seed(testing_support::testSeed());
 
         eng::GameObject* desk = world.create("CCTV");
         cctv = desk->AddComponent<CCTV>();
