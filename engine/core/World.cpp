@@ -18,7 +18,17 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+    // The engine's own services exist from the start, so they go last and in a steady order:
+    // everything made later (subsystems, the device's pieces) may still use them while going.
+    prefs();
+    audio();
+    platform();
+    ads();
+    input();
+    pointer();
+}
 
 World::~World() {
     World* saved = g_current;

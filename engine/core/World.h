@@ -121,8 +121,9 @@ public:
     Scheduler& scheduler() { return scheduler_; }
 
     // --- services
-    // Every service is held one way: made on first use with its headless default, and
-    // replaced whole by whoever has a better one (the window device, the app, a test):
+    // Every service is held one way: made on first use with its headless default (the
+    // engine's own ones as the world is made), and replaced whole by whoever has a better one
+    // (the window device, the app, a test):
     //     world.setService<Platform>(std::make_unique<SdlPlatform>());
     // A service that is a Subsystem also takes part in the frame, in the order first made.
     template <class T>
