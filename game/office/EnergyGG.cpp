@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tunables.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
@@ -33,10 +34,15 @@ constexpr int kSaveAfterLastStoryNight = 6;
 
 } // namespace
 
-void EnergyGG::Awake() { instance = this; }
+void EnergyGG::Awake() {
+    instance = this;
+    // The headless runner's `hour` line sets the clock by this name, in every office alike.
+    eng::Tunables::in(world()).add("office.secondsPerHour", this, [this](float s) { speed_am = s; });
+}
 
 void EnergyGG::OnDestroy() {
     if (instance == this) instance = nullptr;
+    eng::Tunables::in(world()).remove(this);
 }
 
 void EnergyGG::Update() {

@@ -14,6 +14,7 @@
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
 }
 
 struct WinCase {
+    const char* name;
     int scene;
     int saved;          // 0: nothing stored
     int savedAfter;
@@ -149,6 +151,7 @@ struct WinCase {
 };
 
 class OfficeWin : public OfficeNight, public ::testing::WithParamInterface<WinCase> {};
+using testing_support::PrintTo;
 
 // A night shortened to 2 s an hour: reaching 6 wins, and 10 s later the next scene loads.
 TEST_P(OfficeWin, ReachingSixWinsAndMovesOn) {
@@ -180,11 +183,12 @@ TEST_P(OfficeWin, ReachingSixWinsAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, OfficeWin,
-                         ::testing::Values(WinCase{kFirstNight, 0, 2, kMenu},   // a fresh store plays night 1
-                                           WinCase{kOffice, 4, 5, kMenu},
-                                           WinCase{kOffice, 5, 6, kEnding},   // the last story night
-                                           WinCase{kOffice, 6, 7, kMenu},     // the extra night
-                                           WinCase{kCustom, 3, 3, kMenu},     // custom: "save" stays
-                                           WinCase{kCustom, 6, 6, kEnding}));
+                         ::testing::Values(WinCase{"freshStoreNight1", kFirstNight, 0, 2, kMenu},
+                                           WinCase{"storyNight4", kOffice, 4, 5, kMenu},
+                                           WinCase{"lastStoryNight5", kOffice, 5, 6, kEnding},
+                                           WinCase{"extraNight6", kOffice, 6, 7, kMenu},
+                                           WinCase{"customNight3_saveStays", kCustom, 3, 3, kMenu},
+                                           WinCase{"customNightAfterTheStory", kCustom, 6, 6, kEnding}),
+                         testing_support::ByName{});
 
 } // namespace

@@ -4,11 +4,14 @@
 
 #include "NavTestKit.h"
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace nav_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 TEST(NavMeshAgentTest, WalksAroundAnObstacleToItsDestination) {
     World w;
@@ -114,7 +117,7 @@ TEST_P(RetargetTest, DestinationChangesAreAskedForOnlyWhenTheyAreNoticeable) {
 
 INSTANTIATE_TEST_SUITE_P(Shifts, RetargetTest,
                          ::testing::Values(RetargetCase{"small", 0.6f, false}, RetargetCase{"large", 3.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 TEST(NavMeshAgentTest, MovingTheObjectByHandPutsTheAgentThere) {
     World w;

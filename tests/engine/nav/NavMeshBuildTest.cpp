@@ -2,11 +2,14 @@
 
 #include "NavTestKit.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace nav_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 TEST(NavMeshBuildTest, SceneLoadBuildsTheMeshFromStaticSolidColliders) {
     World w;
@@ -75,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftOutCase{"movingBody", [](GameObject* o) { o->AddComponent<Rigidbody>(); }},
                       LeftOutCase{"disabled", [](GameObject* o) { o->GetComponent<BoxCollider>()->setEnabled(false); }},
                       LeftOutCase{"hidden", [](GameObject* o) { o->SetActive(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByName{});
 
 TEST(NavMeshBuildTest, NoGeometryMeansNoMeshAndAgentsStayPut) {
     World w;

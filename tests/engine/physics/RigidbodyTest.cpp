@@ -6,11 +6,14 @@
 #include "PhysicsTestKit.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace phys_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 struct PushCase {
     const char* name;
@@ -40,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                                            PushCase{"impulse", ForceMode::Impulse, 10, 2, 5},
                                            PushCase{"velocity", ForceMode::VelocityChange, 7, 3, 7},
                                            PushCase{"acceleration", ForceMode::Acceleration, 100, 3, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 TEST(ProjectileTest, FliesFallsAndHitsTheWallOnce) {
     World w;

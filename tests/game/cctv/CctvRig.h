@@ -22,6 +22,7 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
+#include "tests/support/TestSeed.h"
 
 namespace cctv_test {
 
@@ -63,6 +64,7 @@ public:
     explicit Rig(int roomCount = 8) {
         eng::Log::setEcho(false);
         eng::Log::clear();
+        world.random().seed(testing_support::testSeed());
 
         eng::GameObject* power = world.create("EnergyGG");
         energy = power->AddComponent<EnergyGG>();

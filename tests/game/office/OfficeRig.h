@@ -22,6 +22,7 @@
 #include "game/office/deathScream.h"
 #include "game/office/lookTimer.h"
 #include "game/office/sound_Stop.h"
+#include "tests/support/TestSeed.h"
 
 namespace office_test {
 
@@ -58,6 +59,7 @@ public:
     Rig() {
         eng::Log::setEcho(false);
         eng::Log::clear();
+        world.random().seed(testing_support::testSeed());
 
         eng::GameObject* desk = world.create("CCTV");
         cctv = desk->AddComponent<CCTV>();

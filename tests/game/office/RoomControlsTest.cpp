@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/game/office/OfficeRig.h"
+#include "tests/support/CaseName.h"
 
 using office_test::Rig;
 
@@ -20,11 +21,13 @@ std::vector<bool> expectedControls(int camPos) {
 }
 
 struct TurnCase {
+    const char* name;
     bool right;
     std::vector<int> visits;
 };
 
 class ViewTurns : public ::testing::TestWithParam<TurnCase> {};
+using testing_support::PrintTo;
 
 } // namespace
 
@@ -49,7 +52,8 @@ TEST_P(ViewTurns, FourTurnsComeBackToFrontShowingExactlyTheFacingsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomControls, ViewTurns,
-                         ::testing::Values(TurnCase{false, {-1, -2, 1, 0}}, TurnCase{true, {1, 2, -1, 0}}));
+                         ::testing::Values(TurnCase{"left", false, {-1, -2, 1, 0}}, TurnCase{"right", true, {1, 2, -1, 0}}),
+                         testing_support::ByName{});
 
 TEST(ViewTurns, ASecondTurnWithinTheLockIsIgnored) {
     Rig rig;
