@@ -75,9 +75,18 @@ void World::wake(Component* c) {
     if (c->destroyed_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        c->engineAwake();
         c->Awake();
     }
     if (c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy()) c->OnEnable();
+}
+
+void World::retire(Component* c) {
+    if (c->awoken_) {
+        c->OnDestroy();
+        c->engineDestroyed();
+    }
+    c->destroyed_ = true;
 }
 
 void World::activate(GameObject* o) {
@@ -195,8 +204,7 @@ void World::destroyNow(GameObject* o) {
     for (auto& c : o->components_) {
         Component* comp = c.get();
         if (comp->destroyed_) continue;
-        if (comp->awoken_) comp->OnDestroy();
-        comp->destroyed_ = true;
+        retire(comp);
     }
     o->destroyPending_ = true;
     o->removed_ = true;
@@ -220,8 +228,7 @@ void World::processDestroys() {
             if (c->destroyed_) continue;
             scheduler_.stopAll(c);
             if (c->owner_->activeInHierarchy() && c->awoken_ && c->enabled_) c->OnDisable();
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
+            retire(c);
             needsCompact_ = true;
         }
         auto objs = std::move(pendingObjectDestroys_);

@@ -179,6 +179,7 @@ private:
     void activate(GameObject* o);       // it just became active in the hierarchy
     void deactivate(GameObject* o);     // it just became inactive
     void wake(Component* c);            // Awake then OnEnable, as the object is active
+    void retire(Component* c);          // OnDestroy (if it woke), then it counts as destroyed
     void destroyNow(GameObject* o);
     void processDestroys();
     void performLoad(int index);

@@ -144,6 +144,7 @@ public:
             }
             for (int c = 0; c < 6; ++c) r.view->clips.push_back(clip("room" + n + "_" + std::to_string(c)));
             auto* button = world.create("ToggleCamera" + n, desk)->AddComponent<eng::Animator>();
+            button->addParameter(CCTV::kCam);
             cctv->buttons.push_back(button);
             cctv->cameras.push_back(r.view);
             rooms.push_back(r);

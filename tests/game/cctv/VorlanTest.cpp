@@ -1,6 +1,7 @@
 // The Vorlan: where he is placed, how he steps, his wait at the doors and how it ends.
 #include <gtest/gtest.h>
 
+#include "game/PrefKeys.h"
 #include "tests/game/cctv/CctvRig.h"
 #include "tests/support/CaseName.h"
 
@@ -11,7 +12,7 @@ namespace {
 // A rig one frame in, the night set up (night 1, level 1), before his appearance.
 struct Ready : Rig {
     explicit Ready(int rooms = 8, int night = 1) : Rig(rooms) {
-        world.prefs().setInt("save", night);
+        world.prefs().setInt(pref::kSave, night);
         frames(1);
     }
     void place(int v) { cctv->VorlanPosition(v); }
@@ -264,7 +265,7 @@ TEST(Vorlan, OneDeliveryOrTheSameOneTwiceEndsInTheKill) {
         EXPECT_FALSE(rig.death->dying());
         rig.seconds(0.2);
         EXPECT_TRUE(rig.death->dying()) << deliveries << " deliveries";
-        EXPECT_EQ(rig.world.prefs().getInt("deathCount", 0), 1);
+        EXPECT_EQ(rig.world.prefs().getInt(pref::kDeathCount, 0), 1);
         EXPECT_FALSE(rig.cctv->allowAIMovement);
         EXPECT_EQ(rig.doorsShown(), 0);
     }
@@ -284,7 +285,7 @@ TEST(Vorlan, TheKillStopsEverySequenceOfTheDeskAndHappensOnce) {
     EXPECT_FALSE(rig.cctv->allowInteractions);  // the stopped opening left it so
 
     rig.cctv->deathGG();
-    EXPECT_EQ(rig.world.prefs().getInt("deathCount", 0), 1);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kDeathCount, 0), 1);
 }
 
 TEST(Vorlan, AKillAtTheDoorsClearsTheDefenceModeFirstSoTheOfficeScreamerShows) {
@@ -298,7 +299,7 @@ TEST(Vorlan, AKillAtTheDoorsClearsTheDefenceModeFirstSoTheOfficeScreamerShows) {
     EXPECT_FALSE(defence->scream2);
     EXPECT_TRUE(rig.screamers[static_cast<std::size_t>(rig.death->x)]->activeSelf());
     EXPECT_FALSE(rig.streetScreamers[static_cast<std::size_t>(rig.death->x)]->activeSelf());
-    EXPECT_EQ(rig.world.prefs().getInt("deathCount", 0), 1);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kDeathCount, 0), 1);
 }
 
 TEST(Vorlan, WithoutTheDefenceModeItsFlagReadsFalse) {

@@ -45,7 +45,7 @@ TEST_P(ViewTurns, FourTurnsComeBackToFrontShowingExactlyTheFacingsControl) {
             rig.rc->OnLeftButtonClick();
         }
         EXPECT_EQ(rig.rc->camPos, expected);
-        EXPECT_EQ(rig.rc->cameraAnimator->GetInteger("CamRotate"), expected);
+        EXPECT_EQ(rig.rc->cameraAnimator->GetInteger(RoomControls::kCamRotate), expected);
         EXPECT_EQ(controlsShown(rig), expectedControls(expected)) << "at " << expected;
         rig.seconds(0.5);
     }
@@ -147,14 +147,14 @@ TEST(Monitor, RaisingPlaysOpenTVUnlessThePowerIsOut) {
     Rig rig;
     rig.frames(1);
     rig.rc->OnOpenTVClick();
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Open-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kOpenTV);
     EXPECT_EQ(rig.played("aud_error"), 0);
 
     rig.rc->OnCloseTVClick();
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kCloseTV);
     rig.energy->no_energy = true;
     rig.rc->OnOpenTVClick();
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kCloseTV);
     EXPECT_EQ(rig.played("aud_error"), 1);
 }
 
