@@ -121,16 +121,16 @@ float Animator::stateLength(std::string_view state) const {
 }
 
 void Animator::OnEnable() {
-    world().ensureSubsystem<AnimationSystem>().add(this);
+    world().service<AnimationSystem>().add(this);
     if (current_.empty()) enterDefault();
 }
 
 void Animator::OnDisable() {
-    if (auto* s = world().subsystem<AnimationSystem>()) s->remove(this);
+    if (auto* s = world().findService<AnimationSystem>()) s->remove(this);
 }
 
 void Animator::OnDestroy() {
-    if (auto* s = world().subsystem<AnimationSystem>()) s->remove(this);
+    if (auto* s = world().findService<AnimationSystem>()) s->remove(this);
 }
 
 bool Animator::conditionsHold(const AnimatorTransition& t) const {

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-Tunables& Tunables::in(World& world) { return world.ensureSubsystem<Tunables>(); }
+Tunables& Tunables::in(World& world) { return world.service<Tunables>(); }
 
 void Tunables::add(const std::string& name, const void* owner, Setter set) {
     if (!set) return;

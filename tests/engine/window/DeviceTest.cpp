@@ -58,7 +58,7 @@ TEST_P(WindowLeavingTheApp, WritesTheStoreHoldsStillAndRestoresTheGameAsItWas) {
     const Leaving& l = GetParam();
     auto file = storeFile();
     std::filesystem::remove(file);
-    world->setPrefs(PrefStore::open(file));
+    world->setService<eng::PrefStore>(PrefStore::open(file));
     GameObject* cam = world->create("cam");
     cam->AddComponent<Camera>();
     ASSERT_TRUE(frame());

@@ -111,7 +111,7 @@ struct WalkIn {
 class LoadLevelTrigZone : public SceneChangeTest, public ::testing::WithParamInterface<WalkIn> {};
 
 TEST_P(LoadLevelTrigZone, LoadsOnlyForThePlayersBody) {
-    game.world.ensureSubsystem<eng::PhysicsWorld>().setGravity({0, 0, 0});
+    game.world.service<eng::PhysicsWorld>().setGravity({0, 0, 0});
     holder->transform.localPosition = {0, 0, 0};
     auto* zone = holder->AddComponent<eng::BoxCollider>();
     zone->size = {2, 2, 2};
