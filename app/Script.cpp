@@ -40,6 +40,8 @@ bool integer(const std::string& s, long long& v) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+bool int32(const std::string& s, long long& v) { return integer(s, v) && v >= INT32_MIN && v <= INT32_MAX; }
+
 bool subjectTakesArgument(const std::string& k) {
     return k == "active" || k == "text" || k == "fill" || k == "interactable" || k == "pref";
 }
@@ -101,7 +103,7 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
                 double d = 0;
                 long long n = 0;
                 if (l.kind == "int") {
-                    if (!integer(l.value, n) || n < INT32_MIN || n > INT32_MAX) return fail("'" + l.value + "' is not a 32-bit whole number");
+                    if (!int32(l.value, n)) return fail("'" + l.value + "' is not a 32-bit whole number");
                 } else if (l.kind == "float") {
                     if (!number(l.value, d)) return fail("'" + l.value + "' is not a number");
                 } else if (l.kind != "text") {
@@ -118,22 +120,60 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
             } else {
                 return fail("pref takes set, delete or clear");
             }
-        } else if (cmd == "print" || cmd == "expect") {
-            bool expect = cmd == "expect";
+        } else if (cmd == "print" || cmd == "expect" || cmd == "until") {
+            bool print = cmd == "print";
+            bool until = cmd == "until";
             auto w = words(text, 3);
             if (w.size() < 2) return fail(cmd + " needs what to look at");
-            l.op = expect ? ScriptLine::Op::Expect : ScriptLine::Op::Print;
+            l.op = print ? ScriptLine::Op::Print : until ? ScriptLine::Op::Until : ScriptLine::Op::Expect;
             l.kind = w[1];
             if (l.kind != "scene" && !subjectTakesArgument(l.kind))
                 return fail("cannot " + cmd + " '" + l.kind + "': use scene, active, text, fill, interactable or pref");
-            std::size_t want = (subjectTakesArgument(l.kind) ? 3 : 2) + (expect ? 1 : 0);
+            std::size_t want = (subjectTakesArgument(l.kind) ? 3 : 2) + (print ? 0 : 1);
             auto a = words(text, want);
-            if (a.size() != want) {
+            std::string limit;
+            if (until && a.size() == want) {
+                // The time limit is the last word; the value is what stands before it.
+                std::string& rest = a.back();
+                std::size_t cut = rest.find_last_of(" \t");
+                if (cut != std::string::npos) {
+                    limit = rest.substr(cut + 1);
+                    rest = rest.substr(0, rest.find_last_not_of(" \t", cut) + 1);
+                }
+            }
+            if (a.size() != want || (until && limit.empty())) {
                 return fail(cmd + " " + l.kind + " takes " + (subjectTakesArgument(l.kind) ? "a path or key" : "nothing") +
-                            (expect ? " and a value" : ""));
+                            (print ? "" : " and a value") + (until ? " and the seconds to wait at most" : ""));
             }
             if (subjectTakesArgument(l.kind)) l.path = a[2];
-            if (expect) l.value = a[want - 1];
+            if (!print) l.value = a[want - 1];
+            if (until && (!number(limit, l.number) || l.number < 0))
+                return fail("until takes the seconds to wait at most, a number of 0 or more, not '" + limit + "'");
+        } else if (cmd == "random") {
+            auto w = words(text, 1000);
+            if (w.size() < 3 || (w[1] != "int" && w[1] != "real"))
+                return fail("random takes int or real and the draws to queue: random int N, random real X");
+            l.op = ScriptLine::Op::Random;
+            l.kind = w[1];
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                // VALUE*COUNT queues the same draw COUNT times.
+                std::string draw = w[i];
+                long long times = 1;
+                if (std::size_t star = draw.find('*'); star != std::string::npos) {
+                    if (!integer(draw.substr(star + 1), times) || times < 1 || times > 100000)
+                        return fail("'" + draw + "': the count after * must be a whole number from 1 to 100000");
+                    draw.resize(star);
+                }
+                double d = 0;
+                long long n = 0;
+                if (l.kind == "int") {
+                    if (!int32(draw, n)) return fail("'" + draw + "' is not a 32-bit whole number");
+                    d = static_cast<double>(n);
+                } else if (!number(draw, d)) {
+                    return fail("'" + draw + "' is not a number");
+                }
+                l.draws.insert(l.draws.end(), static_cast<std::size_t>(times), d);
+            }
         } else if (cmd == "hour") {
             auto w = words(text, 3);
             double v = 0;

@@ -12,14 +12,15 @@ namespace app {
 
 // One checked line of a script.
 struct ScriptLine {
-    enum class Op { Wait, Frames, Tap, Press, Release, Drag, Load, PrefSet, PrefDelete, PrefClear, Print, Expect, Screenshot, Hour };
+    enum class Op { Wait, Frames, Tap, Press, Release, Drag, Load, PrefSet, PrefDelete, PrefClear, Print, Expect, Until, Random, Screenshot, Hour };
     Op op = Op::Wait;
     int line = 0;
-    double number = 0;        // wait seconds, frames, load index, seconds per clock hour
+    double number = 0;        // wait seconds, frames, load index, seconds per clock hour, until's time limit
     std::string path;         // tap/press/release/drag target, pref key, what's argument, screenshot file
     double dx = 0, dy = 0;    // drag
-    std::string kind;         // pref set kind; print/expect subject (scene, active, text, fill, interactable, pref)
-    std::string value;        // pref set value, expect value
+    std::string kind;         // pref set kind; print/expect/until subject (scene, active, ...); random int|real
+    std::string value;        // pref set value, expect/until value
+    std::vector<double> draws;  // random: the queued draws in order
 };
 
 struct Script {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/Session.h"
+#include "engine/core/Tunables.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/office/EnergyGG.h"
 
 namespace app {
 namespace {
@@ -39,13 +39,22 @@ std::string prefValue(eng::PrefStore& p, const std::string& key) {
     return p.getString(key);
 }
 
+// The clock's seconds per hour, as the office registers it.
+constexpr const char* kSecondsPerHour = "office.secondsPerHour";
+
+// Frames of the fixed step that cover at least S seconds.
+long long framesFor(double seconds, double fps) { return static_cast<long long>(std::ceil(seconds * fps - 1e-6)); }
+
+bool sameValue(const std::string& seen, const std::string& wanted) {
+    double a = 0, b = 0;
+    return asNumber(seen, a) && asNumber(wanted, b) ? std::fabs(a - b) <= 0.0001 : seen == wanted;
+}
+
 } // namespace
 
 bool ScriptRunner::frames(long long n) {
     double dt = 1.0 / session_.options().fps;
     for (long long i = 0; i < n; ++i) {
-        // Applied every frame so that an office loaded later runs on the same clock.
-        if (hourSeconds_ > 0 && EnergyGG::instance) EnergyGG::instance->speed_am = hourSeconds_;
         if (!session_.frame(dt)) {
             closed_ = true;
             return false;
@@ -106,6 +115,8 @@ std::optional<std::string> ScriptRunner::look(const ScriptLine& l, std::string& 
 int ScriptRunner::run(const Script& script) {
     eng::World& w = session_.world();
     double fps = session_.options().fps;
+    // The first line sees the first scene started, as a player does.
+    frames(1);
     for (const ScriptLine& l : script.lines) {
         if (closed_) return 0;
         auto fail = [&](const std::string& msg) {
@@ -116,7 +127,7 @@ int ScriptRunner::run(const Script& script) {
         eng::Vec2 at;
         switch (l.op) {
         case ScriptLine::Op::Wait:
-            frames(static_cast<long long>(std::ceil(l.number * fps - 1e-6)));
+            frames(framesFor(l.number, fps));
             break;
         case ScriptLine::Op::Frames:
             frames(static_cast<long long>(l.number));
@@ -186,14 +197,36 @@ int ScriptRunner::run(const Script& script) {
         case ScriptLine::Op::Expect: {
             auto v = look(l, error);
             if (!v) return fail(error);
-            double a = 0, b = 0;
-            bool same = asNumber(*v, a) && asNumber(l.value, b) ? std::fabs(a - b) <= 0.0001 : *v == l.value;
-            if (!same) return fail("expected " + l.value + ", got " + *v);
+            if (!sameValue(*v, l.value)) return fail("expected " + l.value + ", got " + *v);
             break;
         }
+        case ScriptLine::Op::Until: {
+            // An object that does not exist yet (a scene still to load) is only not there yet.
+            long long limit = framesFor(l.number, fps);
+            std::optional<std::string> v;
+            for (long long n = 0;; ++n) {
+                error.clear();
+                v = look(l, error);
+                if (v && sameValue(*v, l.value)) break;
+                if (n == limit) {
+                    std::string timedOut = " (timed out after " + formatNumber(l.number) + " s)";
+                    if (!v) return fail(error + timedOut);
+                    return fail("expected " + l.value + ", got " + *v + timedOut);
+                }
+                if (!frames(1)) return 0;
+            }
+            break;
+        }
+        case ScriptLine::Op::Random:
+            for (double d : l.draws) {
+                if (l.kind == "int")
+                    w.random().queueInt(static_cast<int>(d));
+                else
+                    w.random().queueFloat(static_cast<float>(d));
+            }
+            break;
         case ScriptLine::Op::Hour:
-            hourSeconds_ = static_cast<float>(l.number);
-            if (EnergyGG::instance) EnergyGG::instance->speed_am = hourSeconds_;
+            eng::Tunables::in(w).set(kSecondsPerHour, static_cast<float>(l.number));
             break;
         case ScriptLine::Op::Screenshot: {
             eng::Device* d = session_.device();

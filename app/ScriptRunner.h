@@ -30,7 +30,6 @@ private:
     std::map<std::string, std::pair<int, eng::Vec2>> held_;  // path -> finger, position
     int nextFinger_ = 100;
     bool closed_ = false;
-    float hourSeconds_ = 0;  // 0: the office keeps its own clock
 };
 
 } // namespace app

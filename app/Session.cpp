@@ -40,9 +40,9 @@ bool Session::start(std::string& error) {
     if (ec) {
         eng::Log::line("Cannot create the data folder " + dataDir_.string() + " (" + ec.message() +
                        "); progress will not be kept this run");
-        world_.setPrefs(eng::PrefStore::memory());
+        world_.setService<eng::PrefStore>(eng::PrefStore::memory());
     } else {
-        world_.setPrefs(eng::PrefStore::open(dataDir_ / "prefs.db"));
+        world_.setService<eng::PrefStore>(eng::PrefStore::open(dataDir_ / "prefs.db"));
     }
     world_.random().seed(options_.seed.value_or(1));
     if (options_.window) world_.setScreenSize(options_.window->width, options_.window->height);

@@ -29,7 +29,7 @@ void BM_BuildArenaMesh(benchmark::State& state) {
     Log::setEcho(false);
     World w;
     arena(w);
-    auto& nav = w.ensureSubsystem<NavWorld>();
+    auto& nav = w.service<NavWorld>();
     for (auto _ : state) benchmark::DoNotOptimize(nav.build(w));
     state.counters["polygons"] = nav.polygonCount();
 }

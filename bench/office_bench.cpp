@@ -42,7 +42,7 @@ bool tap(eng::World& world, const std::string& path) {
 bool enterOffice(eng::World& world, bool monitorUp, std::string& error) {
     scenes::registerAll(world.scenes());
     // A second night, as the menu would continue it; nothing is written to the player's store.
-    world.setPrefs(eng::PrefStore::memory());
+    world.setService<eng::PrefStore>(eng::PrefStore::memory());
     world.prefs().setInt("save", 2);
     world.loadSceneNow(kOffice);
     world.step(kStep);

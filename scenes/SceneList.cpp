@@ -1,21 +1,31 @@
 #include "scenes/SceneList.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
+#include "game/SceneIds.h"
 #include "scenes/ending/EndingScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/office/OfficeScene.h"
 
 namespace scenes {
 
+namespace {
+void add(eng::SceneRegistry& registry, SceneId id, std::function<void(eng::World&)> build) {
+    registry.add(id.index, id.name, std::move(build));
+}
+} // namespace
+
 // Build indices are the game's scene numbers; the names are what the pause menu reloads by.
 void registerAll(eng::SceneRegistry& registry) {
-    registry.add(0, "Menu", [](eng::World& w) { buildMenu(w); });
+    add(registry, scene::kMenu, [](eng::World& w) { buildMenu(w); });
     // A new story starts in the same office as the later nights for now.
-    registry.add(1, "FirstNight", [](eng::World& w) { buildOffice(w, false); });
-    registry.add(2, "Office", [](eng::World& w) { buildOffice(w, false); });
-    registry.add(3, "CustomNight", [](eng::World& w) { buildOffice(w, true); });
-    registry.add(4, "Ending", [](eng::World& w) { buildEnding(w); });
+    add(registry, scene::kFirstNight, [](eng::World& w) { buildOffice(w, false); });
+    add(registry, scene::kOffice, [](eng::World& w) { buildOffice(w, false); });
+    add(registry, scene::kCustomNight, [](eng::World& w) { buildOffice(w, true); });
+    add(registry, scene::kEnding, [](eng::World& w) { buildEnding(w); });
 }
 
 } // namespace scenes

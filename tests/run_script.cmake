@@ -1,9 +1,20 @@
-# Runs one scripted headless session on a fresh data folder.
+# Runs one scripted headless session on a fresh data folder, on the seed given;
+# NIGHTOFFICE_TEST_SEED in the environment runs it on that seed instead, as for every test.
+if(NOT DEFINED SEED)
+  set(SEED 1)
+endif()
+if(NOT "$ENV{NIGHTOFFICE_TEST_SEED}" STREQUAL "")
+  if("$ENV{NIGHTOFFICE_TEST_SEED}" MATCHES "^[0-9]+$")
+    set(SEED $ENV{NIGHTOFFICE_TEST_SEED})
+  else()
+    message(WARNING "NIGHTOFFICE_TEST_SEED '$ENV{NIGHTOFFICE_TEST_SEED}' is not a seed; running on ${SEED}")
+  endif()
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${BIN} --headless --data-dir ${WORK} --script ${SCRIPT}
+execute_process(COMMAND ${BIN} --headless --seed ${SEED} --data-dir ${WORK} --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "script failed (${rc}):\n${err}")
+  message(FATAL_ERROR "script failed on seed ${SEED} (${rc}):\n${err}")
 endif()

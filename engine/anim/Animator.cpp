@@ -21,32 +21,60 @@ void Animator::addEvent(std::string_view state, float time, EventList action) {
             s.events.push_back({time, std::move(action)});
             return;
         }
-    Log::line("Animator on '" + gameObject()->name + "': no state '" + std::string(state) + "' for an event");
+    reportUnknown("state (for an event)", state);
 }
 
-void Animator::SetBool(std::string_view n, bool v) { params_[std::string(n)] = v ? 1.0f : 0.0f; }
-bool Animator::GetBool(std::string_view n) const {
-    auto it = params_.find(n);
-    return it != params_.end() && it->second != 0.0f;
+void Animator::addParameter(std::string name, float initial) { params_[std::move(name)] = initial; }
+
+void Animator::reportUnknown(std::string_view what, std::string_view name) const {
+    std::string key = std::string(what) + ' ' + std::string(name);
+    if (!reported_.insert(key).second) return;
+    std::string object = gameObject() ? gameObject()->name : std::string("?");
+    Log::line("Animator on '" + object + "': no " + std::string(what) + " '" + std::string(name) + "'");
 }
-void Animator::SetInteger(std::string_view n, int v) { params_[std::string(n)] = static_cast<float>(v); }
-int Animator::GetInteger(std::string_view n) const {
-    auto it = params_.find(n);
-    return it == params_.end() ? 0 : static_cast<int>(it->second);
+
+bool Animator::readByTransition(std::string_view name) const {
+    for (auto& t : transitions)
+        for (auto& c : t.conditions)
+            if (c.parameter == name) return true;
+    return false;
 }
-void Animator::SetFloat(std::string_view n, float v) { params_[std::string(n)] = v; }
+
+float* Animator::param(std::string_view name) {
+    auto it = params_.find(name);
+    if (it != params_.end()) return &it->second;
+    if (readByTransition(name)) return &params_.emplace(std::string(name), 0.0f).first->second;
+    reportUnknown("parameter", name);
+    return nullptr;
+}
+
+const float* Animator::param(std::string_view name) const {
+    static constexpr float kUnset = 0.0f;
+    auto it = params_.find(name);
+    if (it != params_.end()) return &it->second;
+    if (readByTransition(name)) return &kUnset;
+    reportUnknown("parameter", name);
+    return nullptr;
+}
+
+void Animator::SetBool(std::string_view n, bool v) { SetFloat(n, v ? 1.0f : 0.0f); }
+bool Animator::GetBool(std::string_view n) const { return GetFloat(n) != 0.0f; }
+void Animator::SetInteger(std::string_view n, int v) { SetFloat(n, static_cast<float>(v)); }
+int Animator::GetInteger(std::string_view n) const { return static_cast<int>(GetFloat(n)); }
+void Animator::SetFloat(std::string_view n, float v) {
+    if (float* p = param(n)) *p = v;
+}
 float Animator::GetFloat(std::string_view n) const {
-    auto it = params_.find(n);
-    return it == params_.end() ? 0.0f : it->second;
+    const float* p = param(n);
+    return p ? *p : 0.0f;
 }
 void Animator::SetTrigger(std::string_view n) {
-    params_[std::string(n)] = 1.0f;
-    triggerNames_.emplace(n);
+    if (float* p = param(n)) {
+        *p = 1.0f;
+        triggerNames_.emplace(n);
+    }
 }
-void Animator::ResetTrigger(std::string_view n) {
-    auto it = params_.find(n);
-    if (it != params_.end()) it->second = 0.0f;
-}
+void Animator::ResetTrigger(std::string_view n) { SetFloat(n, 0.0f); }
 
 const AnimatorState* Animator::find(std::string_view name) const {
     for (auto& s : states)
@@ -54,16 +82,18 @@ const AnimatorState* Animator::find(std::string_view name) const {
     return nullptr;
 }
 
+const AnimatorState* Animator::stateNamed(std::string_view name, std::string_view use) const {
+    const AnimatorState* s = find(name);
+    if (!s) reportUnknown(use, name);
+    return s;
+}
+
 void Animator::Play(std::string_view state) {
-    if (!find(state)) {
-        Log::line("Animator on '" + gameObject()->name + "': no state '" + std::string(state) + "'");
-        return;
-    }
-    enter(std::string(state));
+    if (stateNamed(state, "state")) enter(std::string(state));
 }
 
 void Animator::enterDefault() {
-    if (!defaultState.empty() && find(defaultState))
+    if (!defaultState.empty() && stateNamed(defaultState, "default state"))
         enter(defaultState);
     else if (!states.empty())
         enter(states.front().name);
@@ -91,21 +121,22 @@ float Animator::stateLength(std::string_view state) const {
 }
 
 void Animator::OnEnable() {
-    world().ensureSubsystem<AnimationSystem>().add(this);
+    world().service<AnimationSystem>().add(this);
     if (current_.empty()) enterDefault();
 }
 
 void Animator::OnDisable() {
-    if (auto* s = world().subsystem<AnimationSystem>()) s->remove(this);
+    if (auto* s = world().findService<AnimationSystem>()) s->remove(this);
 }
 
 void Animator::OnDestroy() {
-    if (auto* s = world().subsystem<AnimationSystem>()) s->remove(this);
+    if (auto* s = world().findService<AnimationSystem>()) s->remove(this);
 }
 
 bool Animator::conditionsHold(const AnimatorTransition& t) const {
     for (auto& c : t.conditions) {
-        float v = GetFloat(c.parameter);
+        auto it = params_.find(c.parameter);
+        float v = it == params_.end() ? 0.0f : it->second;
         bool ok = false;
         switch (c.mode) {
         case AnimatorCondition::Mode::If: ok = v != 0.0f; break;
@@ -167,7 +198,7 @@ void Animator::advance(float dt) {
                 auto it = params_.find(c.parameter);
                 if (it != params_.end() && triggerNames_.count(c.parameter)) it->second = 0.0f;
             }
-        if (find(t.to)) enter(t.to);
+        if (stateNamed(t.to, "state (a transition's target)")) enter(t.to);
         return;
     }
     apply();

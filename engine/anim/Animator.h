@@ -42,6 +42,8 @@ struct AnimatorTransition {
 
 // Named states of keyframe clips, parameters and transitions. Advances in game time
 // after the components' Update; events fire as the clip time passes them.
+// A parameter is known once declared with addParameter or read by a transition; a name it
+// does not know (parameter or state) is reported once per animator and otherwise ignored.
 class Animator : public Behaviour<Animator> {
 public:
     std::vector<AnimatorState> states;
@@ -51,6 +53,7 @@ public:
 
     AnimatorState& addState(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr);
     void addEvent(std::string_view state, float time, EventList action);
+    void addParameter(std::string name, float initial = 0.0f);
 
     void SetBool(std::string_view name, bool v);
     bool GetBool(std::string_view name) const;
@@ -79,6 +82,13 @@ public:
 
 private:
     const AnimatorState* find(std::string_view name) const;
+    // The state by name, reporting an unknown one.
+    const AnimatorState* stateNamed(std::string_view name, std::string_view use) const;
+    // The parameter's slot, or null (reported) for a name it does not know.
+    float* param(std::string_view name);
+    const float* param(std::string_view name) const;
+    bool readByTransition(std::string_view name) const;
+    void reportUnknown(std::string_view what, std::string_view name) const;
     void enter(const std::string& state);
     void enterDefault();
     bool conditionsHold(const AnimatorTransition& t) const;
@@ -86,6 +96,7 @@ private:
     Vec3 eulerOf(GameObject* target);
 
     std::map<std::string, float, std::less<>> params_;
+    mutable std::set<std::string, std::less<>> reported_;
     std::string current_;
     float time_ = 0.0f;
     bool fresh_ = false;  // entered and not yet advanced

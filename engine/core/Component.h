@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -65,9 +67,33 @@ public:
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
 
+    // A reference the scene must set: returns it, or null after one log line naming this
+    // component and `what`, the first time that name is missing here. The caller then does nothing.
+    template <class T>
+    T* need(T* ref, std::string_view what) const {
+        if (!ref) reportMissing(what);
+        return ref;
+    }
+    template <class T>
+    T* need(const Ref<T>& ref, std::string_view what) const {
+        return need(ref.get(), what);
+    }
+    // The same for something the scene must provide that is not one reference (a list entry).
+    bool need(bool present, std::string_view what) const {
+        if (!present) reportMissing(what);
+        return present;
+    }
+
 private:
     friend class GameObject;
     friend class World;
+    // Engine helpers run around the game's own hooks, so a component keeps Awake and
+    // OnDestroy to itself.
+    virtual void engineAwake() {}
+    virtual void engineDestroyed() {}
+    void reportMissing(std::string_view what) const;
+
+    mutable std::vector<std::string> reportedMissing_;
     GameObject* owner_ = nullptr;
     std::shared_ptr<LifeToken> life_;
     bool enabled_ = true;

@@ -26,10 +26,13 @@ const std::vector<std::string>& Log::lines() { return store(); }
 void Log::clear() { store().clear(); }
 void Log::setEcho(bool e) { echo() = e; }
 
-bool Log::contains(std::string_view fragment) {
+bool Log::contains(std::string_view fragment) { return count(fragment) > 0; }
+
+int Log::count(std::string_view fragment) {
+    int n = 0;
     for (const auto& l : store())
-        if (l.find(fragment) != std::string::npos) return true;
-    return false;
+        if (l.find(fragment) != std::string::npos) ++n;
+    return n;
 }
 
 } // namespace eng

@@ -13,6 +13,8 @@ public:
     static void clear();
     static void setEcho(bool echo);
     static bool contains(std::string_view fragment);
+    // How many kept lines hold the fragment (tests check that a report came once).
+    static int count(std::string_view fragment);
 };
 
 } // namespace eng

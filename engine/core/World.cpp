@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,15 +18,16 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World()
-    : prefs_(PrefStore::memory()),
-      audio_(std::make_unique<AudioSystem>()),
-      platform_(std::make_unique<Platform>()),
-      ads_(std::make_unique<AdService>()),
-      input_(std::make_unique<Input>()),
-      previous_(g_current) {
-    pointer_ = std::make_unique<PointerRouter>(*this);
+World::World() : previous_(g_current) {
     g_current = this;
+    // The engine's own services exist from the start, so they go last and in a steady order:
+    // everything made later (subsystems, the device's pieces) may still use them while going.
+    prefs();
+    audio();
+    platform();
+    ads();
+    input();
+    pointer();
 }
 
 World::~World() {
@@ -36,7 +38,7 @@ World::~World() {
     for (GameObject* r : all) destroyNow(r);
     scheduler_.clear();
     objects_.clear();
-    subsystems_.clear();
+    destroyServices();
     g_current = saved == this ? previous_ : saved;
 }
 
@@ -73,9 +75,18 @@ void World::wake(Component* c) {
     if (c->destroyed_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        c->engineAwake();
         c->Awake();
     }
     if (c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy()) c->OnEnable();
+}
+
+void World::retire(Component* c) {
+    if (c->awoken_) {
+        c->OnDestroy();
+        c->engineDestroyed();
+    }
+    c->destroyed_ = true;
 }
 
 void World::activate(GameObject* o) {
@@ -193,8 +204,7 @@ void World::destroyNow(GameObject* o) {
     for (auto& c : o->components_) {
         Component* comp = c.get();
         if (comp->destroyed_) continue;
-        if (comp->awoken_) comp->OnDestroy();
-        comp->destroyed_ = true;
+        retire(comp);
     }
     o->destroyPending_ = true;
     o->removed_ = true;
@@ -218,8 +228,7 @@ void World::processDestroys() {
             if (c->destroyed_) continue;
             scheduler_.stopAll(c);
             if (c->owner_->activeInHierarchy() && c->awoken_ && c->enabled_) c->OnDisable();
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
+            retire(c);
             needsCompact_ = true;
         }
         auto objs = std::move(pendingObjectDestroys_);
@@ -332,7 +341,7 @@ void World::loadSceneNow(int index) {
 void World::performLoad(int index) {
     const SceneInfo* info = scenes_.byIndex(index);
     if (!info) return;
-    pointer_->forget();
+    pointer().forget();
     for (Subsystem* s : subsystemOrder_) s->sceneUnloading(*this);
     std::vector<GameObject*> old;
     for (GameObject* r : roots_)
@@ -385,8 +394,8 @@ void World::step(double unscaledDt) {
     ++time_.frameCount;
 
     // 1. input
-    input_->beginFrame();
-    pointer_->route();
+    input().beginFrame();
+    pointer().route();
 
     // 2. fixed steps
     runFixedSteps();
@@ -417,12 +426,12 @@ void World::step(double unscaledDt) {
     }
 
     // 6. drawing and sound
-    audio_->frame(*this, time_.unscaledDeltaTime);
+    audio().frame(*this, time_.unscaledDeltaTime);
     for (Subsystem* s : subsystemOrder_) s->lateFrame(*this);
 
     // 7. end of frame
     processDestroys();
-    prefs_->commitFrame();
+    prefs().commitFrame();
     if (pendingLoad_ != kNoLoad) {
         int index = pendingLoad_;
         pendingLoad_ = kNoLoad;
@@ -432,21 +441,43 @@ void World::step(double unscaledDt) {
 
 // ---------------------------------------------------------------- services
 
-PrefStore& World::prefs() { return *prefs_; }
-void World::setPrefs(std::unique_ptr<PrefStore> store) {
-    if (store) prefs_ = std::move(store);
+std::size_t nextServiceId() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
-AudioSystem& World::audio() { return *audio_; }
-Platform& World::platform() { return *platform_; }
-void World::setPlatform(std::unique_ptr<Platform> p) {
-    if (p) platform_ = std::move(p);
+
+std::unique_ptr<PrefStore> ServiceDefault<PrefStore>::make(World&) { return PrefStore::memory(); }
+
+void World::replaceService(std::size_t id, std::shared_ptr<void> service, Subsystem* leavingFrame,
+                           Subsystem* frame) {
+    if (id >= services_.size()) services_.resize(id + 1);
+    // The old one goes after the newcomer is in place, so its last words reach the new one.
+    std::shared_ptr<void> leaving = std::exchange(services_[id], std::move(service));
+    if (!leaving) madeOrder_.push_back(id);
+    auto place = std::find(subsystemOrder_.begin(), subsystemOrder_.end(), leavingFrame);
+    if (leavingFrame && place != subsystemOrder_.end())
+        *place = frame;  // the newcomer takes the old one's place in the frame
+    else if (frame)
+        subsystemOrder_.push_back(frame);
 }
-AdService& World::ads() { return *ads_; }
-void World::setAds(std::unique_ptr<AdService> a) {
-    if (a) ads_ = std::move(a);
+
+void World::destroyServices() {
+    subsystemOrder_.clear();
+    // Newest first, as members go; a service made while another goes is taken too.
+    while (!madeOrder_.empty()) {
+        std::size_t id = madeOrder_.back();
+        madeOrder_.pop_back();
+        std::shared_ptr<void> leaving = std::move(services_[id]);
+    }
+    services_.clear();
 }
-Input& World::input() { return *input_; }
-PointerRouter& World::pointer() { return *pointer_; }
+
+PrefStore& World::prefs() { return service<PrefStore>(); }
+AudioSystem& World::audio() { return service<AudioSystem>(); }
+Platform& World::platform() { return service<Platform>(); }
+AdService& World::ads() { return service<AdService>(); }
+Input& World::input() { return service<Input>(); }
+PointerRouter& World::pointer() { return service<PointerRouter>(); }
 
 GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation) {
     return World::current().Instantiate(original, position, rotation);

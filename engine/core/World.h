@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,12 +20,37 @@
 
 namespace eng {
 
+class World;
 class PrefStore;
 class AudioSystem;
 class Platform;
 class AdService;
 class Input;
 class PointerRouter;
+
+// How a service is made when nobody provided one: from the world if it needs it, from
+// nothing otherwise. A service whose headless default is something else says so here.
+template <class T>
+struct ServiceDefault {
+    static std::unique_ptr<T> make(World& world) {
+        if constexpr (std::is_constructible_v<T, World&>)
+            return std::make_unique<T>(world);
+        else
+            return std::make_unique<T>();
+    }
+};
+template <>
+struct ServiceDefault<PrefStore> {
+    static std::unique_ptr<PrefStore> make(World& world);  // a store in memory
+};
+
+std::size_t nextServiceId();
+// A small number per service type, the same in every world.
+template <class T>
+std::size_t serviceId() {
+    static const std::size_t id = nextServiceId();
+    return id;
+}
 
 // Everything that exists while the game runs: objects, scenes, the clock, the services.
 // One frame (step):
@@ -96,37 +121,51 @@ public:
     Scheduler& scheduler() { return scheduler_; }
 
     // --- services
-    Random& random() { return random_; }
+    // Every service is held one way: made on first use with its headless default (the
+    // engine's own ones as the world is made), and replaced whole by whoever has a better one
+    // (the window device, the app, a test):
+    //     world.setService<Platform>(std::make_unique<SdlPlatform>());
+    // A service that is a Subsystem also takes part in the frame, in the order first made.
+    template <class T>
+    T& service() {
+        if (T* s = findService<T>()) return *s;
+        setService<T>(ServiceDefault<T>::make(*this));
+        return *findService<T>();
+    }
+    // The service if it has been made, without making it.
+    template <class T>
+    T* findService() const {
+        const std::size_t id = serviceId<T>();
+        return id < services_.size() ? static_cast<T*>(services_[id].get()) : nullptr;
+    }
+    // Replaces the service (the old one goes at once); T is named, never deduced, so a
+    // backend always lands in its interface's place. Null is ignored.
+    template <class T>
+    void setService(std::type_identity_t<std::unique_ptr<T>> replacement) {
+        if (!replacement) return;
+        Subsystem* leavingFrame = nullptr;
+        Subsystem* frame = nullptr;
+        if constexpr (std::is_base_of_v<Subsystem, T>) {
+            leavingFrame = findService<T>();
+            frame = replacement.get();
+        }
+        replaceService(serviceId<T>(), std::shared_ptr<void>(std::move(replacement)), leavingFrame, frame);
+    }
+
+    // The shorthands every caller uses.
+    Random& random() { return service<Random>(); }
     PrefStore& prefs();
-    void setPrefs(std::unique_ptr<PrefStore> store);
     AudioSystem& audio();
     Platform& platform();
-    void setPlatform(std::unique_ptr<Platform> platform);
     AdService& ads();
-    void setAds(std::unique_ptr<AdService> ads);
     Input& input();
     PointerRouter& pointer();
-    RenderSettings& renderSettings() { return renderSettings_; }
+    RenderSettings& renderSettings() { return service<RenderSettings>(); }
 
     // Screen in pixels; origin bottom-left, y up.
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
-
-    template <class T>
-    T* subsystem() const {
-        auto it = subsystems_.find(std::type_index(typeid(T)));
-        return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
-    }
-    template <class T, class... Args>
-    T& ensureSubsystem(Args&&... args) {
-        if (T* s = subsystem<T>()) return *s;
-        auto p = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *p;
-        subsystemOrder_.push_back(p.get());
-        subsystems_.emplace(std::type_index(typeid(T)), std::move(p));
-        return ref;
-    }
 
     std::size_t objectCount() const { return objects_.size(); }
 
@@ -140,11 +179,14 @@ private:
     void activate(GameObject* o);       // it just became active in the hierarchy
     void deactivate(GameObject* o);     // it just became inactive
     void wake(Component* c);            // Awake then OnEnable, as the object is active
+    void retire(Component* c);          // OnDestroy (if it woke), then it counts as destroyed
     void destroyNow(GameObject* o);
     void processDestroys();
     void performLoad(int index);
     void runFixedSteps();
     void compact();
+    void replaceService(std::size_t id, std::shared_ptr<void> service, Subsystem* leavingFrame, Subsystem* frame);
+    void destroyServices();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
@@ -161,18 +203,12 @@ private:
 
     TimeState time_;
     Scheduler scheduler_;
-    Random random_;
     int screenW_ = 1920;
     int screenH_ = 1080;
 
-    RenderSettings renderSettings_;
-    std::unique_ptr<PrefStore> prefs_;
-    std::unique_ptr<AudioSystem> audio_;
-    std::unique_ptr<Platform> platform_;
-    std::unique_ptr<AdService> ads_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<PointerRouter> pointer_;
-    std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    // By service id; shared_ptr<void> for its deleter that remembers the type, never shared.
+    std::vector<std::shared_ptr<void>> services_;
+    std::vector<std::size_t> madeOrder_;  // ids, in the order first made; they go in reverse
     std::vector<Subsystem*> subsystemOrder_;
 
     World* previous_ = nullptr;

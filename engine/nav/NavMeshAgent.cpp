@@ -20,11 +20,11 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
 
 NavMeshAgent::~NavMeshAgent() {
     if (slot_ && gameObject())
-        if (auto* n = gameObject()->world().subsystem<NavWorld>()) n->remove(this);
+        if (auto* n = gameObject()->world().findService<NavWorld>()) n->remove(this);
 }
 
 namespace {
-NavWorld* navOf(const Component* c) { return c->gameObject() ? c->gameObject()->world().subsystem<NavWorld>() : nullptr; }
+NavWorld* navOf(const Component* c) { return c->gameObject() ? c->gameObject()->world().findService<NavWorld>() : nullptr; }
 } // namespace
 
 bool NavMeshAgent::SetDestination(Vec3 target) {
@@ -74,7 +74,7 @@ bool NavMeshAgent::Warp(Vec3 position) {
     return n->warp(this, position);
 }
 
-void NavMeshAgent::OnEnable() { world().ensureSubsystem<NavWorld>().add(this); }
+void NavMeshAgent::OnEnable() { world().service<NavWorld>().add(this); }
 
 void NavMeshAgent::OnDisable() {
     if (NavWorld* n = navOf(this)) n->remove(this);

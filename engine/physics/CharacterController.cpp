@@ -21,7 +21,7 @@ std::uint8_t CharacterController::Move(Vec3 motion) {
     }
     if (!isActiveAndEnabled()) return flags_;
 
-    PhysicsWorld& pw = world().ensureSubsystem<PhysicsWorld>();
+    PhysicsWorld& pw = world().service<PhysicsWorld>();
     pw.prepareQueries();
     const ColliderGeometry g = geometry();
     const float r = g.radius, hh = g.halfHeight;

@@ -15,13 +15,13 @@ Collider::Collider(const Collider& other)
 Collider::~Collider() {
     // A collider freed without OnDisable (its world going away) must not stay listed.
     if (body_ && gameObject())
-        if (auto* p = gameObject()->world().subsystem<PhysicsWorld>()) p->remove(this);
+        if (auto* p = gameObject()->world().findService<PhysicsWorld>()) p->remove(this);
 }
 
-void Collider::OnEnable() { world().ensureSubsystem<PhysicsWorld>().add(this); }
+void Collider::OnEnable() { world().service<PhysicsWorld>().add(this); }
 
 void Collider::OnDisable() {
-    if (auto* p = world().subsystem<PhysicsWorld>()) p->remove(this);
+    if (auto* p = world().findService<PhysicsWorld>()) p->remove(this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -5,7 +5,7 @@
 
 namespace eng {
 namespace {
-PhysicsWorld& physics() { return World::current().ensureSubsystem<PhysicsWorld>(); }
+PhysicsWorld& physics() { return World::current().service<PhysicsWorld>(); }
 } // namespace
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {

@@ -56,7 +56,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::WakeUp() { wakeRequested_ = true; }
 
-void Rigidbody::OnEnable() { world().ensureSubsystem<PhysicsWorld>().bodyChanged(gameObject()); }
+void Rigidbody::OnEnable() { world().service<PhysicsWorld>().bodyChanged(gameObject()); }
 
 void Rigidbody::Start() {
     // A body moves through its collider; without one nothing happens, which is easy to miss.
@@ -64,7 +64,7 @@ void Rigidbody::Start() {
 }
 
 void Rigidbody::OnDisable() {
-    if (auto* p = world().subsystem<PhysicsWorld>()) p->bodyChanged(gameObject(), this);
+    if (auto* p = world().findService<PhysicsWorld>()) p->bodyChanged(gameObject(), this);
 }
 
 } // namespace eng

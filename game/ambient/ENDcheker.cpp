@@ -1,20 +1,12 @@
 #include "game/ambient/ENDcheker.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
 
 void ENDcheker::Start() {
-    deathCount = world().prefs().getInt("deathCount", 0);
+    deathCount = world().prefs().getInt(pref::kDeathCount, pref::kDeathCountDefault);
     const bool bad = deathCount > kMaxDeathsForHappyEnd;
-    if (eng::GameObject* h = happyEnd.get()) {
-        h->SetActive(!bad);
-    } else {
-        eng::Log::line("ENDcheker: happyEnd is not set in the ending scene");
-    }
-    if (eng::GameObject* b = BADEnd.get()) {
-        b->SetActive(bad);
-    } else {
-        eng::Log::line("ENDcheker: BADEnd is not set in the ending scene");
-    }
+    if (eng::GameObject* h = need(happyEnd, "happyEnd")) h->SetActive(!bad);
+    if (eng::GameObject* b = need(BADEnd, "BADEnd")) b->SetActive(bad);
 }

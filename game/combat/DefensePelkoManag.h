@@ -1,14 +1,9 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/Manager.h"
 
 // The first-person defence mode. For now only what the office reads: whether the player
 // is out in it (`scream2`).
-class DefensePelkoManag : public eng::Behaviour<DefensePelkoManag> {
+class DefensePelkoManag : public eng::Manager<DefensePelkoManag> {
 public:
-    static DefensePelkoManag* instance;
-
     bool scream2 = false;
-
-    void Awake() override;
-    void OnDestroy() override;
 };

@@ -2,56 +2,35 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
-
-LoadManager* LoadManager::instance = nullptr;
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 
 namespace {
 
-constexpr int kFirstNightScene = 1;
-constexpr int kOfficeScene = 2;
-constexpr int kCustomNightScene = 3;
 constexpr double kNewspaperSeconds = 5.0;
 constexpr double kLoadingSeconds = 1.0;
 constexpr double kResumeLoadingSeconds = 3.0;
 // Above this the saved night is the extra night, and the menu says so.
 constexpr int kLastStoryNight = 5;
 
-void setShown(const eng::Ref<eng::GameObject>& object, bool shown, const char* field) {
-    if (eng::GameObject* o = object.get()) {
-        o->SetActive(shown);
-    } else {
-        eng::Log::line(std::string("LoadManager: ") + field + " is not set in the menu scene");
-    }
-}
-
 } // namespace
 
-void LoadManager::Awake() { instance = this; }
-
-void LoadManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void LoadManager::setShown(const eng::Ref<eng::GameObject>& object, bool shown, const char* field) const {
+    if (eng::GameObject* o = need(object, field)) o->SetActive(shown);
 }
 
 void LoadManager::Start() {
-    currentLvl = world().prefs().getInt("save", 1);
+    currentLvl = world().prefs().getInt(pref::kSave, pref::kSaveDefault);
 
-    if (eng::Text* label = txt_lvl.get()) {
-        label->text = std::to_string(currentLvl);
-    } else {
-        eng::Log::line("LoadManager: txt_lvl is not set in the menu scene");
-    }
+    if (eng::Text* label = need(txt_lvl, "txt_lvl")) label->text = std::to_string(currentLvl);
 
     // A custom night is open once the story has reached it.
     for (std::size_t i = 0; i < customButton.size(); ++i) {
-        if (eng::Button* b = customButton[i].get()) {
+        if (eng::Button* b = need(customButton[i], "customButton " + std::to_string(i)))
             b->interactable = static_cast<long long>(i) < currentLvl;
-        } else {
-            eng::Log::line("LoadManager: customButton " + std::to_string(i) + " is not set in the menu scene");
-        }
     }
 
     if (currentLvl > kLastStoryNight) setShown(beskText, true, "beskText");
@@ -59,8 +38,8 @@ void LoadManager::Start() {
 
 void LoadManager::newGame() {
     eng::PrefStore& prefs = world().prefs();
-    prefs.setInt("save", 1);
-    prefs.setInt("deathCount", 0);
+    prefs.setInt(pref::kSave, 1);
+    prefs.setInt(pref::kDeathCount, 0);
     StartCoroutine(Loading());
 }
 
@@ -74,8 +53,8 @@ void LoadManager::resumeGame() {
 }
 
 void LoadManager::customNightStart(int night) {
-    world().prefs().setInt("custom", night);
-    world().loadScene(kCustomNightScene);
+    world().prefs().setInt(pref::kCustom, night);
+    world().loadScene(scene::kCustomNight.index);
 }
 
 void LoadManager::exit() { world().platform().quit(); }
@@ -88,12 +67,12 @@ eng::Routine LoadManager::Loading() {
     setShown(loading, true, "loading");
     co_await eng::Wait(kLoadingSeconds);
     // Chosen by the night read at menu start, not by what New game has just written.
-    world().loadScene(currentLvl == 1 ? kFirstNightScene : kOfficeScene);
+    world().loadScene(currentLvl == 1 ? scene::kFirstNight.index : scene::kOffice.index);
 }
 
 eng::Routine LoadManager::LoadingResume() {
     setShown(gmenu, false, "gmenu");
     setShown(loading, true, "loading");
     co_await eng::Wait(kResumeLoadingSeconds);
-    world().loadScene(kOfficeScene);
+    world().loadScene(scene::kOffice.index);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -10,7 +10,7 @@
 
 // The main menu: New game, Resume, the custom nights, Exit, and the two loading
 // sequences that lead into a night.
-class LoadManager : public eng::Behaviour<LoadManager> {
+class LoadManager : public eng::Manager<LoadManager> {
 public:
     int currentLvl = 0;
     std::vector<eng::Ref<eng::Button>> customButton;
@@ -20,11 +20,7 @@ public:
     eng::Ref<eng::GameObject> loading;
     eng::Ref<eng::GameObject> beskText;
 
-    static LoadManager* instance;
-
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // UI actions
     void newGame();
@@ -35,4 +31,5 @@ public:
 private:
     eng::Routine Loading();
     eng::Routine LoadingResume();
+    void setShown(const eng::Ref<eng::GameObject>& object, bool shown, const char* field) const;
 };

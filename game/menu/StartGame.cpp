@@ -1,9 +1,6 @@
 #include "game/menu/StartGame.h"
 
 #include "engine/core/World.h"
+#include "game/SceneIds.h"
 
-namespace {
-constexpr int kFirstNightScene = 1;
-}
-
-void StartGame::newGame() { world().loadScene(kFirstNightScene); }
+void StartGame::newGame() { world().loadScene(scene::kFirstNight.index); }

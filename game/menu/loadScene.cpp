@@ -1,9 +1,6 @@
 #include "game/menu/loadScene.h"
 
 #include "engine/core/World.h"
+#include "game/SceneIds.h"
 
-namespace {
-constexpr int kMenuScene = 0;
-}
-
-void loadScene::loadsc() { world().loadScene(kMenuScene); }
+void loadScene::loadsc() { world().loadScene(scene::kMenu.index); }

@@ -11,12 +11,12 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
 #include "game/combat/DefensePelkoManag.h"
 #include "game/office/CameraView.h"
 #include "game/office/EnergyGG.h"
+#include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
-
-CCTV* CCTV::instance = nullptr;
 
 namespace {
 
@@ -28,16 +28,15 @@ void playOnce(eng::AudioSource* source, const std::shared_ptr<const eng::AudioCl
     if (source && clip) source->PlayOneShot(clip);
 }
 
-bool powerOut() {
-    if (!EnergyGG::instance) {
-        eng::Log::line("CCTV: no EnergyGG in the scene; the power counts as on");
-        return false;
-    }
-    return EnergyGG::instance->no_energy;
+// Without a night controller the power counts as on.
+bool powerOut(const CCTV& cctv) {
+    EnergyGG* energy = cctv.need(EnergyGG::instance, "EnergyGG");
+    return energy && energy->no_energy;
 }
 
-void playRefusal() {
-    if (EnergyGG::instance && EnergyGG::instance->aud_error) EnergyGG::instance->aud_error->Play();
+void playRefusal(const CCTV& cctv) {
+    if (EnergyGG* energy = cctv.need(EnergyGG::instance, "EnergyGG"))
+        if (eng::AudioSource* err = cctv.need(energy->aud_error, "aud_error of EnergyGG")) err->Play();
 }
 
 // One row of the per-night table. A negative entry keeps the scene's value.
@@ -64,30 +63,24 @@ constexpr NightRow kBonus = {4, 0.0f, 3.5f, -1.0f, 15.0f, 0.02f, false, -1.0f};
 
 } // namespace
 
-void CCTV::Awake() { instance = this; }
-
-void CCTV::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 // ---------------------------------------------------------------- night set-up
 
 void CCTV::Start() {
     // The hunger and thirst sequences (golod, chekPelko) start here once the kitchen
     // brings the bars.
 
-    day = eng::World::current().prefs().getInt(customday ? "custom" : "save", 1);
+    day = customday ? world().prefs().getInt(pref::kCustom, pref::kCustomDefault)
+                    : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
 
     if (day > 1) show(tutorButton, false);
     if (txt_day) txt_day->text = std::to_string(day);
 
     if (day >= 1 && day <= 5) {
         auto i = static_cast<std::size_t>(day - 1);
-        if (i < telephoneSound.size() && telehp_aud) {
-            telehp_aud->clip = telephoneSound[i];
-            telehp_aud->Play();
-        } else {
-            eng::Log::line("CCTV: no telephone message for night " + std::to_string(day));
+        eng::AudioSource* phone = need(telehp_aud, "telehp_aud");
+        if (phone && need(i < telephoneSound.size(), "telephoneSound for night " + std::to_string(day))) {
+            phone->clip = telephoneSound[i];
+            phone->Play();
         }
     }
 
@@ -116,8 +109,7 @@ void CCTV::applyNightTable(int night) {
     speedGolod = row.speedGolod;
     if (row.zhazhFromGolod) speedZhazh = speedGolod / 1.5f;
     if (row.speedPower >= 0.0f) {
-        if (EnergyGG::instance) EnergyGG::instance->speed_power = row.speedPower;
-        else eng::Log::line("CCTV: no EnergyGG to take the night's power interval");
+        if (EnergyGG* energy = need(EnergyGG::instance, "EnergyGG")) energy->speed_power = row.speedPower;
     }
 }
 
@@ -128,8 +120,8 @@ void CCTV::Open() {
 }
 
 eng::Routine CCTV::OpenCCTV() {
-    if (powerOut()) {
-        playRefusal();
+    if (powerOut(*this)) {
+        playRefusal(*this);
         co_return;
     }
     allowInteractions = false;
@@ -161,6 +153,12 @@ void CCTV::Close() {
     if (roomCamera) roomCamera->setEnabled(true);
     show(gameCanvas, false);
     playOnce(audioSource, closeClip);
+}
+
+void CCTV::closeMonitor() {
+    if (!tv_bool) return;
+    Close();
+    if (RoomControls* controls = need(RoomControls::instance, "RoomControls")) controls->OnCloseTVClick();
 }
 
 void CCTV::ToggleCamera(int index) {
@@ -211,11 +209,11 @@ void CCTV::trueCamera() {
 
 void CCTV::setButtonLit(int index) {
     for (auto& b : buttons)
-        if (b) b->SetBool("cam", false);
-    if (index >= 0 && index < static_cast<int>(buttons.size()) && buttons[static_cast<std::size_t>(index)])
-        buttons[static_cast<std::size_t>(index)]->SetBool("cam", true);
-    else
-        eng::Log::line("CCTV: no camera-select button for room " + std::to_string(index));
+        if (b) b->SetBool(kCam, false);
+    eng::Animator* lit = index >= 0 && index < static_cast<int>(buttons.size())
+                             ? buttons[static_cast<std::size_t>(index)].get()
+                             : nullptr;
+    if (need(lit, "buttons " + std::to_string(index))) lit->SetBool(kCam, true);
 }
 
 void CCTV::audchekAll() {
@@ -233,10 +231,7 @@ void CCTV::AllowAIMovement(bool value) {
 
 void CCTV::VorlanPosition(int value) {
     const int n = roomCount();
-    if (n == 0) {
-        eng::Log::line("CCTV: no camera rooms to place the Vorlan in");
-        return;
-    }
+    if (!need(n > 0, "cameras")) return;
     if (value < 0) value = 0;
     else if (value > n) value = eng::Random::Range(0, n);
     vorlanPosition = value;
@@ -247,10 +242,9 @@ void CCTV::VorlanPosition(int value) {
     if (value == n) {
         vorlanDoorIndex = eng::Random::Range(0, 2);
         VorlanFalse();
-        if (vorlanDoorIndex < static_cast<int>(vorlanAtDoors.size()))
+        if (need(vorlanDoorIndex < static_cast<int>(vorlanAtDoors.size()),
+                 "vorlanAtDoors " + std::to_string(vorlanDoorIndex)))
             show(vorlanAtDoors[static_cast<std::size_t>(vorlanDoorIndex)], true);
-        else
-            eng::Log::line("CCTV: no door figure " + std::to_string(vorlanDoorIndex));
     } else if (CameraView* room = cameras[static_cast<std::size_t>(value)]) {
         room->VorlanVisible(true);
     }
@@ -278,8 +272,7 @@ void CCTV::MoveVorlanRandomly() {
 
 void CCTV::deathGG() {
     AllowAIMovement(false);
-    if (deathScream::instance) deathScream::instance->death();
-    else eng::Log::line("CCTV: no deathScream in the scene");
+    if (deathScream* d = need(deathScream::instance, "deathScream")) d->death();
 }
 
 void CCTV::changeHideGG(bool hide) {

@@ -2,15 +2,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Manager.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/office/CameraView.h"
@@ -18,9 +18,13 @@
 // The office's security desk: the camera monitor, the Vorlan and the night set-up.
 // The hunger and thirst bars join it with the kitchen; their speeds already live here
 // because the per-night table sets them.
-class CCTV : public eng::Behaviour<CCTV> {
+class CCTV : public eng::Manager<CCTV> {
 public:
-    static CCTV* instance;
+    // The camera-select buttons' animator: kCam lit while true, in the states kCamSelected
+    // and kCamIdle (the menu's tablet drives the same buttons).
+    static constexpr const char* kCam = "cam";
+    static constexpr const char* kCamIdle = "Idle";
+    static constexpr const char* kCamSelected = "Selected";
 
     // --- monitor
     eng::Ref<eng::Camera> roomCamera;
@@ -70,6 +74,8 @@ public:
     // Monitor
     void Open();
     void Close();
+    // Lowers the monitor if it is up, the view included; the power-out and a death both do.
+    void closeMonitor();
     void ToggleCamera(int index);
     void ChangeCameraTo(int index);
     void offCameras();
@@ -86,9 +92,7 @@ public:
     void changeHideGG(bool hide);
     void chekHunt();
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine OpenCCTV();

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "game/office/CCTV.h"
 
 namespace {
 void show(eng::GameObject* o, bool on) {
@@ -13,13 +14,11 @@ void show(eng::GameObject* o, bool on) {
 void CamManager::Start() { ToggleCamera(0, false); }
 
 void CamManager::playClip(std::size_t which) {
-    if (!aud || which >= clips.size()) {
-        eng::Log::line("CamManager: no sound " + std::to_string(which));
-        return;
-    }
+    eng::AudioSource* source = need(aud, "aud");
+    if (!source || !need(which < clips.size(), "clips " + std::to_string(which))) return;
     // One source: each sound replaces the one before.
-    aud->clip = clips[which];
-    aud->Play();
+    source->clip = clips[which];
+    source->Play();
 }
 
 void CamManager::Open() {
@@ -45,7 +44,7 @@ void CamManager::ToggleCamera(int index, bool action) {
     DisableAllCameras();
     auto i = static_cast<std::size_t>(index);
     show(cameras[i], true);
-    if (i < caman.size() && caman[i]) caman[i]->SetBool("cam", true);
+    if (i < caman.size() && caman[i]) caman[i]->SetBool(CCTV::kCam, true);
     if (action) playClip(2);
 }
 
@@ -53,7 +52,7 @@ void CamManager::DisableAllCameras() {
     for (auto& s : scream) show(s, false);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         show(cameras[i], false);
-        if (i < caman.size() && caman[i]) caman[i]->SetBool("cam", false);
+        if (i < caman.size() && caman[i]) caman[i]->SetBool(CCTV::kCam, false);
     }
 }
 

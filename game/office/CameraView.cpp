@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "game/office/CCTV.h"
@@ -10,11 +9,9 @@
 void CameraView::Start() { audchek(); }
 
 void CameraView::audchek() {
-    if (!camera) {
-        eng::Log::line("CameraView " + gameObject()->name + ": no camera");
-        return;
-    }
-    if (camera->enabled()) {
+    eng::Camera* cam = need(camera, "camera");
+    if (!cam) return;
+    if (cam->enabled()) {
         if (audList) audList->setEnabled(true);
         StartCoroutine(hah());
     } else if (audList) {
@@ -23,10 +20,7 @@ void CameraView::audchek() {
 }
 
 void CameraView::ChangeVorlanPose() {
-    if (enemyTransforms.empty() || !vorlanObject) {
-        eng::Log::line("CameraView " + gameObject()->name + ": no figure or no poses");
-        return;
-    }
+    if (!need(vorlanObject, "vorlanObject") || !need(!enemyTransforms.empty(), "enemyTransforms")) return;
     int i = eng::Random::Range(0, static_cast<int>(enemyTransforms.size()));
     eng::GameObject* pose = enemyTransforms[static_cast<std::size_t>(i)];
     if (!pose) return;
@@ -47,16 +41,15 @@ eng::Routine CameraView::hah() {
     int w = eng::Random::Range(0, 3);
     co_await eng::Wait(static_cast<double>(w));
 
-    int level = CCTV::instance ? CCTV::instance->day : 1;
+    CCTV* cctv = need(CCTV::instance, "CCTV");
+    int level = cctv ? cctv->day : 1;
     int count = static_cast<int>(clips.size());
     int index = 0;
     // The first night keeps to the four mildest sounds of a room.
     if (level == 1) index = eng::Random::Range(0, 4);
     else if (level >= 2) index = eng::Random::Range(0, count);
-    if (index >= count || !audS) {
-        eng::Log::line("CameraView " + gameObject()->name + ": no ambient clip " + std::to_string(index));
-        co_return;
-    }
-    audS->clip = clips[static_cast<std::size_t>(index)];
-    audS->Play();
+    eng::AudioSource* source = need(audS, "audS");
+    if (!source || !need(index < count, "clips " + std::to_string(index))) co_return;
+    source->clip = clips[static_cast<std::size_t>(index)];
+    source->Play();
 }

@@ -18,9 +18,15 @@ void play(eng::AudioSource* s) {
     if (s) s->Play();
 }
 
-bool powerOut() { return EnergyGG::instance && EnergyGG::instance->no_energy; }
+bool powerOut(const DoorManager& device) {
+    EnergyGG* energy = device.need(EnergyGG::instance, "EnergyGG");
+    return energy && energy->no_energy;
+}
 
-bool vorlanWaits() { return CCTV::instance && CCTV::instance->vorlanWaiting; }
+bool vorlanWaits(const DoorManager& device) {
+    CCTV* cctv = device.need(CCTV::instance, "CCTV");
+    return cctv && cctv->vorlanWaiting;
+}
 
 } // namespace
 
@@ -32,40 +38,37 @@ void DoorManager::OnPointerDown(const eng::PointerEvent& /*e*/) {
 }
 
 void DoorManager::press() {
-    RoomControls* c = contrl;
-    if (!c) {
-        eng::Log::line("DoorManager: contrl is missing");
-        return;
-    }
+    RoomControls* c = need(contrl, "contrl");
+    if (!c) return;
     switch (index) {
     case 0:
-        if (powerOut()) {
+        if (powerOut(*this)) {
             play(aud_error);
         } else {
             c->OnLeftDoorClick();
         }
         break;
     case 1:
-        if (powerOut()) {
+        if (powerOut(*this)) {
             play(aud_error);
         } else {
             c->OnRightDoorClick();
         }
         break;
     case 2:
-        if (powerOut()) {
+        if (powerOut(*this)) {
             play(aud_error);
         } else {
-            if (vorlanWaits()) play(aud_pelko);
+            if (vorlanWaits(*this)) play(aud_pelko);
             c->OnLeftLightClick();
             if (c->lightRightOpen) c->OnRightLightClick();
         }
         break;
     case 3:
-        if (powerOut()) {
+        if (powerOut(*this)) {
             play(aud_error);
         } else {
-            if (vorlanWaits()) play(aud_vexo);
+            if (vorlanWaits(*this)) play(aud_vexo);
             c->OnRightLightClick();
             if (c->lightLeftOpen) c->OnLeftLightClick();
         }

@@ -6,16 +6,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tunables.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/RoomControls.h"
 #include "game/office/SaveManager.h"
 #include "game/office/deathScream.h"
 #include "game/office/sound_Stop.h"
-
-EnergyGG* EnergyGG::instance = nullptr;
 
 namespace {
 
@@ -26,18 +27,17 @@ void show(eng::GameObject* o, bool on) {
 constexpr int kWinHour = 6;
 constexpr float kWinToNextScene = 10.0f;
 constexpr float kPowerOutGrace = 5.0f;
-constexpr int kEndingScene = 4;
-constexpr int kMenuScene = 0;
 // The ending follows the win of the fifth story night, which leaves "save" at 6.
 constexpr int kSaveAfterLastStoryNight = 6;
 
 } // namespace
 
-void EnergyGG::Awake() { instance = this; }
-
-void EnergyGG::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void EnergyGG::Awake() {
+    // The headless runner's `hour` line sets the clock by this name, in every office alike.
+    eng::Tunables::in(world()).add("office.secondsPerHour", this, [this](float s) { speed_am = s; });
 }
+
+void EnergyGG::OnDestroy() { eng::Tunables::in(world()).remove(this); }
 
 void EnergyGG::Update() {
     float dt = eng::Time::deltaTime();
@@ -54,10 +54,7 @@ void EnergyGG::clockStep(float dt) {
     } else {
         am += 1;
         txtupdate();
-        if (am == kWinHour) {
-            gameWinner = true;
-            gameWin();
-        }
+        if (am == kWinHour) gameWin();
         if (am >= 2 && am <= 4) world().ads().show(eng::AdKind::Interstitial);
     }
     timer_am = 0.0f;
@@ -94,29 +91,25 @@ void EnergyGG::txtupdate() {
 }
 
 void EnergyGG::gameWin() {
-    CCTV* cctv = tv_controller;
-    if (!cctv) eng::Log::line("EnergyGG: tv_controller is missing; the win counts as a story night");
+    // A night lost stays lost: 6 AM during the death sequence wins nothing.
+    if (deathScream* d = need(deathScream::instance, "deathScream"); d && d->dying()) return;
+    gameWinner = true;
+    // Without the monitor the win counts as a story night.
+    CCTV* cctv = need(tv_controller, "tv_controller");
     if (!cctv || !cctv->customday) {
-        if (SaveManager* save = SaveManager::instance) {
-            save->nextLvl();
-        } else {
-            eng::Log::line("EnergyGG: no SaveManager in the scene; the night is not saved");
-        }
+        if (SaveManager* save = need(SaveManager::instance, "SaveManager")) save->nextLvl();
     }
     winGame = true;
     show(win_UI, true);
-    if (sound_Stop* s = sound_Stop::instance) s->SoundStop();
+    if (sound_Stop* s = need(sound_Stop::instance, "sound_Stop")) s->SoundStop();
     StartCoroutine(LoadMenu());
 }
 
 void EnergyGG::gameOver() { StartCoroutine(gvOver()); }
 
 void EnergyGG::noEnergy() {
-    RoomControls* rc = doorScript;
-    if (!rc) {
-        eng::Log::line("EnergyGG: doorScript is missing; doors and lights stay as they are");
-        return;
-    }
+    RoomControls* rc = need(doorScript, "doorScript");
+    if (!rc) return;
     if (rc->doorLeftOpen) rc->OnLeftDoorClick();
     if (rc->doorRightOpen) rc->OnRightDoorClick();
     if (rc->lightLeftOpen) rc->OnLeftLightClick();
@@ -141,32 +134,24 @@ void EnergyGG::romUpdate() {
 }
 
 eng::Routine EnergyGG::LoadMenu() {
-    int saved = world().prefs().getInt("save", 1);
+    int saved = world().prefs().getInt(pref::kSave, pref::kSaveDefault);
     show(game, false);
     show(totalCanvas, false);
     co_await eng::Wait(kWinToNextScene);
-    world().loadScene(saved == kSaveAfterLastStoryNight ? kEndingScene : kMenuScene);
+    world().loadScene(saved == kSaveAfterLastStoryNight ? scene::kEnding.index : scene::kMenu.index);
 }
 
 eng::Routine EnergyGG::gvOver() {
     if (no_energy) co_return;
     show(telephone, false);
-    CCTV* cctv = tv_controller;
-    if (cctv && cctv->tv_bool) {
-        cctv->Close();
-        if (RoomControls* rc = RoomControls::instance) rc->OnCloseTVClick();
-    }
+    if (CCTV* cctv = need(tv_controller, "tv_controller")) cctv->closeMonitor();
     show(room, false);
     show(room_death, true);
     noEnergy();
     co_await eng::Wait(kPowerOutGrace);
-    RoomControls* rc = RoomControls::instance;
+    RoomControls* rc = need(doorScript, "doorScript");
     bool leftLit = rc && rc->lightLeftOpen;
     if (no_energy && !leftLit) {
-        if (deathScream* d = deathScream::instance) {
-            d->death();
-        } else {
-            eng::Log::line("EnergyGG: no deathScream in the scene; the power-out kills nobody");
-        }
+        if (deathScream* d = need(deathScream::instance, "deathScream")) d->death();
     }
 }

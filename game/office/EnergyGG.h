@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -15,10 +15,8 @@ class CCTV;
 class RoomControls;
 
 // The night controller: the clock from 12 to 6, the power reserve and the night's outcome.
-class EnergyGG : public eng::Behaviour<EnergyGG> {
+class EnergyGG : public eng::Manager<EnergyGG> {
 public:
-    static EnergyGG* instance;
-
     int am = 12;
     int power = 100;
     // Kept by RoomControls as 1 + shut doors + lit lights, so the drain interval stays positive.

@@ -2,11 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/lookTimer.h"
-
-RoomControls* RoomControls::instance = nullptr;
 
 namespace {
 
@@ -16,23 +13,17 @@ void show(eng::GameObject* o, bool on) {
 
 } // namespace
 
-void RoomControls::Awake() { instance = this; }
-
-void RoomControls::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void RoomControls::OnOpenTVClick() {
-    EnergyGG* energy = EnergyGG::instance;
+    EnergyGG* energy = need(EnergyGG::instance, "EnergyGG");
     if (energy && energy->no_energy) {
         if (eng::AudioSource* err = energy->aud_error) err->Play();
         return;
     }
-    if (eng::Animator* a = cameraAnimator) a->Play("Open-TV");
+    if (eng::Animator* a = need(cameraAnimator, "cameraAnimator")) a->Play(kOpenTV);
 }
 
 void RoomControls::OnCloseTVClick() {
-    if (eng::Animator* a = cameraAnimator) a->Play("Close-TV");
+    if (eng::Animator* a = need(cameraAnimator, "cameraAnimator")) a->Play(kCloseTV);
 }
 
 void RoomControls::OnTVOpen() { onTVOpen.invoke(); }
@@ -41,76 +32,43 @@ void RoomControls::OnTVClose() { onTVClose.invoke(); }
 
 void RoomControls::AllowCameraMove() { onTelevisionViewClick.invoke(); }
 
+bool RoomControls::toggle(eng::Animator* animator, const char* what, const char* parameter, bool& shown) {
+    eng::Animator* a = need(animator, what);
+    if (!a) return false;
+    shown = !a->GetBool(parameter);
+    a->SetBool(parameter, shown);
+    updateUsage();
+    return true;
+}
+
 void RoomControls::OnLeftDoorClick() {
     if (!allowLeftDoorChange) return;
-    eng::Animator* door = leftDoor;
-    if (!door) {
-        eng::Log::line("RoomControls: leftDoor is missing");
-        return;
-    }
-    bool shut = !door->GetBool("Close");
-    doorLeftOpen = shut;
-    door->SetBool("Close", shut);
-    updateUsage();
-    StartCoroutine(WaitDoorAnimation(false));
+    if (toggle(leftDoor, "leftDoor", kClose, doorLeftOpen)) StartCoroutine(WaitDoorAnimation(false));
 }
 
 void RoomControls::OnRightDoorClick() {
     if (!allowRightDoorChange) return;
-    eng::Animator* door = rightDoor;
-    if (!door) {
-        eng::Log::line("RoomControls: rightDoor is missing");
-        return;
-    }
-    bool shut = !door->GetBool("Close");
-    doorRightOpen = shut;
-    door->SetBool("Close", shut);
-    updateUsage();
-    StartCoroutine(WaitDoorAnimation(true));
+    if (toggle(rightDoor, "rightDoor", kClose, doorRightOpen)) StartCoroutine(WaitDoorAnimation(true));
 }
 
-void RoomControls::OnLeftLightClick() {
-    eng::Animator* light = leftLight;
-    if (!light) {
-        eng::Log::line("RoomControls: leftLight is missing");
-        return;
-    }
-    bool on = !light->GetBool("Light");
-    lightLeftOpen = on;
-    light->SetBool("Light", on);
-    updateUsage();
-}
+void RoomControls::OnLeftLightClick() { toggle(leftLight, "leftLight", kLight, lightLeftOpen); }
 
-void RoomControls::OnRightLightClick() {
-    eng::Animator* light = rightLight;
-    if (!light) {
-        eng::Log::line("RoomControls: rightLight is missing");
-        return;
-    }
-    bool on = !light->GetBool("Light");
-    lightRightOpen = on;
-    light->SetBool("Light", on);
-    updateUsage();
-}
+void RoomControls::OnRightLightClick() { toggle(rightLight, "rightLight", kLight, lightRightOpen); }
 
 void RoomControls::OnLeftButtonClick() { turn(-1); }
 
 void RoomControls::OnRightButtonClick() { turn(1); }
 
 void RoomControls::turn(int step) {
-    lookTimer* lock = lookTimer::instance;
-    if (!lock) {
-        eng::Log::line("RoomControls: no lookTimer in the scene");
-        return;
-    }
-    if (lock->CameraMove) return;
+    lookTimer* lock = need(lookTimer::instance, "lookTimer");
+    if (!lock || lock->CameraMove) return;
     lock->startTimer();
     camPos += step;
     // Back has two codes so the view keeps turning the way the player turned.
     if (camPos == -3) camPos = 1;
     if (camPos == 3) camPos = -1;
     chekPos();
-    if (eng::Animator* a = cameraAnimator) a->SetInteger("CamRotate", camPos);
+    if (eng::Animator* a = need(cameraAnimator, "cameraAnimator")) a->SetInteger(kCamRotate, camPos);
 }
 
 void RoomControls::chekPos() {
@@ -129,7 +87,7 @@ void RoomControls::chekPos() {
 }
 
 void RoomControls::updateUsage() const {
-    EnergyGG* energy = EnergyGG::instance;
+    EnergyGG* energy = need(EnergyGG::instance, "EnergyGG");
     if (!energy) return;
     energy->usage = 1 + int(doorLeftOpen) + int(doorRightOpen) + int(lightLeftOpen) + int(lightRightOpen);
 }

@@ -1,7 +1,9 @@
 #pragma once
-#include "engine/core/Component.h"
+#include <string>
+
 #include "engine/core/EventList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -10,9 +12,24 @@ class Animator;
 } // namespace eng
 
 // The player's hands in the office: the view, the monitor animations, the doors and lights.
-class RoomControls : public eng::Behaviour<RoomControls> {
+class RoomControls : public eng::Manager<RoomControls> {
 public:
-    static RoomControls* instance;
+    // The animator names it drives; the office builder declares the same.
+    // cameraAnimator: the dip to the monitor and back, and a view state per view code.
+    static constexpr const char* kOpenTV = "Open-TV";
+    static constexpr const char* kCloseTV = "Close-TV";
+    static constexpr const char* kCamRotate = "CamRotate";  // the view code, -2 to 2
+    static std::string viewState(int code) { return kCamRotate + std::to_string(code); }
+    // The doors: shut while kClose holds, in the states kDoorClosed and kDoorOpen.
+    static constexpr const char* kClose = "Close";
+    static constexpr const char* kDoorOpen = "Open";
+    static constexpr const char* kDoorClosed = "Closed";
+    // The door lights: lit while kLight holds, in the states kLightOn and kLightOff.
+    static constexpr const char* kLight = "Light";
+    static constexpr const char* kLightOn = "On";
+    static constexpr const char* kLightOff = "Off";
+    // Where a door or light rests before its first change.
+    static constexpr const char* kIdle = "Idle";
 
     eng::Ref<eng::GameObject> camButton;
     eng::Ref<eng::GameObject> pirogButton;
@@ -47,13 +64,12 @@ public:
     void OnRightButtonClick();
     void chekPos();
 
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     eng::Routine WaitDoorAnimation(bool isRight);
 
     void turn(int step);
+    // Flips a door or light's bool; false if the animator is missing.
+    bool toggle(eng::Animator* animator, const char* what, const char* parameter, bool& shown);
     // Every shut door and lit light costs power: usage = 1 + their number.
     void updateUsage() const;
 };

@@ -2,18 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
-
-SaveManager* SaveManager::instance = nullptr;
-
-void SaveManager::Awake() { instance = this; }
-
-void SaveManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+#include "game/PrefKeys.h"
 
 void SaveManager::nextLvl() {
-    eng::PrefStore& prefs = eng::World::current().prefs();
-    int next = prefs.getInt("save", 1) + 1;
-    prefs.setInt("save", next);
+    eng::PrefStore& prefs = world().prefs();
+    int next = prefs.getInt(pref::kSave, pref::kSaveDefault) + 1;
+    prefs.setInt(pref::kSave, next);
     currentLvl = next;
 }

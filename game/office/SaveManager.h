@@ -1,15 +1,10 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/Manager.h"
 
 // Advances the saved story night.
-class SaveManager : public eng::Behaviour<SaveManager> {
+class SaveManager : public eng::Manager<SaveManager> {
 public:
-    static SaveManager* instance;
-
     int currentLvl = 0;
 
     void nextLvl();
-
-    void Awake() override;
-    void OnDestroy() override;
 };

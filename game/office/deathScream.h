@@ -1,18 +1,16 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 class CCTV;
 
 // The end of a lost night: one screamer, the death screen, then the menu.
-class deathScream : public eng::Behaviour<deathScream> {
+class deathScream : public eng::Manager<deathScream> {
 public:
-    static deathScream* instance;
-
     std::vector<eng::Ref<eng::GameObject>> screamers;
     std::vector<eng::Ref<eng::GameObject>> screamersStreet;
     eng::Ref<eng::GameObject> roomCanvas;
@@ -27,9 +25,6 @@ public:
     void death();
     // A death sequence has started this night; later deaths are refused.
     bool dying() const { return dying_; }
-
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine deathGG();

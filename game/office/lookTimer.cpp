@@ -1,13 +1,5 @@
 #include "game/office/lookTimer.h"
 
-lookTimer* lookTimer::instance = nullptr;
-
-void lookTimer::Awake() { instance = this; }
-
-void lookTimer::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void lookTimer::startTimer() { StartCoroutine(doorTimer()); }
 
 eng::Routine lookTimer::doorTimer() {

@@ -10,14 +10,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ReferenceLayout.h"
 #include "engine/ui/Text.h"
 #include "game/ambient/ENDcheker.h"
 #include "game/menu/loadScene.h"
 #include "scenes/look/Atmosphere.h"
-#include "scenes/look/Materials.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Labels.h"
+#include "scenes/kit/Lights.h"
+#include "scenes/kit/Meshes.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/look/ButtonStyles.h"
 #include "scenes/look/Palette.h"
-#include "scenes/look/UiParts.h"
 #include "scenes/look/VorlanFigure.h"
 
 namespace scenes {
@@ -61,16 +64,11 @@ eng::Camera* setCamera(eng::World& world, eng::GameObject* set, Vec3 at, Vec3 eu
     return c;
 }
 
-eng::Light* lamp(eng::World& world, const char* name, eng::GameObject* set, eng::LightType type, Vec3 at, Vec3 euler,
+eng::Light* lamp(eng::World& world, eng::GameObject* set, const char* name, eng::LightType type, Vec3 at, Vec3 euler,
                  eng::Color color, float intensity, float range) {
-    eng::GameObject* o = world.create(name, set);
-    o->transform.localPosition = at;
-    o->transform.localRotation = eng::Quat::euler(euler);
-    auto* l = o->AddComponent<eng::Light>();
+    eng::Light* l = kit::light(world, set, name, at, color, intensity, range);
     l->type = type;
-    l->color = color;
-    l->intensity = intensity;
-    l->range = range;
+    l->transform().localRotation = eng::Quat::euler(euler);
     return l;
 }
 
@@ -79,24 +77,24 @@ void buildMorningSet(eng::World& world, eng::GameObject* tableau) {
     eng::GameObject* set = world.create("set", tableau);
     set->transform.localPosition = kHappySet;
     setCamera(world, set, {0.0f, 2.2f, -9.0f}, {2.0f, 12.0f, 0.0f}, kDawnSky);
-    lamp(world, "sun", set, eng::LightType::Directional, {}, {38.0f, -35.0f, 0.0f}, {1.0f, 0.8f, 0.6f, 1}, 1.3f, 10.0f);
-    look::part(world, "ground", set, Primitive::Box, {0, -0.05f, 10}, {80, 0.1f, 60}, look::matte({0.28f, 0.26f, 0.22f, 1}));
-    look::part(world, "road", set, Primitive::Box, {1.5f, 0.0f, 5}, {4.0f, 0.02f, 40}, look::matte({0.14f, 0.14f, 0.15f, 1}));
-    look::part(world, "block", set, Primitive::Box, {-7.0f, 6.0f, 14.0f}, {10.0f, 12.0f, 8.0f}, look::matte({0.42f, 0.38f, 0.36f, 1}));
+    lamp(world, set, "sun", eng::LightType::Directional, {}, {38.0f, -35.0f, 0.0f}, {1.0f, 0.8f, 0.6f, 1}, 1.3f, 10.0f);
+    kit::mesh(world, set, "ground", Primitive::Box, {0, -0.05f, 10}, {80, 0.1f, 60}, kit::matte({0.28f, 0.26f, 0.22f, 1}));
+    kit::mesh(world, set, "road", Primitive::Box, {1.5f, 0.0f, 5}, {4.0f, 0.02f, 40}, kit::matte({0.14f, 0.14f, 0.15f, 1}));
+    kit::mesh(world, set, "block", Primitive::Box, {-7.0f, 6.0f, 14.0f}, {10.0f, 12.0f, 8.0f}, kit::matte({0.42f, 0.38f, 0.36f, 1}));
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 4; ++col)
-            look::part(world, "window", set, Primitive::Box,
+            kit::mesh(world, set, "window", Primitive::Box,
                        {-10.5f + 2.3f * static_cast<float>(col), 1.8f + 2.2f * static_cast<float>(row), 9.95f}, {1.2f, 1.1f, 0.05f},
-                       look::glowing({0.2f, 0.2f, 0.24f, 1}, {0.25f, 0.2f, 0.14f, 1}));
-    look::part(world, "sunDisc", set, Primitive::Sphere, {18.0f, 2.5f, 45.0f}, {5, 5, 5},
-               look::glowing({1, 0.85f, 0.6f, 1}, {1.0f, 0.75f, 0.45f, 1}));
+                       kit::glowing({0.2f, 0.2f, 0.24f, 1}, {0.25f, 0.2f, 0.14f, 1}));
+    kit::mesh(world, set, "sunDisc", Primitive::Sphere, {18.0f, 2.5f, 45.0f}, {5, 5, 5},
+              kit::glowing({1, 0.85f, 0.6f, 1}, {1.0f, 0.75f, 0.45f, 1}));
     // The guard, small on the road: a coat, a head, a bag.
     eng::GameObject* guard = world.create("guard", set);
     guard->transform.localPosition = {1.2f, 0.0f, 2.0f};
     guard->transform.localRotation = eng::Quat::euler(0.0f, 10.0f, 0.0f);
-    look::part(world, "coat", guard, Primitive::Capsule, {0, 0.9f, 0}, {0.45f, 0.55f, 0.3f}, look::matte({0.2f, 0.22f, 0.28f, 1}));
-    look::part(world, "head", guard, Primitive::Sphere, {0, 1.62f, 0}, {0.24f, 0.26f, 0.24f}, look::matte({0.5f, 0.38f, 0.3f, 1}));
-    look::part(world, "bag", guard, Primitive::Box, {0.3f, 0.8f, 0}, {0.12f, 0.3f, 0.35f}, look::matte({0.3f, 0.2f, 0.12f, 1}));
+    kit::mesh(world, guard, "coat", Primitive::Capsule, {0, 0.9f, 0}, {0.45f, 0.55f, 0.3f}, kit::matte({0.2f, 0.22f, 0.28f, 1}));
+    kit::mesh(world, guard, "head", Primitive::Sphere, {0, 1.62f, 0}, {0.24f, 0.26f, 0.24f}, kit::matte({0.5f, 0.38f, 0.3f, 1}));
+    kit::mesh(world, guard, "bag", Primitive::Box, {0.3f, 0.8f, 0}, {0.12f, 0.3f, 0.35f}, kit::matte({0.3f, 0.2f, 0.12f, 1}));
 }
 
 // The guard's empty chair at the desk, the monitor still on, and behind it, waiting, him.
@@ -104,48 +102,36 @@ void buildEmptyChairSet(eng::World& world, eng::GameObject* tableau) {
     eng::GameObject* set = world.create("set", tableau);
     set->transform.localPosition = kBadSet;
     setCamera(world, set, {0.0f, 1.5f, -3.2f}, {4.0f, 0.0f, 0.0f}, kDarkRoom);
-    lamp(world, "emergency", set, eng::LightType::Point, {1.6f, 2.6f, 0.5f}, {}, pal::kEmergency, 1.3f, 6.0f);
-    lamp(world, "screenLight", set, eng::LightType::Point, {0.0f, 1.1f, -0.7f}, {}, {0.5f, 0.7f, 0.8f, 1}, 0.7f, 2.5f);
-    look::part(world, "floor", set, Primitive::Box, {0, -0.05f, 1}, {8, 0.1f, 8}, look::matte(pal::kFloor));
-    look::part(world, "backWall", set, Primitive::Box, {0, 1.5f, 3.0f}, {8, 3, 0.1f}, look::matte(pal::kConcrete));
-    look::part(world, "desk", set, Primitive::Box, {0, 0.75f, -0.6f}, {1.8f, 0.08f, 0.8f}, look::matte({0.3f, 0.2f, 0.13f, 1}));
-    look::part(world, "monitor", set, Primitive::Box, {0, 1.05f, -0.45f}, {0.6f, 0.42f, 0.08f}, look::matte({0.08f, 0.08f, 0.08f, 1}));
-    look::part(world, "screen", set, Primitive::Box, {0, 1.05f, -0.5f}, {0.52f, 0.34f, 0.02f},
-               look::glowing({0.1f, 0.15f, 0.15f, 1}, {0.15f, 0.28f, 0.3f, 1}));
+    lamp(world, set, "emergency", eng::LightType::Point, {1.6f, 2.6f, 0.5f}, {}, pal::kEmergency, 1.3f, 6.0f);
+    lamp(world, set, "screenLight", eng::LightType::Point, {0.0f, 1.1f, -0.7f}, {}, {0.5f, 0.7f, 0.8f, 1}, 0.7f, 2.5f);
+    kit::mesh(world, set, "floor", Primitive::Box, {0, -0.05f, 1}, {8, 0.1f, 8}, kit::matte(pal::kFloor));
+    kit::mesh(world, set, "backWall", Primitive::Box, {0, 1.5f, 3.0f}, {8, 3, 0.1f}, kit::matte(pal::kConcrete));
+    kit::mesh(world, set, "desk", Primitive::Box, {0, 0.75f, -0.6f}, {1.8f, 0.08f, 0.8f}, kit::matte({0.3f, 0.2f, 0.13f, 1}));
+    kit::mesh(world, set, "monitor", Primitive::Box, {0, 1.05f, -0.45f}, {0.6f, 0.42f, 0.08f}, kit::matte({0.08f, 0.08f, 0.08f, 1}));
+    kit::mesh(world, set, "screen", Primitive::Box, {0, 1.05f, -0.5f}, {0.52f, 0.34f, 0.02f},
+              kit::glowing({0.1f, 0.15f, 0.15f, 1}, {0.15f, 0.28f, 0.3f, 1}));
     eng::GameObject* chair = world.create("chair", set);
     chair->transform.localPosition = {0.15f, 0.0f, 0.45f};
     chair->transform.localRotation = eng::Quat::euler(0.0f, 28.0f, 0.0f);
-    look::part(world, "seat", chair, Primitive::Box, {0, 0.5f, 0}, {0.5f, 0.08f, 0.5f}, look::matte({0.1f, 0.1f, 0.12f, 1}));
-    look::part(world, "back", chair, Primitive::Box, {0, 0.95f, 0.24f}, {0.5f, 0.8f, 0.06f}, look::matte({0.1f, 0.1f, 0.12f, 1}));
-    look::part(world, "stem", chair, Primitive::Cylinder, {0, 0.25f, 0}, {0.06f, 0.25f, 0.06f}, look::matte({0.2f, 0.2f, 0.2f, 1}));
+    kit::mesh(world, chair, "seat", Primitive::Box, {0, 0.5f, 0}, {0.5f, 0.08f, 0.5f}, kit::matte({0.1f, 0.1f, 0.12f, 1}));
+    kit::mesh(world, chair, "back", Primitive::Box, {0, 0.95f, 0.24f}, {0.5f, 0.8f, 0.06f}, kit::matte({0.1f, 0.1f, 0.12f, 1}));
+    kit::mesh(world, chair, "stem", Primitive::Cylinder, {0, 0.25f, 0}, {0.06f, 0.25f, 0.06f}, kit::matte({0.2f, 0.2f, 0.2f, 1}));
     eng::GameObject* vorlan = look::buildVorlanFigure(world, set, "vorlan", {2.45f, true, 18.0f});
     vorlan->transform.localPosition = {-0.7f, 0.0f, 1.9f};
     vorlan->transform.localRotation = eng::Quat::euler(0.0f, 170.0f, 0.0f);
 }
 
-// A band reaches both sides of the screen, whatever its shape.
-void spanWidth(eng::GameObject* band) {
-    auto* r = band->GetComponent<eng::RectTransform>();
-    r->anchorMin.x = 0;
-    r->anchorMax.x = 1;
-    r->sizeDelta.x = 0;
-}
-
 // A full-screen tableau: the 3D set behind, a title above and a short text on a dark band.
-eng::GameObject* tableau(eng::World& world, const char* name, eng::GameObject* parent, eng::Color ink,
+eng::GameObject* tableau(eng::World& world, eng::GameObject* parent, const char* name, eng::Color ink,
                          const char* title, const char* story) {
-    eng::GameObject* o = world.create(name, parent);
-    o->AddComponent<eng::RectTransform>()->fill();
-    o->AddComponent<eng::ReferenceLayout>();  // the title and the story show whole on a narrower screen
-    auto* veil = o->AddComponent<eng::Image>();
-    veil->color = eng::Color::clear();
-    veil->raycastTarget = false;
+    eng::GameObject* o = kit::layer(world, parent, name, eng::Color::clear(), false);
+    kit::fitReference(o);  // the title and the story show whole on a narrower screen
 
-    spanWidth(look::image(world, "titleBand", o, {0.5f, 1.0f}, {0, -130}, {1920, 200}, kBand));
-    look::text(world, "titleShadow", o, title, {0.5f, 1.0f}, {5, -135}, {1600, 160}, 110, {0, 0, 0, 0.9f})->bold = true;
-    look::text(world, "title", o, title, {0.5f, 1.0f}, {0, -130}, {1600, 160}, 110, ink)->bold = true;
-    spanWidth(look::image(world, "storyBand", o, {0.5f, 0.0f}, {0, 260}, {1920, 240}, kBand));
-    look::text(world, "story", o, story, {0.5f, 0.0f}, {0, 260}, {1500, 230}, 44, pal::kText);
+    kit::spanWidth(kit::panel(world, o, "titleBand", {{0.5f, 1.0f}, {0, -130}, {1920, 200}}, kBand));
+    kit::text(world, o, "titleShadow", title, {{0.5f, 1.0f}, {5, -135}, {1600, 160}}, 110, {0, 0, 0, 0.9f})->bold = true;
+    kit::text(world, o, "title", title, {{0.5f, 1.0f}, {0, -130}, {1600, 160}}, 110, ink)->bold = true;
+    kit::spanWidth(kit::panel(world, o, "storyBand", {{0.5f, 0.0f}, {0, 260}, {1920, 240}}, kBand));
+    kit::text(world, o, "story", story, {{0.5f, 0.0f}, {0, 260}, {1500, 230}}, 44, pal::kText);
 
     // ENDcheker decides which one shows.
     o->SetActive(false);
@@ -153,21 +139,9 @@ eng::GameObject* tableau(eng::World& world, const char* name, eng::GameObject* p
 }
 
 void backToMenuButton(eng::World& world, eng::GameObject* canvas) {
-    eng::GameObject* o = world.create("loadsc", canvas);
-    auto* rect = o->AddComponent<eng::RectTransform>();
-    rect->anchoredPosition = {0, -470};
-    rect->sizeDelta = {560, 120};
-    o->AddComponent<eng::Image>()->color = pal::kButton;
-    auto* action = o->AddComponent<loadScene>();
-    o->AddComponent<eng::Button>()->onClick.add(action, &loadScene::loadsc);
-    look::image(world, "edge", o, {0, 0.5f}, {5, 0}, {10, 120}, pal::kButtonEdge);
-
-    eng::GameObject* text = world.create("label", o);
-    text->AddComponent<eng::RectTransform>()->fill();
-    auto* t = text->AddComponent<eng::Text>();
-    t->text = "Main menu";
-    t->fontSize = 52;
-    t->color = pal::kText;
+    kit::ButtonParts b = kit::button(world, canvas, "loadsc", "Main menu", {{0, -470}, {560, 120}}, look::edgedButton());
+    auto* action = b->gameObject()->AddComponent<loadScene>();
+    b->onClick.add(action, &loadScene::loadsc);
 }
 
 } // namespace
@@ -178,14 +152,12 @@ void buildEnding(eng::World& world) {
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<eng::Camera>()->clearColor = eng::Color::black();
 
-    eng::GameObject* canvas = world.create("EndingCanvas");
-    canvas->AddComponent<eng::Canvas>();
-    canvas->AddComponent<eng::RectTransform>()->fill();
+    eng::GameObject* canvas = kit::canvas(world, "EndingCanvas");
     auto* checker = canvas->AddComponent<ENDcheker>();
 
-    checker->happyEnd = tableau(world, "happyEnd", canvas, kHappyTitleColour, kHappyTitle, kHappyStory);
+    checker->happyEnd = tableau(world, canvas, "happyEnd", kHappyTitleColour, kHappyTitle, kHappyStory);
     buildMorningSet(world, checker->happyEnd);
-    checker->BADEnd = tableau(world, "BADEnd", canvas, kBadTitleColour, kBadTitle, kBadStory);
+    checker->BADEnd = tableau(world, canvas, "BADEnd", kBadTitleColour, kBadTitle, kBadStory);
     buildEmptyChairSet(world, checker->BADEnd);
     backToMenuButton(world, canvas);
 }

@@ -12,10 +12,11 @@
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ReferenceLayout.h"
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/Palette.h"
-#include "scenes/look/UiParts.h"
+#include "scenes/kit/Clips.h"
+#include "scenes/kit/Labels.h"
+#include "scenes/kit/Panels.h"
 
 namespace scenes::look {
 namespace {
@@ -25,51 +26,34 @@ using eng::AnimProperty;
 using eng::Vec2;
 namespace pal = palette;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using kit::kCentre;
 constexpr float kWinSeconds = 4.0f;
 constexpr float kDeathSeconds = 10.0f;
 constexpr eng::Color kWinClock{0.98f, 0.95f, 0.86f, 1};
 
-std::shared_ptr<eng::AnimationClip> clipOf(const char* name, float length, std::vector<AnimCurve> curves) {
-    auto c = std::make_shared<eng::AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->curves = std::move(curves);
-    return c;
-}
-
-eng::Animator* playOnShow(eng::GameObject* o, const char* state, std::shared_ptr<eng::AnimationClip> clip) {
-    auto* anim = o->AddComponent<eng::Animator>();
-    anim->addState(state, std::move(clip));
-    anim->defaultState = state;
-    return anim;
-}
-
 } // namespace
 
 eng::GameObject* buildWinScreen(eng::World& world, eng::GameObject* canvas, const std::string& name) {
-    eng::GameObject* root = world.create(name, canvas);
-    root->AddComponent<eng::RectTransform>()->fill();
+    eng::GameObject* root = kit::group(world, canvas, name);
     // Night above, the first grey of morning at the bottom of the screen.
-    eng::GameObject* backdrop = fullImage(world, "backdrop", root, eng::Color::white(), true);
+    eng::GameObject* backdrop = kit::layer(world, root, "backdrop", eng::Color::white());
     backdrop->GetComponent<eng::Image>()->texture =
         eng::TextureFactory::gradient(4, 128, {0.26f, 0.2f, 0.24f, 1}, {0.02f, 0.025f, 0.05f, 1});
 
     const float t = kWinRolloverSeconds;
-    text(world, "clockFive", root, "5:59 AM", kCentre, {0, 60}, {1400, 300}, 210, pal::kTextDim)->bold = true;
-    eng::Text* six = text(world, "clockSix", root, "6 AM", kCentre, {0, 60}, {1400, 300}, 260, kWinClock);
+    kit::text(world, root, "clockFive", "5:59 AM", {kCentre, {0, 60}, {1400, 300}}, 210, pal::kTextDim)->bold = true;
+    eng::Text* six = kit::text(world, root, "clockSix", "6 AM", {kCentre, {0, 60}, {1400, 300}}, 260, kWinClock);
     six->bold = true;
     six->gameObject()->SetActive(false);
-    text(world, "survived", root, "You survived the night", kCentre, {0, -170}, {1400, 110}, 64, pal::kText);
-    text(world, "nextNight", root, "The day shift takes over.", kCentre, {0, -270}, {1400, 80}, 44, pal::kTextDim);
+    kit::text(world, root, "survived", "You survived the night", {kCentre, {0, -170}, {1400, 110}}, 64, pal::kText);
+    kit::text(world, root, "nextNight", "The day shift takes over.", {kCentre, {0, -270}, {1400, 80}}, 44, pal::kTextDim);
 
     eng::GameObject* bell = world.create("chime", root);
     auto* chime = bell->AddComponent<eng::AudioSource>();
     chime->clip = chimeClip();
     chime->volume = 0.9f;
 
-    auto* anim = playOnShow(root, "Dawn",
-                            clipOf("Dawn", kWinSeconds,
+    auto* anim = kit::playing(root, kit::clip("Dawn", kWinSeconds,
                                    {{"clockFive", AnimProperty::Active, {{0.0f, 1.0f}, {t - 0.01f, 1.0f}, {t, 0.0f}, {kWinSeconds, 0.0f}}},
                                     {"clockSix", AnimProperty::Active, {{0.0f, 0.0f}, {t - 0.01f, 0.0f}, {t, 1.0f}, {kWinSeconds, 1.0f}}},
                                     // The new hour flashes white and settles warm.
@@ -85,29 +69,26 @@ eng::GameObject* buildWinScreen(eng::World& world, eng::GameObject* canvas, cons
 }
 
 eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, const std::string& name) {
-    eng::GameObject* root = world.create(name, canvas);
-    root->AddComponent<eng::RectTransform>()->fill();
-    root->AddComponent<eng::ReferenceLayout>();  // the title shows whole on a narrower screen
-    fullImage(world, "backdrop", root, eng::Color::black(), true);
-    eng::GameObject* grain = fullImage(world, "grain", root, {1, 1, 1, 0.06f}, false);
+    eng::GameObject* root = kit::group(world, canvas, name);
+    kit::fitReference(root);  // the title shows whole on a narrower screen
+    kit::layer(world, root, "backdrop", eng::Color::black());
+    eng::GameObject* grain = kit::layer(world, root, "grain", {1, 1, 1, 0.06f}, false);
     grain->GetComponent<eng::Image>()->texture = eng::TextureFactory::named("noise");
 
     // The eyes open slowly and blink once, as if he were still in the room.
     eng::GameObject* eyes = world.create("eyes", root);
-    place(eyes, kCentre, {0, 250}, {200, 40});
+    kit::rect(eyes, {kCentre, {0, 250}, {200, 40}});
     for (int side = -1; side <= 1; side += 2) {
         const float x = 46.0f * static_cast<float>(side);
         // A faint halo round each eye, then the eye: narrow, slanted by its size alone.
-        eng::GameObject* halo = image(world, side < 0 ? "haloLeft" : "haloRight", eyes, kCentre, {x, 0}, {120, 56},
-                                      pal::kEyeGlow);
+        eng::GameObject* halo = kit::panel(world, eyes, side < 0 ? "haloLeft" : "haloRight", {kCentre, {x, 0}, {120, 56}}, pal::kEyeGlow);
         halo->GetComponent<eng::Image>()->color.a = 0.0f;
-        eng::GameObject* eye = image(world, side < 0 ? "eyeLeft" : "eyeRight", eyes, kCentre, {x, 0}, {46, 12}, pal::kEye);
+        eng::GameObject* eye = kit::panel(world, eyes, side < 0 ? "eyeLeft" : "eyeRight", {kCentre, {x, 0}, {46, 12}}, pal::kEye);
         eye->GetComponent<eng::Image>()->color.a = 0.0f;
     }
-    text(world, "title", root, "YOU DID NOT MAKE IT TO 6 AM", kCentre, {0, 40}, {1800, 150}, 84, pal::kBlood)->bold = true;
-    text(world, "subtitle", root, "Somewhere in the building, the steps go on.", kCentre, {0, -100}, {1600, 90}, 48,
-         pal::kTextDim);
-    text(world, "returning", root, "Back to the menu shortly", {0.5f, 0.0f}, {0, 90}, {1000, 70}, 36, pal::kTextDim);
+    kit::text(world, root, "title", "YOU DID NOT MAKE IT TO 6 AM", {kCentre, {0, 40}, {1800, 150}}, 84, pal::kBlood)->bold = true;
+    kit::text(world, root, "subtitle", "Somewhere in the building, the steps go on.", {kCentre, {0, -100}, {1600, 90}}, 48, pal::kTextDim);
+    kit::text(world, root, "returning", "Back to the menu shortly", {{0.5f, 0.0f}, {0, 90}, {1000, 70}}, 36, pal::kTextDim);
 
     eng::GameObject* hum = world.create("drone", root);
     auto* drone = hum->AddComponent<eng::AudioSource>();
@@ -125,7 +106,7 @@ eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, co
     curves.push_back({"title", AnimProperty::ColorA, {{0.0f, 0.0f}, {1.2f, 1.0f}, {kDeathSeconds, 1.0f}}});
     curves.push_back({"subtitle", AnimProperty::ColorA, {{0.0f, 0.0f}, {1.5f, 0.0f}, {2.5f, 1.0f}, {kDeathSeconds, 1.0f}}});
     curves.push_back({"returning", AnimProperty::ColorA, {{0.0f, 0.0f}, {4.0f, 0.0f}, {5.0f, 0.8f}, {kDeathSeconds, 0.8f}}});
-    playOnShow(root, "Dark", clipOf("Dark", kDeathSeconds, std::move(curves)));
+    kit::playing(root, kit::clip("Dark", kDeathSeconds, std::move(curves)));
 
     root->SetActive(false);
     return root;

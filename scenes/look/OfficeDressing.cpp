@@ -7,7 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "scenes/look/Materials.h"
+#include "scenes/kit/Clips.h"
+#include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/PlayOnEnable.h"
 #include "scenes/office/OfficeLayout.h"
@@ -29,42 +30,38 @@ constexpr float kEyesAppear = 2.0f;   // seconds into the dark
 constexpr float kEyesClose = 4.8f;    // closest just before the dark kills
 constexpr float kVoid = 8.0f;         // metres from the chair to the void round the dark office
 
-GameObject* box(eng::World& w, const std::string& name, GameObject* parent, Vec3 at, Vec3 size, Color c, Vec3 euler = {}) {
-    return part(w, name, parent, Primitive::Box, at, size, matte(c), euler);
-}
-
 } // namespace
 
 eng::GameObject* dressOffice(eng::World& w, eng::GameObject* room) {
     GameObject* d = w.create("dressing", room);
     // Front wall: the clock over the monitor, a cork board with notes, a poster.
-    box(w, "clockFace", d, {-0.9f, 2.35f, 2.43f}, {0.4f, 0.4f, 0.02f}, {0.7f, 0.68f, 0.62f, 1});
-    box(w, "clockHand", d, {-0.9f, 2.42f, 2.41f}, {0.02f, 0.15f, 0.01f}, pal::kInk);
-    box(w, "corkBoard", d, {1.2f, 1.75f, 2.44f}, {1.0f, 0.7f, 0.03f}, kCork);
+    kit::box(w, d, "clockFace", {-0.9f, 2.35f, 2.43f}, {0.4f, 0.4f, 0.02f}, {0.7f, 0.68f, 0.62f, 1});
+    kit::box(w, d, "clockHand", {-0.9f, 2.42f, 2.41f}, {0.02f, 0.15f, 0.01f}, pal::kInk);
+    kit::box(w, d, "corkBoard", {1.2f, 1.75f, 2.44f}, {1.0f, 0.7f, 0.03f}, kCork);
     const Vec3 notes[] = {{0.95f, 1.85f, 2.42f}, {1.3f, 1.9f, 2.42f}, {1.45f, 1.6f, 2.42f}, {1.05f, 1.55f, 2.42f}};
     for (int i = 0; i < 4; ++i)
-        box(w, "note" + std::to_string(i), d, notes[i], {0.2f, 0.16f, 0.01f}, i == 2 ? Color{0.6f, 0.55f, 0.25f, 1} : kPaperDim,
-            {0.0f, 0.0f, 6.0f * static_cast<float>(i - 1)});
-    box(w, "poster", d, {-1.7f, 1.6f, 2.44f}, {0.6f, 0.85f, 0.02f}, {0.25f, 0.08f, 0.07f, 1});
-    box(w, "posterText", d, {-1.7f, 1.35f, 2.43f}, {0.45f, 0.08f, 0.01f}, kPaperDim);
+        kit::box(w, d, "note" + std::to_string(i), notes[i], {0.2f, 0.16f, 0.01f}, i == 2 ? Color{0.6f, 0.55f, 0.25f, 1} : kPaperDim,
+                 {0.0f, 0.0f, 6.0f * static_cast<float>(i - 1)});
+    kit::box(w, d, "poster", {-1.7f, 1.6f, 2.44f}, {0.6f, 0.85f, 0.02f}, {0.25f, 0.08f, 0.07f, 1});
+    kit::box(w, d, "posterText", {-1.7f, 1.35f, 2.43f}, {0.45f, 0.08f, 0.01f}, kPaperDim);
     // The desk: a dead second monitor, papers, a mug, a fan, cables hanging off the edge.
-    box(w, "oldMonitor", d, {-0.65f, 1.0f, 1.35f}, {0.42f, 0.34f, 0.3f}, kPlastic, {0.0f, 18.0f, 0.0f});
-    box(w, "papers", d, {0.45f, 0.8f, 0.85f}, {0.3f, 0.02f, 0.22f}, kPaperDim, {0.0f, -12.0f, 0.0f});
-    box(w, "papers2", d, {0.5f, 0.815f, 0.88f}, {0.28f, 0.02f, 0.2f}, {0.62f, 0.6f, 0.55f, 1}, {0.0f, 7.0f, 0.0f});
-    part(w, "mug", d, Primitive::Cylinder, {-0.35f, 0.85f, 0.85f}, {0.08f, 0.05f, 0.08f}, matte({0.45f, 0.1f, 0.08f, 1}));
-    part(w, "fanBase", d, Primitive::Cylinder, {0.8f, 0.81f, 1.3f}, {0.16f, 0.01f, 0.16f}, matte(kPlastic));
-    part(w, "fanHead", d, Primitive::Cylinder, {0.8f, 1.05f, 1.3f}, {0.26f, 0.04f, 0.26f}, matte(kMetal), {80.0f, -20.0f, 0.0f});
+    kit::box(w, d, "oldMonitor", {-0.65f, 1.0f, 1.35f}, {0.42f, 0.34f, 0.3f}, kPlastic, {0.0f, 18.0f, 0.0f});
+    kit::box(w, d, "papers", {0.45f, 0.8f, 0.85f}, {0.3f, 0.02f, 0.22f}, kPaperDim, {0.0f, -12.0f, 0.0f});
+    kit::box(w, d, "papers2", {0.5f, 0.815f, 0.88f}, {0.28f, 0.02f, 0.2f}, {0.62f, 0.6f, 0.55f, 1}, {0.0f, 7.0f, 0.0f});
+    kit::mesh(w, d, "mug", Primitive::Cylinder, {-0.35f, 0.85f, 0.85f}, {0.08f, 0.05f, 0.08f}, kit::matte({0.45f, 0.1f, 0.08f, 1}));
+    kit::mesh(w, d, "fanBase", Primitive::Cylinder, {0.8f, 0.81f, 1.3f}, {0.16f, 0.01f, 0.16f}, kit::matte(kPlastic));
+    kit::mesh(w, d, "fanHead", Primitive::Cylinder, {0.8f, 1.05f, 1.3f}, {0.26f, 0.04f, 0.26f}, kit::matte(kMetal), {80.0f, -20.0f, 0.0f});
     for (int i = 0; i < 3; ++i)
-        part(w, "cable" + std::to_string(i), d, Primitive::Cylinder, {-0.3f + 0.12f * static_cast<float>(i), 0.45f, 1.48f},
-             {0.015f, 0.33f, 0.015f}, matte({0.02f, 0.02f, 0.02f, 1}), {6.0f * static_cast<float>(i - 1), 0.0f, 0.0f});
+        kit::mesh(w, d, "cable" + std::to_string(i), Primitive::Cylinder, {-0.3f + 0.12f * static_cast<float>(i), 0.45f, 1.48f},
+                  {0.015f, 0.33f, 0.015f}, kit::matte({0.02f, 0.02f, 0.02f, 1}), {6.0f * static_cast<float>(i - 1), 0.0f, 0.0f});
     // A filing cabinet in the back corner, a vent and a lamp fixture overhead.
-    box(w, "cabinet", d, {1.9f, 0.65f, -2.1f}, {0.55f, 1.3f, 0.6f}, kMetal);
+    kit::box(w, d, "cabinet", {1.9f, 0.65f, -2.1f}, {0.55f, 1.3f, 0.6f}, kMetal);
     for (int i = 0; i < 3; ++i)
-        box(w, "drawer" + std::to_string(i), d, {1.9f, 0.3f + 0.4f * static_cast<float>(i), -1.79f}, {0.45f, 0.02f, 0.02f}, kPlastic);
-    box(w, "vent", d, {-1.5f, 2.7f, -2.44f}, {0.6f, 0.3f, 0.02f}, {0.12f, 0.12f, 0.12f, 1});
-    part(w, "lampFixture", d, Primitive::Box, {0.0f, 2.93f, 0.3f}, {0.9f, 0.06f, 0.3f},
-         glowing(pal::kLampWarm, {0.5f, 0.42f, 0.3f, 1}));
-    box(w, "chairBack", d, {0.0f, 0.9f, -0.45f}, {0.5f, 0.7f, 0.06f}, {0.09f, 0.09f, 0.1f, 1});
+        kit::box(w, d, "drawer" + std::to_string(i), {1.9f, 0.3f + 0.4f * static_cast<float>(i), -1.79f}, {0.45f, 0.02f, 0.02f}, kPlastic);
+    kit::box(w, d, "vent", {-1.5f, 2.7f, -2.44f}, {0.6f, 0.3f, 0.02f}, {0.12f, 0.12f, 0.12f, 1});
+    kit::mesh(w, d, "lampFixture", Primitive::Box, {0.0f, 2.93f, 0.3f}, {0.9f, 0.06f, 0.3f},
+              kit::glowing(pal::kLampWarm, {0.5f, 0.42f, 0.3f, 1}));
+    kit::box(w, d, "chairBack", {0.0f, 0.9f, -0.45f}, {0.5f, 0.7f, 0.06f}, {0.09f, 0.09f, 0.1f, 1});
     return d;
 }
 
@@ -80,37 +77,34 @@ eng::GameObject* buildPowerOutLook(eng::World& w, eng::GameObject* roomDeath) {
                           {"voidLeft", {-kVoid, 1.5f, 0}, {0, -90, 0}},     {"voidRight", {kVoid, 1.5f, 0}, {0, 90, 0}},
                           {"voidFloor", {0, -0.2f, 0}, {90, 0, 0}},         {"voidTop", {0, 3.2f, 0}, {-90, 0, 0}}};
     for (const Side& side : sides) {
-        GameObject* q = part(w, side.name, d, Primitive::Quad, side.at, {2 * kVoid, 2 * kVoid, 1}, matte({0, 0, 0, 1}), side.euler);
+        GameObject* q = kit::mesh(w, d, side.name, Primitive::Quad, side.at, {2 * kVoid, 2 * kVoid, 1}, kit::matte({0, 0, 0, 1}), side.euler);
         q->GetComponent<eng::MeshRenderer>()->material->unlit = true;
     }
-    part(w, "emergencySign", d, Primitive::Box, {0.0f, 2.7f, 2.45f}, {0.35f, 0.12f, 0.03f},
-         glowing({0.3f, 0.02f, 0.02f, 1}, {0.45f, 0.03f, 0.02f, 1}));
+    kit::mesh(w, d, "emergencySign", Primitive::Box, {0.0f, 2.7f, 2.45f}, {0.35f, 0.12f, 0.03f},
+              kit::glowing({0.3f, 0.02f, 0.02f, 1}, {0.45f, 0.03f, 0.02f, 1}));
     // The doorways, only as the faintest outline of the corridors' night beyond.
     for (int side = -1; side <= 1; side += 2) {
         const float x = office::kSideWallFace * static_cast<float>(side);
         const std::string n = side < 0 ? "Left" : "Right";
-        part(w, "doorway" + n, d, Primitive::Box, {x, office::kDoorwayHeight / 2, office::kDoorZ},
-             {0.02f, office::kDoorwayHeight, office::kDoorwayWidth},
-             glowing({0.0f, 0.0f, 0.0f, 1}, {0.02f, 0.025f, 0.04f, 1}));
+        kit::mesh(w, d, "doorway" + n, Primitive::Box, {x, office::kDoorwayHeight / 2, office::kDoorZ},
+                  {0.02f, office::kDoorwayHeight, office::kDoorwayWidth},
+             kit::glowing({0.0f, 0.0f, 0.0f, 1}, {0.02f, 0.025f, 0.04f, 1}));
     }
     // Someone in the dark ahead: two eyes, no face.
     GameObject* eyes = w.create("eyesInTheDark", d);
     for (int side = -1; side <= 1; side += 2)
-        part(w, side < 0 ? "eyeLeft" : "eyeRight", eyes, Primitive::Sphere, {0.07f * static_cast<float>(side), 0.0f, 0.0f},
-             {0.06f, 0.035f, 0.02f}, glowing(pal::kEye, pal::kEyeGlow));
+        kit::mesh(w, eyes, side < 0 ? "eyeLeft" : "eyeRight", Primitive::Sphere, {0.07f * static_cast<float>(side), 0.0f, 0.0f},
+                  {0.06f, 0.035f, 0.02f}, kit::glowing(pal::kEye, pal::kEyeGlow));
 
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->name = "Dark";
-    clip->length = kEyesClose + 0.2f;
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::Active,
-                            {{0.0f, 0.0f}, {kEyesAppear - 0.01f, 0.0f}, {kEyesAppear, 1.0f}, {3.2f, 1.0f}, {3.21f, 0.0f},
-                             {3.35f, 0.0f}, {3.36f, 1.0f}, {clip->length, 1.0f}}});
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::PositionZ, {{0.0f, 7.0f}, {kEyesAppear, 7.0f}, {kEyesClose, 3.2f}, {clip->length, 3.1f}}});
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::PositionY, {{0.0f, 2.1f}, {kEyesClose, 1.85f}, {clip->length, 1.85f}}});
-    clip->curves.push_back({"eyesInTheDark", eng::AnimProperty::PositionX, {{0.0f, 0.5f}, {kEyesClose, 0.2f}, {clip->length, 0.2f}}});
-    auto* anim = d->AddComponent<eng::Animator>();
-    anim->addState("Dark", clip);
-    anim->defaultState = "Dark";
+    const float length = kEyesClose + 0.2f;
+    eng::Animator* anim = kit::playing(
+        d, kit::clip("Dark", length,
+                     {{"eyesInTheDark", eng::AnimProperty::Active,
+                       {{0.0f, 0.0f}, {kEyesAppear - 0.01f, 0.0f}, {kEyesAppear, 1.0f}, {3.2f, 1.0f}, {3.21f, 0.0f},
+                        {3.35f, 0.0f}, {3.36f, 1.0f}, {length, 1.0f}}},
+                      {"eyesInTheDark", eng::AnimProperty::PositionZ, {{0.0f, 7.0f}, {kEyesAppear, 7.0f}, {kEyesClose, 3.2f}, {length, 3.1f}}},
+                      {"eyesInTheDark", eng::AnimProperty::PositionY, {{0.0f, 2.1f}, {kEyesClose, 1.85f}, {length, 1.85f}}},
+                      {"eyesInTheDark", eng::AnimProperty::PositionX, {{0.0f, 0.5f}, {kEyesClose, 0.2f}, {length, 0.2f}}}}));
     auto* restart = d->AddComponent<PlayOnEnable>();
     restart->animator = anim;
     restart->state = "Dark";

@@ -25,6 +25,7 @@ constexpr eng::Color kPaperShade{0.74f, 0.70f, 0.61f, 1};
 constexpr eng::Color kInk{0.11f, 0.10f, 0.09f, 1};
 constexpr eng::Color kDawnLow{0.95f, 0.62f, 0.36f, 1};
 constexpr eng::Color kDawnHigh{0.36f, 0.45f, 0.66f, 1};
+constexpr eng::Color kStatic{0.7f, 0.7f, 0.7f, 0.85f};  // a monitor between pictures
 
 // ---- rooms
 constexpr eng::Color kConcrete{0.22f, 0.215f, 0.2f, 1};

@@ -12,7 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "scenes/look/LookSounds.h"
-#include "scenes/look/Materials.h"
+#include "scenes/kit/Clips.h"
+#include "scenes/kit/Lights.h"
+#include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
 
@@ -119,11 +121,11 @@ std::vector<AnimCurve> lunge(int variant, float t) {
 
 void buildStage(eng::World& world, eng::GameObject* root) {
     eng::GameObject* stage = world.create("stage", root);
-    part(world, "floor", stage, Primitive::Box, {0.0f, -0.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, matte(pal::kFloor));
-    part(world, "backWall", stage, Primitive::Box, {0.0f, 1.5f, 7.2f}, {6.0f, 3.0f, 0.2f}, matte(pal::kConcrete));
-    part(world, "leftWall", stage, Primitive::Box, {-2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, matte(pal::kConcrete));
-    part(world, "rightWall", stage, Primitive::Box, {2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, matte(pal::kConcrete));
-    part(world, "ceiling", stage, Primitive::Box, {0.0f, 3.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, matte(pal::kConcrete));
+    kit::mesh(world, stage, "floor", Primitive::Box, {0.0f, -0.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, kit::matte(pal::kFloor));
+    kit::mesh(world, stage, "backWall", Primitive::Box, {0.0f, 1.5f, 7.2f}, {6.0f, 3.0f, 0.2f}, kit::matte(pal::kConcrete));
+    kit::mesh(world, stage, "leftWall", Primitive::Box, {-2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, kit::matte(pal::kConcrete));
+    kit::mesh(world, stage, "rightWall", Primitive::Box, {2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, kit::matte(pal::kConcrete));
+    kit::mesh(world, stage, "ceiling", Primitive::Box, {0.0f, 3.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, kit::matte(pal::kConcrete));
 }
 
 } // namespace
@@ -145,19 +147,10 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     camera->clearColor = pal::kNight;
 
     // A cold light at the far wall makes him a shape; the red flash shows the face.
-    eng::GameObject* back = world.create("backLight", root);
-    back->transform.localPosition = {0.0f, 2.7f, 5.5f};
-    auto* backLight = back->AddComponent<eng::Light>();
-    backLight->color = pal::kLampCold;
-    backLight->intensity = 0.7f;
-    backLight->range = 6.0f;
-    eng::GameObject* flash = world.create("flash", root);
-    flash->transform.localPosition = {0.0f, kEyeHeight + 0.5f, 0.15f};
-    flash->SetActive(false);  // the animation lights it at impact
-    auto* flashLight = flash->AddComponent<eng::Light>();
-    flashLight->color = {0.85f, 0.35f, 0.3f, 1};
-    flashLight->intensity = 1.3f;
-    flashLight->range = 3.0f;
+    kit::light(world, root, "backLight", {0.0f, 2.7f, 5.5f}, pal::kLampCold, 0.7f, 6.0f);
+    kit::light(world, root, "flash", {0.0f, kEyeHeight + 0.5f, 0.15f}, {0.85f, 0.35f, 0.3f, 1}, 1.3f, 3.0f)
+        ->gameObject()
+        ->SetActive(false);  // the animation lights it at impact
 
     VorlanLook look;
     look.eyeLight = true;
@@ -170,17 +163,12 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     shriek->volume = 1.0f;
     shriek->playOnAwake = true;
 
-    auto clip = std::make_shared<eng::AnimationClip>();
-    clip->name = "Scream";
-    clip->length = kScreamerSeconds;
-    clip->curves = lunge(v, impact);
-    clip->curves.push_back(shake("view", AnimProperty::RotationZ, impact, kShakeDegrees, 0.0f));
-    clip->curves.push_back(shake("view", AnimProperty::RotationX, impact, kShakeDegrees * 0.6f, 1.3f));
-    clip->curves.push_back(shake("view", AnimProperty::PositionX, impact, kShakeShift, 2.1f));
-    clip->curves.push_back(flashCurve(impact));
-    auto* anim = root->AddComponent<eng::Animator>();
-    anim->addState("Scream", clip);
-    anim->defaultState = "Scream";
+    std::vector<AnimCurve> curves = lunge(v, impact);
+    curves.push_back(shake("view", AnimProperty::RotationZ, impact, kShakeDegrees, 0.0f));
+    curves.push_back(shake("view", AnimProperty::RotationX, impact, kShakeDegrees * 0.6f, 1.3f));
+    curves.push_back(shake("view", AnimProperty::PositionX, impact, kShakeShift, 2.1f));
+    curves.push_back(flashCurve(impact));
+    kit::playing(root, kit::clip("Scream", kScreamerSeconds, std::move(curves)));
     root->SetActive(false);
     return root;
 }

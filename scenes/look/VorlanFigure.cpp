@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
-#include "scenes/look/Materials.h"
+#include "scenes/kit/Lights.h"
+#include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
 
 namespace scenes::look {
@@ -20,8 +21,8 @@ constexpr float kShoulderY = 1.86f;
 constexpr float kHeadY = 2.2f;
 constexpr float kEyeLightRange = 1.6f;
 
-void limb(eng::World& world, const char* name, eng::GameObject* parent, Vec3 at, Vec3 size, float rollDegrees) {
-    part(world, name, parent, Primitive::Capsule, at, size, matte(pal::kVorlanSkin), {0.0f, 0.0f, rollDegrees});
+void limb(eng::World& world, eng::GameObject* parent, const char* name, Vec3 at, Vec3 size, float rollDegrees) {
+    kit::mesh(world, parent, name, Primitive::Capsule, at, size, kit::matte(pal::kVorlanSkin), {0.0f, 0.0f, rollDegrees});
 }
 
 } // namespace
@@ -34,19 +35,19 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
     body->transform.localScale = {s, s, s};
 
     // Legs: long and thin, slightly apart.
-    limb(world, "legLeft", body, {-0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, 2.0f);
-    limb(world, "legRight", body, {0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, -2.0f);
-    part(world, "hips", body, Primitive::Box, {0.0f, kHipY, 0.0f}, {0.32f, 0.14f, 0.17f}, matte(pal::kVorlanShadow));
+    limb(world, body, "legLeft", {-0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, 2.0f);
+    limb(world, body, "legRight", {0.1f, 0.56f, 0.0f}, {0.12f, 0.56f, 0.13f}, -2.0f);
+    kit::mesh(world, body, "hips", Primitive::Box, {0.0f, kHipY, 0.0f}, {0.32f, 0.14f, 0.17f}, kit::matte(pal::kVorlanShadow));
 
     // The upper body pivots at the hips, so a hunch leans torso, arms and head together.
     eng::GameObject* upper = world.create("upper", body);
     upper->transform.localPosition = {0.0f, kHipY, 0.0f};
     upper->transform.localRotation = eng::Quat::euler(look.hunch, 0.0f, 0.0f);
     const float u = -kHipY;  // parts below are placed in figure heights
-    part(world, "torso", upper, Primitive::Capsule, {0.0f, 1.5f + u, 0.0f}, {0.34f, 0.4f, 0.2f}, matte(pal::kVorlanSkin));
-    part(world, "ribs", upper, Primitive::Box, {0.0f, 1.6f + u, 0.06f}, {0.26f, 0.3f, 0.1f}, matte(pal::kVorlanShadow));
-    part(world, "shoulders", upper, Primitive::Capsule, {0.0f, kShoulderY + u, 0.0f}, {0.12f, 0.27f, 0.12f},
-         matte(pal::kVorlanSkin), {0.0f, 0.0f, 90.0f});
+    kit::mesh(world, upper, "torso", Primitive::Capsule, {0.0f, 1.5f + u, 0.0f}, {0.34f, 0.4f, 0.2f}, kit::matte(pal::kVorlanSkin));
+    kit::mesh(world, upper, "ribs", Primitive::Box, {0.0f, 1.6f + u, 0.06f}, {0.26f, 0.3f, 0.1f}, kit::matte(pal::kVorlanShadow));
+    kit::mesh(world, upper, "shoulders", Primitive::Capsule, {0.0f, kShoulderY + u, 0.0f}, {0.12f, 0.27f, 0.12f},
+              kit::matte(pal::kVorlanSkin), {0.0f, 0.0f, 90.0f});
     // Arms that hang past the knees end in long fingers.
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.29f * static_cast<float>(side);
@@ -54,38 +55,33 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
         eng::GameObject* arm = world.create(armName, upper);
         arm->transform.localPosition = {x, kShoulderY + u, 0.0f};
         arm->transform.localRotation = eng::Quat::euler(-6.0f, 0.0f, 3.0f * static_cast<float>(side));
-        limb(world, "upperArm", arm, {0.0f, -0.3f, 0.0f}, {0.085f, 0.32f, 0.085f}, 0.0f);
-        limb(world, "forearm", arm, {0.0f, -0.88f, 0.03f}, {0.07f, 0.3f, 0.07f}, 0.0f);
+        limb(world, arm, "upperArm", {0.0f, -0.3f, 0.0f}, {0.085f, 0.32f, 0.085f}, 0.0f);
+        limb(world, arm, "forearm", {0.0f, -0.88f, 0.03f}, {0.07f, 0.3f, 0.07f}, 0.0f);
         for (int f = 0; f < 3; ++f) {
             const float fx = 0.025f * static_cast<float>(f - 1);
-            limb(world, f == 0 ? "finger0" : (f == 1 ? "finger1" : "finger2"), arm, {fx, -1.28f, 0.04f},
+            limb(world, arm, f == 0 ? "finger0" : (f == 1 ? "finger1" : "finger2"), {fx, -1.28f, 0.04f},
                  {0.022f, 0.13f, 0.022f}, 6.0f * static_cast<float>(f - 1));
         }
     }
-    part(world, "neck", upper, Primitive::Cylinder, {0.0f, 1.99f + u, 0.02f}, {0.08f, 0.07f, 0.08f},
-         matte(pal::kVorlanShadow));
+    kit::mesh(world, upper, "neck", Primitive::Cylinder, {0.0f, 1.99f + u, 0.02f}, {0.08f, 0.07f, 0.08f},
+              kit::matte(pal::kVorlanShadow));
 
     // A long, narrow head, tipped forward; the eyes sit deep under the brow.
     eng::GameObject* head = world.create("head", upper);
     head->transform.localPosition = {0.0f, kHeadY + u, 0.04f};
     head->transform.localRotation = eng::Quat::euler(8.0f, 0.0f, 0.0f);
-    part(world, "skull", head, Primitive::Sphere, {0.0f, 0.0f, 0.0f}, {0.22f, 0.33f, 0.25f}, matte(pal::kVorlanSkin));
-    part(world, "brow", head, Primitive::Sphere, {0.0f, 0.05f, 0.095f}, {0.21f, 0.05f, 0.08f}, matte(pal::kVorlanShadow));
-    part(world, "jaw", head, Primitive::Sphere, {0.0f, -0.1f, 0.04f}, {0.15f, 0.14f, 0.17f}, matte(pal::kVorlanShadow));
+    kit::mesh(world, head, "skull", Primitive::Sphere, {0.0f, 0.0f, 0.0f}, {0.22f, 0.33f, 0.25f}, kit::matte(pal::kVorlanSkin));
+    kit::mesh(world, head, "brow", Primitive::Sphere, {0.0f, 0.05f, 0.095f}, {0.21f, 0.05f, 0.08f}, kit::matte(pal::kVorlanShadow));
+    kit::mesh(world, head, "jaw", Primitive::Sphere, {0.0f, -0.1f, 0.04f}, {0.15f, 0.14f, 0.17f}, kit::matte(pal::kVorlanShadow));
     // A slack black mouth, wider than a man's.
-    part(world, "mouth", head, Primitive::Sphere, {0.0f, -0.11f, 0.115f}, {0.1f, 0.055f, 0.03f}, matte({0.0f, 0.0f, 0.0f, 1}));
+    kit::mesh(world, head, "mouth", Primitive::Sphere, {0.0f, -0.11f, 0.115f}, {0.1f, 0.055f, 0.03f}, kit::matte({0.0f, 0.0f, 0.0f, 1}));
     for (int side = -1; side <= 1; side += 2) {
-        part(world, side < 0 ? "eyeLeft" : "eyeRight", head, Primitive::Sphere,
-             {0.05f * static_cast<float>(side), 0.01f, 0.112f}, {0.05f, 0.032f, 0.03f}, glowing(pal::kEye, pal::kEyeGlow),
+        kit::mesh(world, head, side < 0 ? "eyeLeft" : "eyeRight", Primitive::Sphere,
+             {0.05f * static_cast<float>(side), 0.01f, 0.112f}, {0.05f, 0.032f, 0.03f}, kit::glowing(pal::kEye, pal::kEyeGlow),
              {0.0f, 0.0f, -12.0f * static_cast<float>(side)});
     }
     if (look.eyeLight) {
-        eng::GameObject* glow = world.create("eyeGlow", head);
-        glow->transform.localPosition = {0.0f, 0.0f, 0.3f};
-        auto* l = glow->AddComponent<eng::Light>();
-        l->color = pal::kEyeGlow;
-        l->intensity = 0.8f;
-        l->range = kEyeLightRange;
+        kit::light(world, head, "eyeGlow", {0.0f, 0.0f, 0.3f}, pal::kEyeGlow, 0.8f, kEyeLightRange);
     }
     return figure;
 }

@@ -1,32 +1,23 @@
 #include "scenes/office/CameraRooms.h"
 
-#include <memory>
 #include <string>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
+#include "scenes/kit/Lights.h"
+#include "scenes/kit/Meshes.h"
+#include "scenes/kit/Sounds.h"
 #include "scenes/look/CameraRoomSets.h"
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/VorlanFigure.h"
-#include "scenes/office/CameraSelectAnimator.h"
 #include "scenes/office/OfficeLayout.h"
 
-namespace scenes {
+namespace scenes::office {
 namespace {
 
 // ---- scene values
@@ -42,50 +33,10 @@ const char* const kHarshAmbience[] = {"footsteps", "door"};
 constexpr const char* kOpenSound = "monitor_up";
 constexpr const char* kCloseSound = "monitor_down";
 constexpr const char* kSwitchSound = "monitor_switch";
-constexpr const char* kStaticSound = "static";
-constexpr const char* kHelpSound = "monitor_switch";
 constexpr int kTelephoneNights = 5;
 // Just outside each doorway.
-constexpr eng::Vec3 kLeftDoorFigure{-office::kSideWallOuter - 0.05f, 0.0f, office::kDoorZ};
-constexpr eng::Vec3 kRightDoorFigure{office::kSideWallOuter + 0.05f, 0.0f, office::kDoorZ};
-
-constexpr eng::Color kHudDim{0.68f, 0.66f, 0.63f, 1.0f};
-
-const char* const kRoomTitles[kRooms] = {"Entrance", "Lobby",   "Stairs",  "Archive",
-                                          "Canteen",  "Corridor", "Storage", "Hallway"};
-
-std::shared_ptr<const eng::AudioClip> sound(const char* name) { return eng::SoundBank::shared().get(name); }
-
-eng::MeshRenderer* addMesh(eng::GameObject* o, eng::Primitive mesh, eng::Color color) {
-    auto* r = o->AddComponent<eng::MeshRenderer>();
-    r->mesh = mesh;
-    r->material = std::make_shared<eng::Material>();
-    r->material->color = color;
-    return r;
-}
-
-eng::RectTransform* addRect(eng::GameObject* o, eng::Vec2 anchorMin, eng::Vec2 anchorMax, eng::Vec2 pos, eng::Vec2 size) {
-    auto* rt = o->AddComponent<eng::RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-eng::Text* addLabel(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& text, int size) {
-    eng::GameObject* o = world.create(name, parent);
-    o->AddComponent<eng::RectTransform>()->fill();
-    auto* t = o->AddComponent<eng::Text>();
-    t->text = text;
-    t->fontSize = size;
-    return t;
-}
-
-// The Vorlan, as the look builds him; he faces his local +z.
-eng::GameObject* buildFigure(eng::World& world, eng::GameObject* parent, const std::string& name) {
-    return look::buildVorlanFigure(world, parent, name);
-}
+constexpr eng::Vec3 kLeftDoorFigure{-kSideWallOuter - 0.05f, 0.0f, kDoorZ};
+constexpr eng::Vec3 kRightDoorFigure{kSideWallOuter + 0.05f, 0.0f, kDoorZ};
 
 CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     const std::string n = std::to_string(index);
@@ -94,19 +45,9 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     auto* view = room->AddComponent<CameraView>();
     look::dressCameraRoom(world, room, index);
 
-    eng::GameObject* floor = world.create("floor", room);
-    floor->transform.localScale = {8.0f, 0.1f, 8.0f};
-    addMesh(floor, eng::Primitive::Box, {0.25f, 0.24f, 0.22f});
-    eng::GameObject* wall = world.create("wall", room);
-    wall->transform.localPosition = {0.0f, 1.5f, 4.0f};
-    wall->transform.localScale = {8.0f, 3.0f, 0.2f};
-    addMesh(wall, eng::Primitive::Box, {0.35f, 0.33f, 0.3f});
-    eng::GameObject* lamp = world.create("lamp", room);
-    lamp->transform.localPosition = {0.0f, 2.8f, 0.0f};
-    auto* light = lamp->AddComponent<eng::Light>();
-    light->color = {0.8f, 0.85f, 1.0f};
-    light->intensity = 0.6f;
-    light->range = 8.0f;
+    kit::box(world, room, "floor", {0.0f, 0.0f, 0.0f}, {8.0f, 0.1f, 8.0f}, {0.25f, 0.24f, 0.22f});
+    kit::box(world, room, "wall", {0.0f, 1.5f, 4.0f}, {8.0f, 3.0f, 0.2f}, {0.35f, 0.33f, 0.3f});
+    kit::light(world, room, "lamp", {0.0f, 2.8f, 0.0f}, {0.8f, 0.85f, 1.0f}, 0.6f, 8.0f);
 
     // A security camera high in a corner, looking down into the room.
     eng::GameObject* cam = world.create("camera", room);
@@ -132,7 +73,7 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
         marker->transform.localRotation = eng::Quat::euler(0.0f, 180.0f + 25.0f * static_cast<float>(p - 1), 0.0f);
         view->enemyTransforms.push_back(marker);
     }
-    eng::GameObject* figure = buildFigure(world, room, "vorlanObject");
+    eng::GameObject* figure = look::buildVorlanFigure(world, room, "vorlanObject");
     figure->transform.localPosition = poses[0];
     figure->SetActive(false);
     view->vorlanObject = figure;
@@ -141,29 +82,10 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     auto* source = speaker->AddComponent<eng::AudioSource>();
     source->volume = 0.7f;
     view->audS = source;
-    for (const char* mild : kMildAmbience) view->clips.push_back(sound(mild));
+    for (const char* mild : kMildAmbience) view->clips.push_back(kit::sound(mild));
     if (index >= 4)
-        for (const char* harsh : kHarshAmbience) view->clips.push_back(sound(harsh));
+        for (const char* harsh : kHarshAmbience) view->clips.push_back(kit::sound(harsh));
     return view;
-}
-
-
-// The camera map: a plan of the building in the lower right with one button per room.
-void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv) {
-    eng::GameObject* map = world.create("cameraMap", gameCanvas);
-    addRect(map, {1, 0}, {1, 0}, {-350.0f, 250.0f}, {640.0f, 440.0f});
-    map->AddComponent<eng::Image>()->color = {0.05f, 0.08f, 0.06f, 0.8f};
-    for (int i = 0; i < kRooms; ++i) {
-        const int col = i % 4;
-        const int row = i / 4;
-        eng::GameObject* b = world.create("ToggleCamera" + std::to_string(i), map);
-        addRect(b, {0.5f, 0.5f}, {0.5f, 0.5f}, {-228.0f + 152.0f * static_cast<float>(col), 90.0f - 180.0f * static_cast<float>(row)},
-                {146.0f, 104.0f});
-        b->AddComponent<eng::Image>()->color = kCameraIdle;
-        b->AddComponent<eng::Button>()->onClick.add(cctv, &CCTV::ToggleCamera, i);
-        cctv->buttons.push_back(addCameraSelectAnimator(b));
-        addLabel(world, b, "label", "CAM " + std::to_string(i + 1) + "\n" + kRoomTitles[i], 30);
-    }
 }
 
 } // namespace
@@ -210,92 +132,16 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     }
 
     // ---- sounds
-    eng::GameObject* monitorSpeaker = world.create("audioSource", out.root);
+    eng::GameObject* monitorSpeaker = world.create("audioSource", office.sounds);
     cctv->audioSource = monitorSpeaker->AddComponent<eng::AudioSource>();
-    cctv->openClip = sound(kOpenSound);
-    cctv->closeClip = sound(kCloseSound);
-    cctv->toggleClip = sound(kSwitchSound);
-    eng::GameObject* phone = world.create("telehp_aud", out.root);
+    cctv->openClip = kit::sound(kOpenSound);
+    cctv->closeClip = kit::sound(kCloseSound);
+    cctv->toggleClip = kit::sound(kSwitchSound);
+    eng::GameObject* phone = world.create("telehp_aud", office.sounds);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
     for (int night = 1; night <= kTelephoneNights; ++night) cctv->telephoneSound.push_back(look::telephoneCallClip(night));
-
-    // ---- the monitor layer, above the office's controls
-    out.monitorCanvas = world.create("monitorCanvas", parent);
-    out.monitorCanvas->AddComponent<eng::Canvas>()->sortingOrder = 10;
-    out.monitorCanvas->AddComponent<eng::RectTransform>()->fill();
-
-    out.gameCanvas = world.create("gameCanvas", out.monitorCanvas);
-    out.gameCanvas->AddComponent<eng::RectTransform>()->fill();
-    cctv->gameCanvas = out.gameCanvas;
-    eng::GameObject* frame = world.create("monitorFrame", out.gameCanvas);
-    frame->AddComponent<eng::RectTransform>()->fill();
-    auto* frameImage = frame->AddComponent<eng::Image>();
-    frameImage->color = {0.0f, 0.0f, 0.0f, 0.0f};
-    frameImage->raycastTarget = false;
-    // The recording mark, clear of the screen's edge and of the night label below it.
-    eng::GameObject* rec = world.create("rec", out.gameCanvas);
-    addRect(rec, {0, 1}, {0, 1}, {520.0f, -50.0f}, {200.0f, 70.0f});
-    auto* recText = rec->AddComponent<eng::Text>();
-    recText->text = "\u25CF REC";
-    recText->fontSize = 40;
-    recText->color = {0.9f, 0.15f, 0.12f, 1.0f};
-    buildCameraMap(world, out.gameCanvas, cctv);
-    out.gameCanvas->SetActive(false);
-
-    // The static sits over the monitor layer; it never takes a tap.
-    out.noiseObject = world.create("noiseObject", out.monitorCanvas);
-    out.noiseObject->AddComponent<eng::RectTransform>()->fill();
-    auto* noise = out.noiseObject->AddComponent<eng::Image>();
-    noise->color = {0.7f, 0.7f, 0.7f, 0.85f};
-    noise->raycastTarget = false;
-    auto* hiss = out.noiseObject->AddComponent<eng::AudioSource>();  // hisses while shown
-    hiss->clip = sound(kStaticSound);
-    hiss->loop = true;
-    hiss->playOnAwake = true;
-    hiss->volume = 0.4f;
-    out.noiseObject->SetActive(false);
-    cctv->noiseObject = out.noiseObject;
-
-    // ---- night label and first-night help
-    eng::GameObject* hud = office.hud ? office.hud : out.monitorCanvas;
-    eng::GameObject* dayCaption = world.create("nightCaption", hud);
-    addRect(dayCaption, {0, 1}, {0, 1}, {120.0f, -50.0f}, {200.0f, 80.0f});
-    auto* caption = dayCaption->AddComponent<eng::Text>();
-    caption->text = "NIGHT";
-    caption->fontSize = 44;
-    caption->color = kHudDim;
-    eng::GameObject* dayLabel = world.create("txt_day", hud);
-    addRect(dayLabel, {0, 1}, {0, 1}, {275.0f, -50.0f}, {110.0f, 80.0f});
-    cctv->txt_day = dayLabel->AddComponent<eng::Text>();
-    cctv->txt_day->text = "1";
-    cctv->txt_day->fontSize = 56;
-
-    // Under the night label, away from the clock and the turn controls.
-    eng::GameObject* tutor = world.create("tutorButton", hud);
-    addRect(tutor, {0, 1}, {0, 1}, {80.0f, -160.0f}, {110.0f, 110.0f});
-    tutor->AddComponent<eng::Image>()->color = {0.13f, 0.13f, 0.16f, 0.9f};
-    addLabel(world, tutor, "label", "?", 64)->color = {0.95f, 0.8f, 0.35f, 1.0f};
-    eng::GameObject* help = world.create("tutorHelp", hud);
-    addRect(help, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1100.0f, 600.0f});
-    help->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.05f, 0.92f};
-    addLabel(world, help, "text",
-             "Watch the cameras: he starts at the entrance and works his way towards your doors.\n"
-             "Turn to a door and tap its switch to light the doorway and see who stands there.\n"
-             "Doors and lights cost power, and when the power is gone the dark comes for you.\n"
-             "Hold out until 6 AM. Tap ? again to close this.",
-             34);
-    help->SetActive(false);
-    auto* page = tutor->AddComponent<eng::AudioSource>();
-    page->clip = sound(kHelpSound);
-    eng::Ref<eng::GameObject> helpRef(help);
-    eng::Ref<eng::AudioSource> pageRef(page);
-    tutor->AddComponent<eng::Button>()->onClick.add([helpRef, pageRef]() {
-        if (eng::GameObject* h = helpRef) h->SetActive(!h->activeSelf());
-        if (eng::AudioSource* a = pageRef) a->Play();
-    });
-    cctv->tutorButton = tutor;
 
     return out;
 }
 
-} // namespace scenes
+} // namespace scenes::office

@@ -4,20 +4,20 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "scenes/kit/Clips.h"
 
 namespace scenes {
+
+constexpr float kTintSeconds = 0.1f;
 
 eng::Animator* addCameraSelectAnimator(eng::GameObject* button) {
     auto* anim = button->AddComponent<eng::Animator>();
     // Unselected rooms sit dim on the map; the one on screen is lit.
     auto tint = [](const char* name, eng::Color c) {
-        auto clip = std::make_shared<eng::AnimationClip>();
-        clip->name = name;
-        clip->length = 0.1f;
-        clip->curves.push_back({"", eng::AnimProperty::ColorR, {{0.0f, c.r}, {0.1f, c.r}}});
-        clip->curves.push_back({"", eng::AnimProperty::ColorG, {{0.0f, c.g}, {0.1f, c.g}}});
-        clip->curves.push_back({"", eng::AnimProperty::ColorB, {{0.0f, c.b}, {0.1f, c.b}}});
-        return clip;
+        return kit::clip(name, kTintSeconds,
+                         {{"", eng::AnimProperty::ColorR, {{0.0f, c.r}, {kTintSeconds, c.r}}},
+                          {"", eng::AnimProperty::ColorG, {{0.0f, c.g}, {kTintSeconds, c.g}}},
+                          {"", eng::AnimProperty::ColorB, {{0.0f, c.b}, {kTintSeconds, c.b}}}});
     };
     anim->addState("Idle", tint("Idle", kCameraIdle));
     anim->addState("Selected", tint("Selected", kCameraSelected));

@@ -1,8 +1,13 @@
 #pragma once
 // The office's measurements that its builders and its look share (metres; the guard sits at
-// the origin facing +z, the doors in the side walls at x = -kDoorX and +kDoorX).
+// the origin facing +z, the doors in the side walls at x = -kDoorX and +kDoorX), and the
+// colour of the words its screens show.
+#include "engine/core/Math.h"
 
 namespace scenes::office {
+
+constexpr eng::Color kHudText{0.9f, 0.9f, 0.85f};
+constexpr const char* kRefusalSound = "refusal";  // the bank's sound for an action the night refuses
 
 constexpr float kRoomHalf = 2.5f;
 constexpr float kRoomHeight = 3.0f;

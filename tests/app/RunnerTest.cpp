@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "tests/support/TestSeed.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,7 +46,9 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    std::string data() const { return "--headless --data-dir " + dir.string(); }
+    std::string data() const {
+        return "--headless --seed " + std::to_string(testing_support::testSeed()) + " --data-dir " + dir.string();
+    }
     fs::path dir;
 };
 
@@ -94,6 +98,77 @@ TEST_F(RunnerTest, HourSetsTheOfficeClockForLaterNights) {
                    "expect pref save 2\n");
     EXPECT_EQ(r.code, 0) << r.out;
 }
+
+// `until` returns in the frame its check holds: the win screen comes at about 6 s, and the
+// menu 10 s after it, so a wait of the whole limit would already be back at the menu.
+TEST_F(RunnerTest, UntilWaitsOnlyTillTheCheckHolds) {
+    Result r = run(data() + " --script -",
+                   "hour 1\nload 1\nuntil active win_UI true 20\nwait 9.5\nexpect scene 1\nuntil scene 0 1\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST_F(RunnerTest, UntilTimedOutSaysWhatWasSeenLast) {
+    Result r = run(data() + " --script -", "until scene 1 0.5\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("-:1: expected 1, got 0 (timed out after 0.5 s)"), std::string::npos) << r.out;
+    // An object that never comes is reported once the time is up, not at once.
+    Result m = run(data() + " --script -", "load 1\nuntil active nowhere true 0.2\n");
+    EXPECT_EQ(m.code, 1);
+    EXPECT_NE(m.out.find("-:2: no object 'nowhere' (timed out after 0.2 s)"), std::string::npos) << m.out;
+}
+
+// Night 6: whole numbers queued high send every step of the Vorlan forward, so he stands at
+// the right door after eight steps of 3 s; reals queued decide his wait there (5 to 6 s).
+struct QueuedWait {
+    const char* real;
+    bool deadAfterFiveAndAHalf;
+    friend void PrintTo(const QueuedWait& q, std::ostream* os) { *os << "random real " << q.real; }
+};
+
+class RunnerRandom : public RunnerTest, public ::testing::WithParamInterface<QueuedWait> {};
+
+TEST_P(RunnerRandom, QueuedDrawsDecideTheVorlansWalkAndWait) {
+    std::string script = std::string("random int 7*500\nrandom real ") + GetParam().real +
+                         "*500\npref set save int 6\nload 2\nwait 23.5\nexpect active vorlanAtDoors1 false\n"
+                         "until active vorlanAtDoors1 true 1\nwait 5.5\nexpect pref deathCount " +
+                         (GetParam().deadAfterFiveAndAHalf ? "1" : "absent") + "\n";
+    Result r = run(data() + " --script -", script);
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, RunnerRandom,
+                         ::testing::Values(QueuedWait{"5", true}, QueuedWait{"6", false}),
+                         [](const auto& info) { return info.param.deadAfterFiveAndAHalf ? "Short" : "Long"; });
+
+struct BadLine {
+    const char* name;
+    const char* line;
+    const char* message;
+    friend void PrintTo(const BadLine& b, std::ostream* os) { *os << b.line; }
+};
+
+class RunnerBadLine : public RunnerTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(RunnerBadLine, IsRefusedBeforeTheFirstFrame) {
+    Result r = run(data() + " --script -", std::string("pref set save int 4\n") + GetParam().line + "\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(std::string("-:2: ") + GetParam().message), std::string::npos) << r.out;
+    EXPECT_EQ(run(data() + " --script -", "expect pref save absent\n").code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RunnerBadLine,
+    ::testing::Values(BadLine{"UntilWithoutLimit", "until active win_UI true", "until active takes a path or key and a value and the seconds"},
+                      BadLine{"UntilWordLimit", "until active win_UI true soon", "until takes the seconds to wait at most"},
+                      BadLine{"UntilNegativeLimit", "until scene 1 -3", "until takes the seconds to wait at most"},
+                      BadLine{"UntilUnknownSubject", "until colour x red 4", "cannot until 'colour'"},
+                      BadLine{"RandomNothing", "random int", "random takes int or real"},
+                      BadLine{"RandomKind", "random bool 1", "random takes int or real"},
+                      BadLine{"RandomIntFraction", "random int 2.5", "'2.5' is not a 32-bit whole number"},
+                      BadLine{"RandomIntTooLarge", "random int 4294967296", "'4294967296' is not a 32-bit whole number"},
+                      BadLine{"RandomRealWord", "random real x", "'x' is not a number"},
+                      BadLine{"RandomZeroCount", "random int 3*0", "'3*0': the count after * must be"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerTest, MissingObjectFailsTheLineWithItsName) {
     Result r = run(data() + " --script -", "tap nowhere/button\n");

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/office/CCTV.h"
-#include "scenes/look/UiParts.h"
+#include "scenes/kit/Labels.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
 TEST_F(LookHud, EveryTextOfTheOfficeIsReadable) {
     int texts = 0;
     for (eng::Text* t : game.world.findObjectsOfType<eng::Text>(true)) {
-        EXPECT_GE(t->fontSize, scenes::look::kMinFontSize) << t->gameObject()->name << ": " << t->text;
+        EXPECT_GE(t->fontSize, scenes::kit::kMinFontSize) << t->gameObject()->name << ": " << t->text;
         ++texts;
     }
     EXPECT_GT(texts, 20);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefStore.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/Legible.h"
 
 namespace {
 
@@ -28,20 +30,69 @@ protected:
         game.load(scene);
         game.frames(2);
     }
-    void expectReadable() {
-        for (eng::Text* t : game.world.findObjectsOfType<eng::Text>(true))
-            EXPECT_GE(static_cast<float>(t->fontSize) * 720.0f / 1080.0f, 20.0f) << t->gameObject()->name;
+    // The texts a screen is read by must be there, shown or hidden as the scene opens; every
+    // other text, named here or not, must be legible too.
+    struct Reading {
+        std::string path;
+        std::string words;  // empty: any words
+        bool shown;         // false: on a screen the scene shows later
+    };
+    void expectReadings(const std::vector<Reading>& readings) {
+        for (const Reading& r : readings) {
+            eng::GameObject* o = game.find(r.path);
+            testing_support::expectLegible(game.world, o, r.path, r.words.empty() ? nullptr : r.words.c_str());
+            if (o) {
+                EXPECT_EQ(o->activeInHierarchy(), r.shown) << r.path;
+            }
+        }
+        for (eng::Text* t : game.world.findObjectsOfType<eng::Text>(true)) {
+            EXPECT_GE(testing_support::pixelsHigh(game.world, *t), testing_support::kLegiblePixels)
+                << t->gameObject()->name;
+        }
     }
 };
 
-TEST_F(LookMenu, EveryTextOnTheMenuAndItsScreensIsReadable) {
+TEST_F(LookMenu, TheMenuAndItsScreensSayWhatTheyMustLegibly) {
     open(kMenu, 6);
-    expectReadable();
+    const std::string menu = "MenuCanvas/gmenu/";
+    const std::string left = menu + "mainColumn/";
+    const std::string right = menu + "customColumn/";
+    const std::string tablet = menu + "extras/SecurityTablet/";
+    std::vector<Reading> readings{
+        {menu + "title", "", true},
+        {menu + "tagline", "", true},
+        {left + "nightCaption", "", true},
+        {left + "txt_lvl", "6", true},
+        {left + "newGame/label", "", true},
+        {left + "resumeGame/label", "", true},
+        {left + "exit/label", "", true},
+        {right + "customNightCaption", "", true},
+        {right + "beskText", "", true},
+        {tablet + "ui_1/Open/label", "", true},
+        {tablet + "cam_tab/cameras0/label", "", false},
+        {tablet + "ui_tab/Close/label", "", false},
+        {"MenuCanvas/gzaeta/masthead", "", false},
+        {"MenuCanvas/gzaeta/headline", "", false},
+        {"MenuCanvas/gzaeta/story", "", false},
+        {"MenuCanvas/loading/loadingText", "", false},
+        {"MenuCanvas/loading/loadingTip", "", false},
+    };
+    for (int night = 1; night <= 6; ++night) {
+        const std::string number = std::to_string(night);
+        readings.push_back({right + "customNightStart" + number + "/label", number, true});
+    }
+    expectReadings(readings);
 }
 
-TEST_F(LookMenu, EveryTextOfTheEndingIsReadable) {
-    open(kEnding, 6);
-    expectReadable();
+TEST_F(LookMenu, TheEndingSaysWhatItMustLegibly) {
+    open(kEnding, 6);  // no deaths stored: the good ending
+    expectReadings({
+        {"EndingCanvas/happyEnd/title", "", true},
+        {"EndingCanvas/happyEnd/story", "", true},
+        {"EndingCanvas/BADEnd/title", "", false},
+        {"EndingCanvas/BADEnd/story", "", false},
+        {"EndingCanvas/loadsc/label", "", true},
+    });
 }
 
 // A locked night looks locked: its number dims and it says so; an open one does neither.
@@ -65,13 +116,20 @@ TEST_F(LookMenu, LockedCustomNightsAreVisiblyDisabled) {
 }
 
 TEST_F(LookMenu, ButtonCaptionsStandOutFromTheirButtons) {
-    open(kMenu, 1);
-    for (const char* name : {"newGame", "resumeGame", "exit", "customNightStart1", "loadsc"}) {
-        eng::GameObject* b = game.find(name);
-        if (!b) continue;  // loadsc lives in the ending
-        const eng::Color back = b->GetComponent<eng::Image>()->color;
-        const eng::Color ink = b->findChild("label")->GetComponent<eng::Text>()->color;
-        EXPECT_GT(luminance(ink) - luminance(back), 0.5f) << name;
+    struct Screen {
+        int scene;
+        std::vector<const char*> buttons;
+    };
+    const Screen screens[] = {{kMenu, {"newGame", "resumeGame", "exit", "customNightStart1"}}, {kEnding, {"loadsc"}}};
+    for (const Screen& screen : screens) {
+        open(screen.scene, 1);
+        for (const char* name : screen.buttons) {
+            eng::GameObject* b = game.find(name);
+            ASSERT_NE(b, nullptr) << name;
+            const eng::Color back = b->GetComponent<eng::Image>()->color;
+            const eng::Color ink = b->findChild("label")->GetComponent<eng::Text>()->color;
+            EXPECT_GT(luminance(ink) - luminance(back), 0.5f) << name;
+        }
     }
 }
 

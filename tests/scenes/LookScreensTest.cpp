@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -14,8 +15,9 @@
 #include "scenes/look/EndScreens.h"
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/Screamer.h"
-#include "scenes/look/UiParts.h"
+#include "scenes/kit/Labels.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/Legible.h"
 
 namespace {
 
@@ -74,16 +76,23 @@ TEST_F(EndScreen, TheDeathScreenTakesEveryTapAndFadesInOverADrone) {
     EXPECT_GT(dead->findChild("eyes/eyeLeft")->GetComponent<eng::Image>()->color.a, 0.9f);
 }
 
-TEST_F(EndScreen, EveryTextIsReadableAt720p) {
+// The words each end screen is read by are there, legible at 720p and inside the screen; so is
+// any other text on them.
+TEST_F(EndScreen, EveryTextIsLegibleAt720p) {
     game.world.setScreenSize(1280, 720);
-    for (eng::GameObject* screen : {buildWinScreen(game.world, canvas), buildDeathScreen(game.world, canvas)}) {
-        screen->SetActive(true);
-        for (eng::Text* t : game.world.findObjectsOfType<eng::Text>(true)) {
-            // Canvas units to pixels: at 720 lines, 1080 units shrink by two thirds.
-            EXPECT_GE(static_cast<float>(t->fontSize) * 720.0f / 1080.0f, 20.0f) << t->gameObject()->name;
-            EXPECT_FALSE(t->text.empty()) << t->gameObject()->name;
-        }
+    struct Screen {
+        eng::GameObject* root;
+        std::vector<const char*> texts;
+    };
+    const Screen screens[] = {{buildWinScreen(game.world, canvas), {"clockFive", "clockSix", "survived", "nextNight"}},
+                              {buildDeathScreen(game.world, canvas), {"title", "subtitle", "returning"}}};
+    for (const Screen& screen : screens) {
+        screen.root->SetActive(true);
+        for (const char* name : screen.texts)
+            testing_support::expectLegible(game.world, screen.root->findChild(name), screen.root->name + "/" + name);
     }
+    for (eng::Text* t : game.world.findObjectsOfType<eng::Text>(true))
+        testing_support::expectLegible(game.world, t->gameObject(), t->gameObject()->name);
 }
 
 float peak(const eng::AudioClip& c) {

@@ -130,35 +130,33 @@ TEST_F(MonitorScene, APowerOutDuringTheDipRefusesTheRaising) {
 
 // Nobody acts on night 6: he reaches the doors long before the power runs out (95 s),
 // waits 5 to 6 s and kills; the death is counted once and the menu follows 13 s later.
+// Every whole-number draw is queued high, so each step goes forward whoever else draws.
 TEST_F(MonitorScene, AQuietNightSixEndsAtTheDoorsWithOneDeath) {
-    for (std::uint64_t seed : {3u, 9u}) {
-        game.world.random().seed(seed);
-        game.world.prefs().deleteAll();
-        open(kOffice, 6);
-        double arrived = -1, killed = -1, t = 0;
-        const double frame = 1.0 / 60.0;
-        while (t < 95.0 && killed < 0) {
-            game.frames(1);
-            t += frame;
-            if (arrived < 0 && cctv().vorlanWaiting) {
-                arrived = t;
-                EXPECT_EQ(cctv().vorlanPosition, 8);
-                EXPECT_TRUE(active("vorlanAtDoors0") != active("vorlanAtDoors1"));
-            }
-            if (deathScream::instance->dying()) killed = t;
+    for (int i = 0; i < 200; ++i) game.world.random().queueInt(7);
+    open(kOffice, 6);
+    double arrived = -1, killed = -1, t = 0;
+    const double frame = 1.0 / 60.0;
+    while (t < 95.0 && killed < 0) {
+        game.frames(1);
+        t += frame;
+        if (arrived < 0 && cctv().vorlanWaiting) {
+            arrived = t;
+            EXPECT_EQ(cctv().vorlanPosition, 8);
+            EXPECT_TRUE(active("vorlanAtDoors0") != active("vorlanAtDoors1"));
         }
-        ASSERT_GT(arrived, 0.0) << "seed " << seed;
-        ASSERT_GT(killed, 0.0) << "seed " << seed;
-        EXPECT_GE(killed - arrived, 5.0 - frame);
-        EXPECT_LE(killed - arrived, 6.0 + frame);
-        EXPECT_FALSE(EnergyGG::instance->no_energy);
-        EXPECT_EQ(game.world.prefs().getInt("deathCount", 0), 1);
-        EXPECT_FALSE(active("vorlanAtDoors0") || active("vorlanAtDoors1"));
-
-        game.seconds(12.9);
-        EXPECT_EQ(game.world.activeSceneIndex(), kOffice);
-        game.seconds(0.2);
-        EXPECT_EQ(game.world.activeSceneIndex(), kMenu);
-        EXPECT_EQ(game.world.prefs().getInt("deathCount", 0), 1);
+        if (deathScream::instance->dying()) killed = t;
     }
+    ASSERT_GT(arrived, 0.0);
+    ASSERT_GT(killed, 0.0);
+    EXPECT_GE(killed - arrived, 5.0 - frame);
+    EXPECT_LE(killed - arrived, 6.0 + frame);
+    EXPECT_FALSE(EnergyGG::instance->no_energy);
+    EXPECT_EQ(game.world.prefs().getInt("deathCount", 0), 1);
+    EXPECT_FALSE(active("vorlanAtDoors0") || active("vorlanAtDoors1"));
+
+    game.seconds(12.9);
+    EXPECT_EQ(game.world.activeSceneIndex(), kOffice);
+    game.seconds(0.2);
+    EXPECT_EQ(game.world.activeSceneIndex(), kMenu);
+    EXPECT_EQ(game.world.prefs().getInt("deathCount", 0), 1);
 }

@@ -19,8 +19,11 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr int kFirstNight = 1;
 constexpr int kOffice = 2;
@@ -88,7 +91,7 @@ const Action kActions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, OfficeFeedback, ::testing::ValuesIn(kActions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 class OfficeSounds : public ::testing::Test {
 protected:

@@ -1,27 +1,29 @@
-// The office scene through whole nights: its wiring, the power-out death of a quiet first
+// The office scene through whole nights: its first facing, the power-out death of a quiet first
 // night, and the outcome of a won night in story and custom offices.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/office/CCTV.h"
-#include "game/office/DoorManager.h"
 #include "game/office/EnergyGG.h"
-#include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
-constexpr int kMenu = 0;
-constexpr int kFirstNight = 1;
-constexpr int kOffice = 2;
-constexpr int kCustom = 3;
-constexpr int kEnding = 4;
+constexpr int kMenu = scene::kMenu.index;
+constexpr int kFirstNight = scene::kFirstNight.index;
+constexpr int kOffice = scene::kOffice.index;
+constexpr int kCustom = scene::kCustomNight.index;
+constexpr int kEnding = scene::kEnding.index;
 constexpr double kFps = 60.0;
 
 class OfficeNight : public ::testing::Test {
@@ -55,50 +57,18 @@ protected:
         }
         return -1.0;
     }
-    int pref(const char* key, int def) { return game.world.prefs().getInt(key, def); }
+    int stored(std::string_view key, int def) { return game.world.prefs().getInt(key, def); }
 };
 
-TEST_F(OfficeNight, EveryManagerAndDeviceIsWired) {
+// The wiring itself is checked for every scene in SceneWiringTest.
+TEST_F(OfficeNight, OpensFacingFrontOnItsOwnClock) {
     open(kOffice);
-    EnergyGG* e = EnergyGG::instance;
-    EXPECT_FLOAT_EQ(e->speed_am, 20.0f);
-    EXPECT_EQ(e->rom_bottle.size(), 4u);
-    for (eng::GameObject* o : {e->energyButton.get(), e->room.get(), e->room_death.get(), e->telephone.get(),
-                               e->game.get(), e->totalCanvas.get(), e->win_UI.get()})
-        EXPECT_NE(o, nullptr);
-    EXPECT_NE(e->text_am.get(), nullptr);
-    EXPECT_NE(e->text_power.get(), nullptr);
-    EXPECT_NE(e->aud_error.get(), nullptr);
-    EXPECT_EQ(e->tv_controller.get(), CCTV::instance);
-    EXPECT_EQ(e->doorScript.get(), RoomControls::instance);
-    EXPECT_EQ(e->Vorls.size(), 2u);
-
-    RoomControls* rc = RoomControls::instance;
-    for (eng::GameObject* o : {rc->camButton.get(), rc->pirogButton.get(), rc->leftButton.get(), rc->rightButton.get()})
-        EXPECT_NE(o, nullptr);
-    EXPECT_NE(rc->cameraAnimator.get(), nullptr);
-    for (auto* a : {rc->leftDoor.get(), rc->rightDoor.get(), rc->leftLight.get(), rc->rightLight.get()})
-        EXPECT_NE(a, nullptr);
+    EXPECT_FLOAT_EQ(EnergyGG::instance->speed_am, 20.0f);
     // Facing front: only the monitor control.
     EXPECT_TRUE(active("OnOpenTVClick"));
     EXPECT_FALSE(active("pirogButton"));
     EXPECT_FALSE(active("leftButton"));
     EXPECT_FALSE(active("rightButton"));
-
-    auto devices = game.world.findObjectsOfType<Horror::DoorManager>();
-    ASSERT_EQ(devices.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(devices[static_cast<std::size_t>(i)]->index, i);
-        EXPECT_EQ(devices[static_cast<std::size_t>(i)]->contrl.get(), rc);
-        EXPECT_NE(devices[static_cast<std::size_t>(i)]->aud_error.get(), nullptr);
-    }
-
-    deathScream* d = deathScream::instance;
-    EXPECT_FALSE(d->screamers.empty());
-    EXPECT_GE(d->screamersStreet.size(), d->screamers.size());
-    EXPECT_EQ(d->cameras_Room.size(), 8u);
-    EXPECT_EQ(CCTV::instance->cameras.size(), 8u);
-    EXPECT_FALSE(CCTV::instance->customday);
 }
 
 TEST_F(OfficeNight, CustomOfficeReadsTheCustomNight) {
@@ -130,7 +100,7 @@ TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
     game.frames(1);
     EXPECT_EQ(game.world.audio().timesPlayed("screamer"), 1);
     EXPECT_FALSE(active("death_UI"));
-    EXPECT_EQ(pref("deathCount", 0), 1);
+    EXPECT_EQ(stored(pref::kDeathCount, 0), 1);
 
     double screen = until([&] { return game.find("death_UI")->activeInHierarchy(); }, 4.0);
     EXPECT_NEAR(screen, 3.0, 0.05);
@@ -138,10 +108,36 @@ TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
 
     double menu = until([&] { return game.world.activeSceneIndex() == kMenu; }, 11.0);
     EXPECT_NEAR(screen + menu, 13.0, 0.05);
-    EXPECT_EQ(pref("deathCount", 0), 1);
+    EXPECT_EQ(stored(pref::kDeathCount, 0), 1);
+}
+
+// A kill, then 6 AM during the 13 s of the death: the night stays lost. No win screen,
+// "save" stays, one death is counted and the menu follows, never the ending.
+TEST_F(OfficeNight, SixDuringTheDeathLeavesTheNightLost) {
+    game.world.prefs().setInt(pref::kSave, 5);
+    open(kOffice);
+    CCTV::instance->otrav = true;
+    EnergyGG* e = EnergyGG::instance;
+    e->am = 5;
+    e->timer_am = 0.0f;
+    e->speed_am = 4.0f;
+    deathScream::instance->death();
+
+    eng::Ref<eng::GameObject> win = game.find("win_UI");
+    ASSERT_NE(win.get(), nullptr);
+    bool winShown = false;
+    double menu = until([&] {
+        winShown = winShown || (win && win->activeInHierarchy());
+        return game.world.activeSceneIndex() == kMenu;
+    }, 14.0);
+    EXPECT_NEAR(menu, 13.0, 0.05);
+    EXPECT_FALSE(winShown);
+    EXPECT_EQ(stored(pref::kSave, 1), 5);
+    EXPECT_EQ(stored(pref::kDeathCount, 0), 1);
 }
 
 struct WinCase {
+    const char* name;
     int scene;
     int saved;          // 0: nothing stored
     int savedAfter;
@@ -149,11 +145,12 @@ struct WinCase {
 };
 
 class OfficeWin : public OfficeNight, public ::testing::WithParamInterface<WinCase> {};
+using testing_support::PrintTo;
 
 // A night shortened to 2 s an hour: reaching 6 wins, and 10 s later the next scene loads.
 TEST_P(OfficeWin, ReachingSixWinsAndMovesOn) {
     const WinCase& c = GetParam();
-    if (c.saved > 0) game.world.prefs().setInt("save", c.saved);
+    if (c.saved > 0) game.world.prefs().setInt(pref::kSave, c.saved);
     open(c.scene);
     EnergyGG* e = EnergyGG::instance;
     e->speed_am = 2.0f;
@@ -166,12 +163,12 @@ TEST_P(OfficeWin, ReachingSixWinsAndMovesOn) {
     EXPECT_TRUE(active("win_UI"));
     EXPECT_FALSE(active("game"));
     EXPECT_FALSE(active("totalCanvas"));
-    EXPECT_EQ(pref("save", 1), c.savedAfter);
+    EXPECT_EQ(stored(pref::kSave, 1), c.savedAfter);
     EXPECT_EQ(game.world.ads().count("show", eng::AdKind::Interstitial), 3);
 
     // Nothing kills after a win.
     deathScream::instance->death();
-    EXPECT_EQ(pref("deathCount", 0), 0);
+    EXPECT_EQ(stored(pref::kDeathCount, 0), 0);
     EXPECT_EQ(anyScreamerShown(), 0);
 
     double next = until([&] { return game.world.activeSceneIndex() != c.scene; }, 11.0);
@@ -180,11 +177,12 @@ TEST_P(OfficeWin, ReachingSixWinsAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, OfficeWin,
-                         ::testing::Values(WinCase{kFirstNight, 0, 2, kMenu},   // a fresh store plays night 1
-                                           WinCase{kOffice, 4, 5, kMenu},
-                                           WinCase{kOffice, 5, 6, kEnding},   // the last story night
-                                           WinCase{kOffice, 6, 7, kMenu},     // the extra night
-                                           WinCase{kCustom, 3, 3, kMenu},     // custom: "save" stays
-                                           WinCase{kCustom, 6, 6, kEnding}));
+                         ::testing::Values(WinCase{"freshStoreNight1", kFirstNight, 0, 2, kMenu},
+                                           WinCase{"storyNight4", kOffice, 4, 5, kMenu},
+                                           WinCase{"lastStoryNight5", kOffice, 5, 6, kEnding},
+                                           WinCase{"extraNight6", kOffice, 6, 7, kMenu},
+                                           WinCase{"customNight3_saveStays", kCustom, 3, 3, kMenu},
+                                           WinCase{"customNightAfterTheStory", kCustom, 6, 6, kEnding}),
+                         testing_support::ByName{});
 
 } // namespace

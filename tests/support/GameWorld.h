@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/PointerRouter.h"
 #include "scenes/SceneList.h"
+#include "tests/support/TestSeed.h"
 
 namespace testing_support {
 
@@ -16,6 +17,7 @@ public:
     explicit GameWorld(double fps = 60.0) : fps_(fps) {
         eng::Log::setEcho(false);
         scenes::registerAll(world.scenes());
+        world.random().seed(testSeed());
     }
 
     eng::World world;

@@ -113,7 +113,7 @@ bool SdlDevice::open(World& world, const DeviceOptions& options, std::string& er
     } else {
         Log::line("Playing without sound: " + audioError);
     }
-    world.setPlatform(std::make_unique<SdlPlatform>());
+    world.setService<Platform>(std::make_unique<SdlPlatform>());
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
 }

@@ -2,6 +2,8 @@
 // parameters, curves move the objects.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -103,10 +105,71 @@ TEST_F(AnimatorTest, TransitionsOnParameters) {
     anim->SetFloat("speed", 0.0f);
     frames(15);
     EXPECT_EQ(anim->currentState(), "idle");
+    anim->addParameter("n");
+    anim->addParameter("b");
     anim->SetInteger("n", 3);
     anim->SetBool("b", true);
     EXPECT_EQ(anim->GetInteger("n"), 3);
     EXPECT_TRUE(anim->GetBool("b"));
+}
+
+// A misspelt name is a scene fault: said once per animator, and it changes nothing.
+TEST_F(AnimatorTest, AnUnknownParameterIsReportedOnceAndNotCreated) {
+    anim->addState("idle");
+    anim->addParameter("Close", 1.0f);
+    Log::clear();
+    anim->SetBool("Clsoe", true);
+    anim->SetInteger("Clsoe", 4);
+    EXPECT_EQ(anim->GetInteger("Clsoe"), 0);
+    EXPECT_FALSE(anim->GetBool("Clsoe"));
+    anim->SetTrigger("Clsoe");
+    EXPECT_EQ(Log::count("'Clsoe'"), 1);
+    EXPECT_TRUE(Log::contains("Animator on 'monitor': no parameter 'Clsoe'"));
+    EXPECT_TRUE(anim->GetBool("Close"));  // declared with its initial value
+
+    // Another animator has its own report.
+    auto* other = world.create("door")->AddComponent<Animator>();
+    other->SetBool("Clsoe", true);
+    EXPECT_EQ(Log::count("'Clsoe'"), 2);
+    EXPECT_TRUE(Log::contains("Animator on 'door': no parameter 'Clsoe'"));
+}
+
+TEST_F(AnimatorTest, AParameterATransitionReadsIsKnownWithoutADeclaration) {
+    anim->addState("Off");
+    anim->addState("On");
+    anim->transitions.push_back({"Off", "On", {{"Light", AnimatorCondition::Mode::If, 0}}, false, 1.0f});
+    frames(1);
+    Log::clear();
+    EXPECT_FALSE(anim->GetBool("Light"));
+    anim->SetBool("Light", true);
+    frames(1);
+    EXPECT_EQ(anim->currentState(), "On");
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(AnimatorTest, AnUnknownStateIsReportedOnceAndPlaysNothing) {
+    anim->addState("Open-TV");
+    anim->addState("Close-TV");
+    anim->Play("Close-TV");
+    Log::clear();
+    anim->Play("Open-tv");
+    anim->Play("Open-tv");
+    EventList ev;
+    anim->addEvent("Open-tv", 0.0f, ev);
+    EXPECT_EQ(anim->currentState(), "Close-TV");
+    EXPECT_EQ(Log::count("'Open-tv'"), 2);  // once for playing it, once for an event on it
+    EXPECT_TRUE(Log::contains("no state 'Open-tv'"));
+}
+
+TEST_F(AnimatorTest, AnUnknownTransitionTargetOrDefaultStateIsReportedOnce) {
+    anim->addState("Idle");
+    anim->defaultState = "idle";
+    anim->transitions.push_back({"Idle", "Run", {}, false, 1.0f});
+    Log::clear();
+    frames(10);
+    EXPECT_EQ(anim->currentState(), "Idle");  // the first state stands in
+    EXPECT_EQ(Log::count("'idle'"), 1);
+    EXPECT_EQ(Log::count("'Run'"), 1);
 }
 
 TEST_F(AnimatorTest, CurvesMoveShowAndColourTheirObjects) {

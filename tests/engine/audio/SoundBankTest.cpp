@@ -6,8 +6,14 @@
 
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
+
+// GoogleTest looks for a printer beside the type: a failing sound is shown by its name.
+namespace eng {
+using testing_support::PrintTo;
+}
 
 namespace {
 
@@ -41,7 +47,7 @@ TEST_P(AudioEverySound, IsAudibleFiniteAndOfItsIntendedLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, AudioEverySound, ::testing::ValuesIn(SoundBank::sounds()),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::ByName{});
 
 TEST(AudioSoundBank, HoldsEveryGameSound) {
     std::set<std::string> names;

@@ -4,11 +4,14 @@
 
 #include "NavTestKit.h"
 #include "engine/core/Log.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace nav_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 TEST(NavMeshAgentTest, WalksAroundAnObstacleToItsDestination) {
     World w;
@@ -98,7 +101,7 @@ TEST_P(RetargetTest, DestinationChangesAreAskedForOnlyWhenTheyAreNoticeable) {
     const RetargetCase& c = GetParam();
     World w;
     floor(w);
-    w.ensureSubsystem<NavWorld>().retargetDistance = 1.0f;
+    w.service<NavWorld>().retargetDistance = 1.0f;
     NavMeshAgent* a = agent(w, "walker", {-10, 0, 0});
     a->SetDestination({5, 0, 0});
     seconds(w, 0.5);
@@ -114,7 +117,7 @@ TEST_P(RetargetTest, DestinationChangesAreAskedForOnlyWhenTheyAreNoticeable) {
 
 INSTANTIATE_TEST_SUITE_P(Shifts, RetargetTest,
                          ::testing::Values(RetargetCase{"small", 0.6f, false}, RetargetCase{"large", 3.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 TEST(NavMeshAgentTest, MovingTheObjectByHandPutsTheAgentThere) {
     World w;
@@ -146,7 +149,7 @@ TEST(NavMeshAgentTest, TemplateCopiesEachJoinTheCrowd) {
     floor(w);
     NavMeshAgent* tmpl = agent(w, "enemy", {0, 0, 0});
     tmpl->gameObject()->SetActive(false);
-    auto& nav = w.ensureSubsystem<NavWorld>();
+    auto& nav = w.service<NavWorld>();
     GameObject* a = Instantiate(tmpl->gameObject(), {-5, 0, -5}, Quat::identity());
     GameObject* b = Instantiate(tmpl->gameObject(), {5, 0, -5}, Quat::identity());
     EXPECT_EQ(nav.agentCount(), 2);

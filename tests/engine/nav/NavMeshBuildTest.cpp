@@ -2,11 +2,14 @@
 
 #include "NavTestKit.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace nav_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 TEST(NavMeshBuildTest, SceneLoadBuildsTheMeshFromStaticSolidColliders) {
     World w;
@@ -16,7 +19,7 @@ TEST(NavMeshBuildTest, SceneLoadBuildsTheMeshFromStaticSolidColliders) {
         agent(world, "walker", {-10, 0, 0});
     });
     w.loadSceneNow(7);
-    auto* nav = w.subsystem<NavWorld>();
+    auto* nav = w.findService<NavWorld>();
     ASSERT_NE(nav, nullptr);
     ASSERT_TRUE(nav->hasMesh());
     EXPECT_GT(nav->polygonCount(), 0);
@@ -41,7 +44,7 @@ TEST(NavMeshBuildTest, LoadingAnotherSceneReplacesTheMesh) {
     });
     w.loadSceneNow(1);
     w.loadSceneNow(2);
-    auto* nav = w.subsystem<NavWorld>();
+    auto* nav = w.findService<NavWorld>();
     Vec3 p;
     EXPECT_FALSE(nav->nearestPoint({0, 0, 0}, {1, 1, 1}, p));
     EXPECT_TRUE(nav->nearestPoint({0, 0, 40}, {1, 1, 1}, p));
@@ -61,7 +64,7 @@ TEST_P(LeftOutTest, ColliderThatIsNotStaticGeometryLeavesNoHole) {
     floor(w);
     GameObject* crate = block(w, "crate", {0, 1, 0}, {4, 2, 4});
     GetParam().mark(crate);
-    auto& nav = w.ensureSubsystem<NavWorld>();
+    auto& nav = w.service<NavWorld>();
     ASSERT_TRUE(nav.build(w));
     Vec3 p;
     EXPECT_TRUE(nav.nearestPoint({0, 0, 0}, {0.3f, 0.5f, 0.3f}, p));
@@ -75,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftOutCase{"movingBody", [](GameObject* o) { o->AddComponent<Rigidbody>(); }},
                       LeftOutCase{"disabled", [](GameObject* o) { o->GetComponent<BoxCollider>()->setEnabled(false); }},
                       LeftOutCase{"hidden", [](GameObject* o) { o->SetActive(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByName{});
 
 TEST(NavMeshBuildTest, NoGeometryMeansNoMeshAndAgentsStayPut) {
     World w;
     NavMeshAgent* a = agent(w, "walker", {1, 2, 3});
-    EXPECT_FALSE(w.ensureSubsystem<NavWorld>().hasMesh());
+    EXPECT_FALSE(w.service<NavWorld>().hasMesh());
     EXPECT_FALSE(a->isOnNavMesh());
     EXPECT_FALSE(a->SetDestination({5, 0, 5}));
     seconds(w, 0.5);
@@ -89,7 +92,7 @@ TEST(NavMeshBuildTest, NoGeometryMeansNoMeshAndAgentsStayPut) {
 
 TEST(NavMeshBuildTest, BadTrianglesAreRefusedWithOneLine) {
     World w;
-    auto& nav = w.ensureSubsystem<NavWorld>();
+    auto& nav = w.service<NavWorld>();
     EXPECT_FALSE(nav.buildFromTriangles({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 7}));
     EXPECT_FALSE(nav.hasMesh());
 }

@@ -2,11 +2,14 @@
 
 #include "PhysicsTestKit.h"
 #include "engine/physics/CharacterController.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace phys_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -99,7 +102,7 @@ TEST_P(ThinWallTest, CannotPassThroughAThinWall) {
 INSTANTIATE_TEST_SUITE_P(Speeds, ThinWallTest,
                          ::testing::Values(ThinWallCase{"sprint", 8, 1.0f / 60}, ThinWallCase{"sprintSlowFrame", 8, 0.25f},
                                            ThinWallCase{"huge", 400, 1.0f / 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 struct LedgeCase {
     const char* name;
@@ -127,7 +130,7 @@ TEST_P(LedgeTest, StepsOnlyOverLedgesUpToTheStepHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, LedgeTest,
                          ::testing::Values(LedgeCase{"low", 0.2f, true}, LedgeCase{"high", 0.6f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 TEST(CharacterControllerTest, PieThrownFromInsideTheCapsuleDoesNotShoveIt) {
     Walk s;

@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace phys_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 struct ShapeCase {
     const char* name;
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"capsuleUpright", [](GameObject* o) { capsuleAlong(o, 1); }, {1, 1, 1}, {0, 10, 0}, 8.5f},
         ShapeCase{"capsuleAlongX", [](GameObject* o) { capsuleAlong(o, 0); }, {1, 1, 1}, {10, 0, 0}, 8.5f},
         ShapeCase{"capsuleAlongZSide", [](GameObject* o) { capsuleAlong(o, 2); }, {1, 1, 1}, {10, 0, 0}, 9.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByName{});
 
 TEST(CapsuleColliderTest, UnknownDirectionStandsUprightWithOneLine) {
     Log::clear();

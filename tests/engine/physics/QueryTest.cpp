@@ -5,11 +5,14 @@
 #include "PhysicsTestKit.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace phys_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 struct QueryScene {
     World w;
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SphereCase{"bothAllLayers", {2.5f, 0.3f, 0}, 0.5f, kAllLayers, true, true},
                       SphereCase{"onlyCrateLayer", {2.5f, 0.3f, 0}, 0.5f, layerBit(5), false, true},
                       SphereCase{"nothingNear", {0, 5, 0}, 0.5f, kAllLayers, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByName{});
 
 TEST(OverlapSphereQueryTest, SeesTriggersOnlyWhenAsked) {
     QueryScene s;

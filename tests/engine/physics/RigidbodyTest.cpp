@@ -6,11 +6,14 @@
 #include "PhysicsTestKit.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 using namespace phys_test;
 
 namespace {
+
+using testing_support::PrintTo;
 
 struct PushCase {
     const char* name;
@@ -40,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                                            PushCase{"impulse", ForceMode::Impulse, 10, 2, 5},
                                            PushCase{"velocity", ForceMode::VelocityChange, 7, 3, 7},
                                            PushCase{"acceleration", ForceMode::Acceleration, 100, 3, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 TEST(ProjectileTest, FliesFallsAndHitsTheWallOnce) {
     World w;
@@ -71,7 +74,7 @@ TEST(ProjectileTest, FliesFallsAndHitsTheWallOnce) {
 
 TEST(ProjectileTest, FastSmallProjectileWithContinuousDetectionStopsAtAThinWall) {
     World w;
-    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    w.service<PhysicsWorld>().setGravity({0, 0, 0});
     GameObject* wall = box(w, "wall", {0, 0, 5}, {4, 4, 0.05f});
     auto* wallRec = wall->AddComponent<Recorder>();
     GameObject* p = ball(w, "pellet", {0, 0, 0}, 0.05f, 0.01f);
@@ -85,7 +88,7 @@ TEST(ProjectileTest, FastSmallProjectileWithContinuousDetectionStopsAtAThinWall)
 TEST(RigidbodyTest, NoStepsWhileGameTimeIsFrozen) {
     World w;
     GameObject* b = ball(w, "b", {0, 5, 0}, 0.5f);
-    auto& pw = w.ensureSubsystem<PhysicsWorld>();
+    auto& pw = w.service<PhysicsWorld>();
     w.time().timeScale = 0.0f;
     steps(w, 20);
     EXPECT_EQ(pw.stepCount(), 0u);
@@ -111,7 +114,7 @@ TEST(RigidbodyTest, SleepingBodyWakesForAPush) {
 
 TEST(RigidbodyTest, TeleportedBodyContinuesFromItsNewPlace) {
     World w;
-    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    w.service<PhysicsWorld>().setGravity({0, 0, 0});
     GameObject* b = ball(w, "b", {0, 0, 0}, 0.5f);
     b->GetComponent<Rigidbody>()->setVelocity({1, 0, 0});
     steps(w, 5);
@@ -133,7 +136,7 @@ TEST(RigidbodyTest, CopiesOfATemplateMoveOnTheirOwn) {
     World w;
     GameObject* tmpl = ball(w, "pie", {0, 0, 0}, 0.1f);
     tmpl->SetActive(false);
-    auto& pw = w.ensureSubsystem<PhysicsWorld>();
+    auto& pw = w.service<PhysicsWorld>();
     pw.setGravity({0, 0, 0});
     EXPECT_EQ(pw.colliderCount(), 0u);
     GameObject* a = Instantiate(tmpl, {0, 0, 0}, Quat::identity());
@@ -180,7 +183,7 @@ TEST(RigidbodyTest, RemovedBodyLeavesAStaticCollider) {
 TEST(RigidbodyTest, PushThatIsNotANumberIsIgnoredWithOneLine) {
     Log::clear();
     World w;
-    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    w.service<PhysicsWorld>().setGravity({0, 0, 0});
     GameObject* b = ball(w, "b", {0, 0, 0}, 0.5f);
     auto* rb = b->GetComponent<Rigidbody>();
     rb->AddForce({std::nanf(""), 0, 0}, ForceMode::Impulse);

@@ -16,7 +16,7 @@ struct Glide {
     Recorder* zoneRec;
     Recorder* moverRec;
     explicit Glide(float startX = -3.0f) {
-        w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+        w.service<PhysicsWorld>().setGravity({0, 0, 0});
         zone = box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
         zoneRec = zone->AddComponent<Recorder>();
         mover = ball(w, "mover", {startX, 0, 0}, 0.25f);
@@ -62,7 +62,7 @@ TEST(TriggerEventTest, OnlyCollidersThatOverlapAreReported) {
 
 TEST(TriggerEventTest, BoundingBoxesOverlappingIsNotEnough) {
     World w;
-    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    w.service<PhysicsWorld>().setGravity({0, 0, 0});
     // Turned 45 degrees, the box's axis-aligned bounds reach well past its corners.
     GameObject* zone = box(w, "zone", {0, 0, 0}, {2, 2, 2}, true);
     zone->transform.setEulerAngles({0, 45, 0});
@@ -76,7 +76,7 @@ TEST(TriggerEventTest, BoundingBoxesOverlappingIsNotEnough) {
 
 TEST(TriggerEventTest, EventsOfOneStepComeInRegistrationOrder) {
     World w;
-    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    w.service<PhysicsWorld>().setGravity({0, 0, 0});
     GameObject* zone = box(w, "zone", {0, 0, 0}, {4, 2, 2}, true);
     auto* rec = zone->AddComponent<Recorder>();
     // Created in this order, all three reach the zone in the same step.
@@ -91,7 +91,7 @@ TEST(TriggerEventTest, EventsOfOneStepComeInRegistrationOrder) {
 
 TEST(TriggerEventTest, TriggerMovedByItsTransformIsFollowed) {
     World w;
-    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    w.service<PhysicsWorld>().setGravity({0, 0, 0});
     GameObject* zone = box(w, "zone", {0, 0, 10}, {2, 2, 2}, true);
     auto* rec = zone->AddComponent<Recorder>();
     GameObject* mover = ball(w, "mover", {0, 0, 0}, 0.25f);
@@ -108,7 +108,7 @@ TEST(TriggerEventTest, TriggerMovedByItsTransformIsFollowed) {
 
 TEST(TriggerEventTest, FastPelletCrossingATriggerBetweenStepsIsSeen) {
     World w;
-    w.ensureSubsystem<PhysicsWorld>().setGravity({0, 0, 0});
+    w.service<PhysicsWorld>().setGravity({0, 0, 0});
     GameObject* zone = box(w, "zone", {0, 0, 4.5f}, {2, 2, 1}, true);
     auto* rec = zone->AddComponent<Recorder>();
     // 3 m per step: it is at z = 0, 3, 6, ... and never inside the zone at a step's end.

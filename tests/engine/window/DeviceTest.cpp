@@ -15,10 +15,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/window/WindowFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 
 namespace {
+
+using testing_support::PrintTo;
 
 class WindowDevice : public testsupport::WindowTest {
 protected:
@@ -55,7 +58,7 @@ TEST_P(WindowLeavingTheApp, WritesTheStoreHoldsStillAndRestoresTheGameAsItWas) {
     const Leaving& l = GetParam();
     auto file = storeFile();
     std::filesystem::remove(file);
-    world->setPrefs(PrefStore::open(file));
+    world->setService<eng::PrefStore>(PrefStore::open(file));
     GameObject* cam = world->create("cam");
     cam->AddComponent<Camera>();
     ASSERT_TRUE(frame());
@@ -96,7 +99,7 @@ TEST_P(WindowLeavingTheApp, WritesTheStoreHoldsStillAndRestoresTheGameAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Ways, WindowLeavingTheApp,
                          ::testing::Values(Leaving{"AndroidBackground", SDL_APP_WILLENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
                                            Leaving{"MinimisedWindow", 0, SDL_WINDOWEVENT_MINIMIZED, 0, SDL_WINDOWEVENT_RESTORED}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 TEST_F(WindowDevice, LostContextIsRebuiltOnReturn) {
     GameObject* cam = world->create("cam");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/gl/MeshBuilder.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 
 namespace {
+
+using testing_support::PrintTo;
 
 struct Shape {
     const char* name;
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Meshes, WindowEveryPrimitive,
                                            Shape{"Cylinder", Primitive::Cylinder, {1, 2, 1}},
                                            Shape{"Capsule", Primitive::Capsule, {1, 2, 1}},
                                            Shape{"Plane", Primitive::Plane, {10, 0, 10}}, Shape{"Quad", Primitive::Quad, {1, 1, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByName{});
 
 TEST(WindowMeshBuilder, QuadFacesTheDefaultCameraAndPlaneFacesUp) {
     EXPECT_EQ(MeshBuilder::build(Primitive::Quad).vertices[0].normal, (Vec3{0, 0, -1}));

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
+#include "game/office/CCTV.h"
 #include "game/office/CamManager.h"
 #include "scenes/menu/SecurityTablet.h"
 
@@ -60,8 +61,8 @@ TEST(CamManager, StartsLoweredOnTheFirstViewWithoutASound) {
     EXPECT_FALSE(t.shown(t.tablet->cam_tab));
     EXPECT_EQ(t.viewsShown(), 1);
     EXPECT_TRUE(t.tablet->cameras[0]->activeSelf());
-    EXPECT_TRUE(t.tablet->caman[0]->GetBool("cam"));
-    EXPECT_FALSE(t.tablet->caman[1]->GetBool("cam"));
+    EXPECT_TRUE(t.tablet->caman[0]->GetBool(CCTV::kCam));
+    EXPECT_FALSE(t.tablet->caman[1]->GetBool(CCTV::kCam));
     EXPECT_EQ(t.world.audio().requests().size(), 0u);
 }
 
@@ -105,8 +106,8 @@ TEST(CamManager, ASwitchHidesTheFiguresAndSoundsEvenForTheViewShown) {
     t.tap("Canvas/SecurityTablet/ui_tab/ToggleCamera2");
     EXPECT_EQ(t.viewsShown(), 1);
     EXPECT_TRUE(t.tablet->cameras[2]->activeSelf());
-    EXPECT_TRUE(t.tablet->caman[2]->GetBool("cam"));
-    EXPECT_FALSE(t.tablet->caman[0]->GetBool("cam"));
+    EXPECT_TRUE(t.tablet->caman[2]->GetBool(CCTV::kCam));
+    EXPECT_FALSE(t.tablet->caman[0]->GetBool(CCTV::kCam));
     EXPECT_EQ(t.played("monitor_switch"), 1);
     EXPECT_FALSE(t.tablet->noise->activeSelf());  // no static at a switch
     for (auto& s : t.tablet->scream) EXPECT_FALSE(s->activeSelf());

@@ -4,18 +4,21 @@
 #include <set>
 
 #include "tests/game/cctv/CctvRig.h"
+#include "tests/support/CaseName.h"
 
 using cctv_test::Rig;
 
 namespace {
 
 struct Roll {
+    const char* name;
     int a;        // 0..9: below 3 stays quiet
     int wait;     // whole seconds before the sound
     bool sounds;
 };
 
 class AmbientRoll : public ::testing::TestWithParam<Roll> {};
+using testing_support::PrintTo;
 
 } // namespace
 
@@ -43,8 +46,10 @@ TEST_P(AmbientRoll, ThreeInTenStayQuietTheRestPlayAfterWholeSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CameraView, AmbientRoll,
-                         ::testing::Values(Roll{0, 0, false}, Roll{2, 2, false}, Roll{3, 0, true}, Roll{3, 1, true},
-                                           Roll{9, 2, true}));
+                         ::testing::Values(Roll{"roll0_quiet", 0, 0, false}, Roll{"roll2_quiet", 2, 2, false},
+                                           Roll{"roll3_atOnce", 3, 0, true}, Roll{"roll3_after1s", 3, 1, true},
+                                           Roll{"roll9_after2s", 9, 2, true}),
+                         testing_support::ByName{});
 
 TEST(CameraView, ADisabledCameraSilencesTheRoomListener) {
     Rig rig(1);
@@ -61,7 +66,6 @@ TEST(CameraView, ADisabledCameraSilencesTheRoomListener) {
 TEST(CameraView, TheFirstNightPlaysOnlyTheFirstFourClipsLaterNightsAll) {
     for (int level : {1, 2}) {
         Rig rig(1);
-        rig.world.random().seed(7);
         rig.frames(1);
         rig.cctv->day = level;
         CameraView* view = rig.rooms[0].view;

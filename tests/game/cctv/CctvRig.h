@@ -22,6 +22,7 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
+#include "tests/support/TestSeed.h"
 
 namespace cctv_test {
 
@@ -63,6 +64,7 @@ public:
     explicit Rig(int roomCount = 8) {
         eng::Log::setEcho(false);
         eng::Log::clear();
+        world.random().seed(testing_support::testSeed());
 
         eng::GameObject* power = world.create("EnergyGG");
         energy = power->AddComponent<EnergyGG>();
@@ -142,6 +144,7 @@ public:
             }
             for (int c = 0; c < 6; ++c) r.view->clips.push_back(clip("room" + n + "_" + std::to_string(c)));
             auto* button = world.create("ToggleCamera" + n, desk)->AddComponent<eng::Animator>();
+            button->addParameter(CCTV::kCam);
             cctv->buttons.push_back(button);
             cctv->cameras.push_back(r.view);
             rooms.push_back(r);

@@ -38,8 +38,8 @@ TEST(Monitor, FirstRaisingRunsSoundThenStaticThenShowsRoomZero) {
     EXPECT_EQ(rig.shownCamera(), 0);
     EXPECT_TRUE(rig.rooms[0].view->audList->enabled());
     EXPECT_FALSE(rig.rooms[1].view->audList->enabled());
-    EXPECT_TRUE(rig.cctv->buttons[0]->GetBool("cam"));
-    EXPECT_FALSE(rig.cctv->buttons[1]->GetBool("cam"));
+    EXPECT_TRUE(rig.cctv->buttons[0]->GetBool(CCTV::kCam));
+    EXPECT_FALSE(rig.cctv->buttons[1]->GetBool(CCTV::kCam));
     EXPECT_TRUE(rig.cctv->allowInteractions);
 }
 
@@ -51,8 +51,8 @@ TEST(Monitor, SwitchingShowsStaticForAMomentThenTheChosenRoom) {
     rig.cctv->ToggleCamera(3);
     EXPECT_TRUE(rig.noise->activeSelf());
     EXPECT_EQ(rig.played("toggle"), 1);
-    EXPECT_TRUE(rig.cctv->buttons[3]->GetBool("cam"));
-    EXPECT_FALSE(rig.cctv->buttons[0]->GetBool("cam"));
+    EXPECT_TRUE(rig.cctv->buttons[3]->GetBool(CCTV::kCam));
+    EXPECT_FALSE(rig.cctv->buttons[0]->GetBool(CCTV::kCam));
     EXPECT_EQ(rig.shownCamera(), 0);  // the picture changes only when the static ends
     EXPECT_EQ(rig.cctv->lastCamera, 0);
 
@@ -90,8 +90,8 @@ TEST(Monitor, ASecondSelectDuringASwitchIsNotIgnored) {
     rig.seconds(0.3);
     EXPECT_EQ(rig.shownCamera(), 5);
     EXPECT_EQ(rig.cctv->lastCamera, 5);
-    EXPECT_TRUE(rig.cctv->buttons[5]->GetBool("cam"));
-    EXPECT_FALSE(rig.cctv->buttons[2]->GetBool("cam"));
+    EXPECT_TRUE(rig.cctv->buttons[5]->GetBool(CCTV::kCam));
+    EXPECT_FALSE(rig.cctv->buttons[2]->GetBool(CCTV::kCam));
 }
 
 TEST(Monitor, LaterRaisingsShowTheRoomViewedLast) {
@@ -105,8 +105,8 @@ TEST(Monitor, LaterRaisingsShowTheRoomViewedLast) {
 
     raise(rig);
     EXPECT_EQ(rig.shownCamera(), 6);
-    EXPECT_TRUE(rig.cctv->buttons[6]->GetBool("cam"));
-    EXPECT_FALSE(rig.cctv->buttons[0]->GetBool("cam"));
+    EXPECT_TRUE(rig.cctv->buttons[6]->GetBool(CCTV::kCam));
+    EXPECT_FALSE(rig.cctv->buttons[0]->GetBool(CCTV::kCam));
 }
 
 TEST(Monitor, LoweringGivesTheOfficeBackItsViewListenerAndControls) {
@@ -122,6 +122,30 @@ TEST(Monitor, LoweringGivesTheOfficeBackItsViewListenerAndControls) {
     EXPECT_FALSE(rig.gameCanvas->activeSelf());
     for (auto& room : rig.rooms) EXPECT_FALSE(room.view->audList->enabled());
     EXPECT_EQ(rig.played("close"), 1);
+}
+
+// The power-out and a death both lower the monitor this way: the screen and the view
+// come down together, and a monitor already down is left alone.
+TEST(Monitor, CloseMonitorLowersTheScreenAndTheViewOnlyWhenRaised) {
+    Rig rig;
+    auto* hands = rig.world.create("RoomControls")->AddComponent<RoomControls>();
+    hands->cameraAnimator = rig.world.create("cameraAnimator")->AddComponent<eng::Animator>();
+    hands->cameraAnimator->addState(RoomControls::kOpenTV);
+    hands->cameraAnimator->addState(RoomControls::kCloseTV);
+    rig.frames(1);
+    raise(rig);
+    hands->cameraAnimator->Play(RoomControls::kOpenTV);
+
+    rig.cctv->closeMonitor();
+    EXPECT_FALSE(rig.cctv->tv_bool);
+    EXPECT_TRUE(rig.roomCanvas->activeSelf());
+    EXPECT_EQ(rig.played("close"), 1);
+    EXPECT_EQ(hands->cameraAnimator->currentState(), RoomControls::kCloseTV);
+
+    hands->cameraAnimator->Play(RoomControls::kOpenTV);
+    rig.cctv->closeMonitor();
+    EXPECT_EQ(rig.played("close"), 1);
+    EXPECT_EQ(hands->cameraAnimator->currentState(), RoomControls::kOpenTV);
 }
 
 TEST(Monitor, RaisingDuringAPowerOutOnlyPlaysTheRefusal) {

@@ -1,7 +1,9 @@
 // The Vorlan: where he is placed, how he steps, his wait at the doors and how it ends.
 #include <gtest/gtest.h>
 
+#include "game/PrefKeys.h"
 #include "tests/game/cctv/CctvRig.h"
+#include "tests/support/CaseName.h"
 
 using cctv_test::Rig;
 
@@ -10,7 +12,7 @@ namespace {
 // A rig one frame in, the night set up (night 1, level 1), before his appearance.
 struct Ready : Rig {
     explicit Ready(int rooms = 8, int night = 1) : Rig(rooms) {
-        world.prefs().setInt("save", night);
+        world.prefs().setInt(pref::kSave, night);
         frames(1);
     }
     void place(int v) { cctv->VorlanPosition(v); }
@@ -27,12 +29,14 @@ struct Ready : Rig {
 };
 
 struct Placing {
+    const char* name;
     int asked;
     int drawn;     // queued for the draw the rule makes, if any
     int expected;  // 8: the doors
 };
 
 class VorlanPlacing : public ::testing::TestWithParam<Placing> {};
+using testing_support::PrintTo;
 
 } // namespace
 
@@ -54,8 +58,11 @@ TEST_P(VorlanPlacing, PlacesHimInOneRoomOrAtOneDoor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CCTV, VorlanPlacing,
-                         ::testing::Values(Placing{-3, 0, 0}, Placing{0, 0, 0}, Placing{5, 0, 5}, Placing{7, 0, 7},
-                                           Placing{8, 0, 8}, Placing{8, 1, 8}, Placing{9, 6, 6}, Placing{40, 2, 2}));
+                         ::testing::Values(Placing{"belowTheFirstRoom", -3, 0, 0}, Placing{"firstRoom", 0, 0, 0},
+                                           Placing{"middleRoom", 5, 0, 5}, Placing{"lastRoom", 7, 0, 7},
+                                           Placing{"doors_door0", 8, 0, 8}, Placing{"doors_door1", 8, 1, 8},
+                                           Placing{"pastTheDoors_room6", 9, 6, 6}, Placing{"farPastTheDoors_room2", 40, 2, 2}),
+                         testing_support::ByName{});
 
 TEST(Vorlan, PlacingInARoomLeavesTheDoorFiguresAlone) {
     Ready rig;
@@ -97,19 +104,19 @@ TEST(Vorlan, TheStepDrawCoversEveryValueOfItsRange) {
     // Level 1: six values, -2 to 3; level 5: ten, -2 to 7.
     for (int level : {1, 5}) {
         Ready rig;
-        rig.world.random().seed(11);
         rig.cctv->day = level;
         int back = 0, stay = 0, forward = 0;
-        for (int i = 0; i < 3000; ++i) {
+        // Enough steps that any seed lands within the bounds (about five deviations).
+        for (int i = 0; i < 40000; ++i) {
             rig.cctv->vorlanPosition = 3;
             rig.cctv->MoveVorlanRandomly();
             int p = rig.cctv->vorlanPosition;
             (p == 2 ? back : p == 3 ? stay : forward)++;
         }
-        const double n = 3000.0, values = level + 5;
-        EXPECT_NEAR(back / n, 2 / values, 0.03) << "level " << level;
-        EXPECT_NEAR(stay / n, 1 / values, 0.03) << "level " << level;
-        EXPECT_NEAR(forward / n, (level + 2) / values, 0.03) << "level " << level;
+        const double n = 40000.0, values = level + 5;
+        EXPECT_NEAR(back / n, 2 / values, 0.012) << "level " << level;
+        EXPECT_NEAR(stay / n, 1 / values, 0.012) << "level " << level;
+        EXPECT_NEAR(forward / n, (level + 2) / values, 0.012) << "level " << level;
     }
 }
 
@@ -200,7 +207,6 @@ TEST(Vorlan, BothDeliveriesInEitherOrderSendHimBackUnseen) {
 
 TEST(Vorlan, TheWithdrawalRoomIsThreeFourOrFive) {
     Ready rig;
-    rig.world.random().seed(5);
     bool seen[8] = {};
     for (int i = 0; i < 60; ++i) {
         toTheDoors(rig, 0.5f);
@@ -259,7 +265,7 @@ TEST(Vorlan, OneDeliveryOrTheSameOneTwiceEndsInTheKill) {
         EXPECT_FALSE(rig.death->dying());
         rig.seconds(0.2);
         EXPECT_TRUE(rig.death->dying()) << deliveries << " deliveries";
-        EXPECT_EQ(rig.world.prefs().getInt("deathCount", 0), 1);
+        EXPECT_EQ(rig.world.prefs().getInt(pref::kDeathCount, 0), 1);
         EXPECT_FALSE(rig.cctv->allowAIMovement);
         EXPECT_EQ(rig.doorsShown(), 0);
     }
@@ -279,7 +285,7 @@ TEST(Vorlan, TheKillStopsEverySequenceOfTheDeskAndHappensOnce) {
     EXPECT_FALSE(rig.cctv->allowInteractions);  // the stopped opening left it so
 
     rig.cctv->deathGG();
-    EXPECT_EQ(rig.world.prefs().getInt("deathCount", 0), 1);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kDeathCount, 0), 1);
 }
 
 TEST(Vorlan, AKillAtTheDoorsClearsTheDefenceModeFirstSoTheOfficeScreamerShows) {
@@ -293,7 +299,7 @@ TEST(Vorlan, AKillAtTheDoorsClearsTheDefenceModeFirstSoTheOfficeScreamerShows) {
     EXPECT_FALSE(defence->scream2);
     EXPECT_TRUE(rig.screamers[static_cast<std::size_t>(rig.death->x)]->activeSelf());
     EXPECT_FALSE(rig.streetScreamers[static_cast<std::size_t>(rig.death->x)]->activeSelf());
-    EXPECT_EQ(rig.world.prefs().getInt("deathCount", 0), 1);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kDeathCount, 0), 1);
 }
 
 TEST(Vorlan, WithoutTheDefenceModeItsFlagReadsFalse) {

@@ -5,6 +5,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/menu/LoadManager.h"
 #include "tests/support/GameWorld.h"
 
@@ -15,7 +17,7 @@ protected:
     testing_support::GameWorld game;
 
     void SetUp() override {
-        game.load(4);
+        game.load(scene::kEnding.index);
         game.frames(1);
         eng::Log::clear();
     }
@@ -43,7 +45,7 @@ TEST_F(LoadManagerTest, AnOlderControllerGoingAwayKeepsTheNewerOnePublished) {
 }
 
 TEST_F(LoadManagerTest, AMenuWithoutItsPanelsReportsThemAndStillLoads) {
-    game.world.prefs().setInt("save", 1);
+    game.world.prefs().setInt(pref::kSave, 1);
     LoadManager* m = bare();
     m->customButton.push_back(nullptr);
     game.frames(1);
@@ -53,18 +55,18 @@ TEST_F(LoadManagerTest, AMenuWithoutItsPanelsReportsThemAndStillLoads) {
     EXPECT_TRUE(eng::Log::contains("gzaeta"));
     EXPECT_TRUE(eng::Log::contains("gmenu"));
     game.seconds(6.1);
-    EXPECT_TRUE(eng::Log::contains("loading is not set"));
-    EXPECT_EQ(game.world.activeSceneIndex(), 1);
+    EXPECT_TRUE(eng::Log::contains("loading is missing"));
+    EXPECT_EQ(game.world.activeSceneIndex(), scene::kFirstNight.index);
 }
 
 TEST_F(LoadManagerTest, ReadsTheSavedNightWhenTheSceneStartsNotLater) {
-    game.world.prefs().setInt("save", 2);
+    game.world.prefs().setInt(pref::kSave, 2);
     LoadManager* m = bare();
     auto* label = game.world.create("txt_lvl")->AddComponent<eng::Text>();
     m->txt_lvl = label;
     game.frames(1);
     EXPECT_EQ(m->currentLvl, 2);
-    game.world.prefs().setInt("save", 5);
+    game.world.prefs().setInt(pref::kSave, 5);
     game.frames(3);
     EXPECT_EQ(m->currentLvl, 2);
     EXPECT_EQ(label->text, "2");

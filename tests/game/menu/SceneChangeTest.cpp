@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/menu/LoadLevelTrig.h"
 #include "game/menu/StartGame.h"
 #include "game/menu/loadScene.h"
@@ -22,7 +24,7 @@ protected:
     eng::GameObject* holder = nullptr;
 
     void SetUp() override {
-        game.load(4);  // any scene: the changers work wherever they sit
+        game.load(scene::kEnding.index);  // any scene: the changers work wherever they sit
         holder = game.world.create("changer");
         game.frames(1);
     }
@@ -31,29 +33,29 @@ protected:
 
 TEST_F(SceneChangeTest, StartGameOpensTheFirstStorySceneWithoutResettingProgress) {
     eng::PrefStore& prefs = game.world.prefs();
-    prefs.setInt("save", 4);
-    prefs.setInt("deathCount", 3);
+    prefs.setInt(pref::kSave, 4);
+    prefs.setInt(pref::kDeathCount, 3);
     holder->AddComponent<StartGame>()->newGame();
-    EXPECT_EQ(scene(), 4) << "a load waits for the end of the frame";
+    EXPECT_EQ(scene(), scene::kEnding.index) << "a load waits for the end of the frame";
     game.frames(1);
-    EXPECT_EQ(scene(), 1);
-    EXPECT_EQ(prefs.getInt("save", -1), 4);
-    EXPECT_EQ(prefs.getInt("deathCount", -1), 3);
-    EXPECT_FALSE(prefs.hasKey("custom"));
+    EXPECT_EQ(scene(), scene::kFirstNight.index);
+    EXPECT_EQ(prefs.getInt(pref::kSave, -1), 4);
+    EXPECT_EQ(prefs.getInt(pref::kDeathCount, -1), 3);
+    EXPECT_FALSE(prefs.hasKey(pref::kCustom));
 }
 
 TEST_F(SceneChangeTest, StartGameOnAFreshStoreWritesNothing) {
     holder->AddComponent<StartGame>()->newGame();
     game.frames(1);
-    EXPECT_EQ(scene(), 1);
-    EXPECT_FALSE(game.world.prefs().hasKey("save"));
-    EXPECT_FALSE(game.world.prefs().hasKey("deathCount"));
+    EXPECT_EQ(scene(), scene::kFirstNight.index);
+    EXPECT_FALSE(game.world.prefs().hasKey(pref::kSave));
+    EXPECT_FALSE(game.world.prefs().hasKey(pref::kDeathCount));
 }
 
 TEST_F(SceneChangeTest, LoadscGoesToTheMenu) {
     holder->AddComponent<loadScene>()->loadsc();
     game.frames(1);
-    EXPECT_EQ(scene(), 0);
+    EXPECT_EQ(scene(), scene::kMenu.index);
 }
 
 class LoadLevelTrigLoads : public SceneChangeTest, public ::testing::WithParamInterface<int> {};
@@ -66,7 +68,7 @@ TEST_P(LoadLevelTrigLoads, TheSceneItNames) {
     EXPECT_EQ(scene(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, LoadLevelTrigLoads, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Scenes, LoadLevelTrigLoads, ::testing::Values(scene::kMenu.index, scene::kFirstNight.index, scene::kOffice.index, scene::kCustomNight.index));
 
 TEST_F(SceneChangeTest, LoadLevelTrigWithASceneOutsideTheBuildSaysSoAndStays) {
     eng::Log::clear();
@@ -109,7 +111,7 @@ struct WalkIn {
 class LoadLevelTrigZone : public SceneChangeTest, public ::testing::WithParamInterface<WalkIn> {};
 
 TEST_P(LoadLevelTrigZone, LoadsOnlyForThePlayersBody) {
-    game.world.ensureSubsystem<eng::PhysicsWorld>().setGravity({0, 0, 0});
+    game.world.service<eng::PhysicsWorld>().setGravity({0, 0, 0});
     holder->transform.localPosition = {0, 0, 0};
     auto* zone = holder->AddComponent<eng::BoxCollider>();
     zone->size = {2, 2, 2};
@@ -123,7 +125,7 @@ TEST_P(LoadLevelTrigZone, LoadsOnlyForThePlayersBody) {
     body->AddComponent<eng::Rigidbody>()->setVelocity({5, 0, 0});
 
     game.seconds(0.2);
-    EXPECT_EQ(scene(), 4) << "still on its way";
+    EXPECT_EQ(scene(), scene::kEnding.index) << "still on its way";
     game.seconds(1.0);
     EXPECT_EQ(scene(), GetParam().loads ? 0 : 4);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ads/AdService.h"
+#include "game/PrefKeys.h"
 #include "tests/game/office/OfficeRig.h"
 
 using office_test::Rig;
@@ -230,7 +231,7 @@ TEST(EnergyGGPowerOut, ARaisedMonitorIsLoweredFirst) {
     rig.energy->timer_power = 10.0f;
     rig.frames(1);
     EXPECT_FALSE(rig.cctv->tv_bool);
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kCloseTV);
 }
 
 TEST(EnergyGGPowerOut, ADoorStillInItsLockStaysShut) {
@@ -264,12 +265,43 @@ TEST(EnergyGGWin, ReachingSixDuringAPowerOutWinsAndRefusesItsDeath) {
     EXPECT_FALSE(rig.death->dying());
 }
 
+// A night lost stays lost: 6 AM striking during the death sequence wins nothing, in a story
+// night and in a custom one.
+class EnergyGGLost : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EnergyGGLost, SixDuringTheDeathSequenceWinsAndAdvancesNothing) {
+    Rig rig;
+    rig.holdDrain();
+    rig.world.prefs().setInt(pref::kSave, 3);
+    rig.cctv->customday = GetParam();
+    rig.energy->speed_am = 1.0f;
+    rig.frames(1);
+    rig.energy->am = 5;
+    rig.energy->timer_am = 0.0f;
+    rig.death->death();
+    rig.seconds(1.05);
+    ASSERT_EQ(rig.energy->am, 6);
+    EXPECT_FALSE(rig.energy->winGame);
+    EXPECT_FALSE(rig.energy->gameWinner);
+    EXPECT_FALSE(rig.energy->win_UI->activeSelf());
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
+    EXPECT_EQ(rig.save->currentLvl, 0);
+    EXPECT_EQ(rig.deaths(), 1);
+    // Asking for the win outright is refused the same way.
+    rig.energy->gameWin();
+    EXPECT_FALSE(rig.energy->winGame);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnergyGG, EnergyGGLost, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Custom" : "Story"; });
+
 TEST(EnergyGGWin, AStoryWinSavesTheNextNightShowsTheWinAndSilencesTheOffice) {
     Rig rig;
     rig.holdDrain();
     rig.frames(1);
     rig.energy->gameWin();
-    EXPECT_EQ(rig.world.prefs().getInt("save", 0), 2);  // a missing "save" reads 1
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 2);  // a missing "save" reads 1
     EXPECT_EQ(rig.save->currentLvl, 2);
     EXPECT_TRUE(rig.energy->win_UI->activeSelf());
     EXPECT_FALSE(rig.souns->activeSelf());
@@ -280,11 +312,11 @@ TEST(EnergyGGWin, AStoryWinSavesTheNextNightShowsTheWinAndSilencesTheOffice) {
 TEST(EnergyGGWin, ACustomWinLeavesTheSaveAlone) {
     Rig rig;
     rig.holdDrain();
-    rig.world.prefs().setInt("save", 3);
+    rig.world.prefs().setInt(pref::kSave, 3);
     rig.cctv->customday = true;
     rig.frames(1);
     rig.energy->gameWin();
-    EXPECT_EQ(rig.world.prefs().getInt("save", 0), 3);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
     EXPECT_TRUE(rig.energy->winGame);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
 #include "game/office/CCTV.h"
 #include "game/office/DoorManager.h"
 #include "game/office/EnergyGG.h"
@@ -22,6 +23,7 @@
 #include "game/office/deathScream.h"
 #include "game/office/lookTimer.h"
 #include "game/office/sound_Stop.h"
+#include "tests/support/TestSeed.h"
 
 namespace office_test {
 
@@ -58,6 +60,7 @@ public:
     Rig() {
         eng::Log::setEcho(false);
         eng::Log::clear();
+        world.random().seed(testing_support::testSeed());
 
         eng::GameObject* desk = world.create("CCTV");
         cctv = desk->AddComponent<CCTV>();
@@ -101,12 +104,15 @@ public:
         rc->leftButton = hands->findChild("leftButton");
         rc->rightButton = hands->findChild("rightButton");
         rc->cameraAnimator = world.create("cameraAnimator", hands)->AddComponent<eng::Animator>();
-        rc->cameraAnimator->addState("Open-TV");
-        rc->cameraAnimator->addState("Close-TV");
+        rc->cameraAnimator->addState(RoomControls::kOpenTV);
+        rc->cameraAnimator->addState(RoomControls::kCloseTV);
         rc->leftDoor = world.create("leftDoor", hands)->AddComponent<eng::Animator>();
         rc->rightDoor = world.create("rightDoor", hands)->AddComponent<eng::Animator>();
         rc->leftLight = world.create("leftLight", hands)->AddComponent<eng::Animator>();
         rc->rightLight = world.create("rightLight", hands)->AddComponent<eng::Animator>();
+        rc->cameraAnimator->addParameter(RoomControls::kCamRotate);
+        for (eng::Animator* door : {rc->leftDoor.get(), rc->rightDoor.get()}) door->addParameter(RoomControls::kClose);
+        for (eng::Animator* light : {rc->leftLight.get(), rc->rightLight.get()}) light->addParameter(RoomControls::kLight);
         rc->chekPos();
         energy->doorScript = rc;
 
@@ -146,11 +152,11 @@ public:
     void step(double dt) { world.step(dt); }
 
     int played(const std::string& clipName) const { return const_cast<eng::World&>(world).audio().timesPlayed(clipName); }
-    int deaths() { return world.prefs().getInt("deathCount", 0); }
-    bool leftShut() const { return rc->leftDoor->GetBool("Close"); }
-    bool rightShut() const { return rc->rightDoor->GetBool("Close"); }
-    bool leftLit() const { return rc->leftLight->GetBool("Light"); }
-    bool rightLit() const { return rc->rightLight->GetBool("Light"); }
+    int deaths() { return world.prefs().getInt(pref::kDeathCount, 0); }
+    bool leftShut() const { return rc->leftDoor->GetBool(RoomControls::kClose); }
+    bool rightShut() const { return rc->rightDoor->GetBool(RoomControls::kClose); }
+    bool leftLit() const { return rc->leftLight->GetBool(RoomControls::kLight); }
+    bool rightLit() const { return rc->rightLight->GetBool(RoomControls::kLight); }
     // The EnergyGG clock and drain only when a test wants them.
     void holdClock() { energy->speed_am = 1e9f; }
     void holdDrain() { energy->speed_power = 1e9f; }

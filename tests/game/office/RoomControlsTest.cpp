@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/game/office/OfficeRig.h"
+#include "tests/support/CaseName.h"
 
 using office_test::Rig;
 
@@ -20,11 +21,13 @@ std::vector<bool> expectedControls(int camPos) {
 }
 
 struct TurnCase {
+    const char* name;
     bool right;
     std::vector<int> visits;
 };
 
 class ViewTurns : public ::testing::TestWithParam<TurnCase> {};
+using testing_support::PrintTo;
 
 } // namespace
 
@@ -42,14 +45,15 @@ TEST_P(ViewTurns, FourTurnsComeBackToFrontShowingExactlyTheFacingsControl) {
             rig.rc->OnLeftButtonClick();
         }
         EXPECT_EQ(rig.rc->camPos, expected);
-        EXPECT_EQ(rig.rc->cameraAnimator->GetInteger("CamRotate"), expected);
+        EXPECT_EQ(rig.rc->cameraAnimator->GetInteger(RoomControls::kCamRotate), expected);
         EXPECT_EQ(controlsShown(rig), expectedControls(expected)) << "at " << expected;
         rig.seconds(0.5);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomControls, ViewTurns,
-                         ::testing::Values(TurnCase{false, {-1, -2, 1, 0}}, TurnCase{true, {1, 2, -1, 0}}));
+                         ::testing::Values(TurnCase{"left", false, {-1, -2, 1, 0}}, TurnCase{"right", true, {1, 2, -1, 0}}),
+                         testing_support::ByName{});
 
 TEST(ViewTurns, ASecondTurnWithinTheLockIsIgnored) {
     Rig rig;
@@ -143,14 +147,14 @@ TEST(Monitor, RaisingPlaysOpenTVUnlessThePowerIsOut) {
     Rig rig;
     rig.frames(1);
     rig.rc->OnOpenTVClick();
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Open-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kOpenTV);
     EXPECT_EQ(rig.played("aud_error"), 0);
 
     rig.rc->OnCloseTVClick();
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kCloseTV);
     rig.energy->no_energy = true;
     rig.rc->OnOpenTVClick();
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kCloseTV);
     EXPECT_EQ(rig.played("aud_error"), 1);
 }
 

@@ -1,6 +1,7 @@
 // The death entry: one death per night, none after a win, and its timed screens.
 #include <gtest/gtest.h>
 
+#include "game/PrefKeys.h"
 #include "game/combat/DefensePelkoManag.h"
 #include "game/office/randomDeath.h"
 #include "tests/game/office/OfficeRig.h"
@@ -21,7 +22,7 @@ TEST(deathScream, ShowsTheDrawnScreamerAtOnceTheDeathScreenAtThreeSecondsAndCoun
     Rig rig;
     rig.holdDrain();
     rig.frames(1);
-    rig.world.prefs().setInt("deathCount", 4);
+    rig.world.prefs().setInt(pref::kDeathCount, 4);
     rig.world.random().queueInt(2);
     rig.death->death();
     EXPECT_EQ(rig.death->x, 2);
@@ -72,7 +73,7 @@ TEST(deathScream, ARaisedMonitorIsLoweredBeforeTheScreamer) {
     rig.cctv->tv_bool = true;
     rig.death->death();
     EXPECT_FALSE(rig.cctv->tv_bool);
-    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(rig.rc->cameraAnimator->currentState(), RoomControls::kCloseTV);
 }
 
 TEST(deathScream, TheDefenceModeShowsTheStreetScreamerOfTheSameDraw) {
@@ -98,7 +99,7 @@ TEST(deathScream, AShortStreetListFallsBackToTheOfficeScreamer) {
     rig.world.random().queueInt(2);
     rig.death->death();
     EXPECT_TRUE(rig.screamers[2]->activeSelf());
-    EXPECT_TRUE(eng::Log::contains("screamersStreet is shorter"));
+    EXPECT_TRUE(eng::Log::contains("screamersStreet 2 is missing"));
 }
 
 TEST(randomDeath, ShowsOneDrawnObjectAndTheFifthForTheWindow) {
@@ -123,7 +124,7 @@ TEST(randomDeath, ShowsOneDrawnObjectAndTheFifthForTheWindow) {
     pick->death.resize(3);
     eng::Log::clear();
     pick->deathStartVexo();
-    EXPECT_TRUE(eng::Log::contains("fifth"));
+    EXPECT_TRUE(eng::Log::contains("death 4 is missing"));
 }
 
 TEST(SaveManager, AdvancesTheStoredNight) {
@@ -131,7 +132,7 @@ TEST(SaveManager, AdvancesTheStoredNight) {
     rig.frames(1);
     for (int expected : {2, 3}) {
         rig.save->nextLvl();
-        EXPECT_EQ(rig.world.prefs().getInt("save", 0), expected);
+        EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), expected);
         EXPECT_EQ(rig.save->currentLvl, expected);
     }
 }

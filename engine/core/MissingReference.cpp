@@ -1,0 +1,31 @@
+// The one report of a reference a scene left unset.
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+} // namespace
+
+void Component::reportMissing(std::string_view what) const {
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) != reportedMissing_.end()) return;
+    reportedMissing_.emplace_back(what);
+    const std::string object = owner_ ? " on '" + owner_->name + "'" : std::string();
+    Log::line(typeName(typeid(*this)) + object + ": " + std::string(what) + " is missing; left undone");
+}
+
+} // namespace eng

@@ -1,0 +1,21 @@
+#pragma once
+// Every preference key the game reads or writes, with the default each read passes.
+#include <string_view>
+
+namespace pref {
+
+// Story night to play next: 1 to 5 the story, 6 the extra night, more after further wins.
+inline constexpr std::string_view kSave = "save";
+inline constexpr int kSaveDefault = 1;
+// The night whose settings the custom night plays.
+inline constexpr std::string_view kCustom = "custom";
+inline constexpr int kCustomDefault = 1;
+// Deaths since the last New game; the ending depends on it.
+inline constexpr std::string_view kDeathCount = "deathCount";
+inline constexpr int kDeathCountDefault = 0;
+inline constexpr std::string_view kMoney = "money";
+inline constexpr std::string_view kScore = "score";
+// Read only when present; otherwise the system language decides.
+inline constexpr std::string_view kLanguage = "Language";
+
+} // namespace pref

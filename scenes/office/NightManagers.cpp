@@ -1,0 +1,43 @@
+#include "scenes/office/NightManagers.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "game/office/EnergyGG.h"
+#include "game/office/RoomControls.h"
+#include "game/office/SaveManager.h"
+#include "game/office/deathScream.h"
+#include "game/office/lookTimer.h"
+#include "game/office/randomDeath.h"
+#include "game/office/sound_Stop.h"
+
+namespace scenes::office {
+namespace {
+
+// A two-minute night: night 1's reserve (250 s at the lowest drain) outlasts it with room for
+// doors and lights, while the late nights' reserves do not without the kitchen's help.
+constexpr float kSecondsPerHour = 20.0f;
+
+} // namespace
+
+NightManagers buildNightManagers(eng::World& world) {
+    NightManagers m;
+    eng::GameObject* night = world.create("Night");
+    eng::GameObject* energyObject = world.create("EnergyGG", night);
+    m.energy = energyObject->AddComponent<EnergyGG>();
+    m.energy->speed_am = kSecondsPerHour;
+    energyObject->AddComponent<SaveManager>();
+    m.silencer = energyObject->AddComponent<sound_Stop>();
+    eng::GameObject* controlsObject = world.create("RoomControls", night);
+    m.controls = controlsObject->AddComponent<RoomControls>();
+    controlsObject->AddComponent<lookTimer>();
+    eng::GameObject* deathObject = world.create("deathScream", night);
+    m.dying = deathObject->AddComponent<deathScream>();
+    m.pick = deathObject->AddComponent<randomDeath>();
+    m.energy->doorScript = m.controls;
+    return m;
+}
+
+} // namespace scenes::office

@@ -1,0 +1,54 @@
+#include "scenes/office/OfficeEndScreens.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "game/office/EnergyGG.h"
+#include "game/office/deathScream.h"
+#include "game/office/randomDeath.h"
+#include "scenes/kit/Labels.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/look/EndScreens.h"
+#include "scenes/look/Screamer.h"
+#include "scenes/office/NightManagers.h"
+#include "scenes/office/OfficeLayout.h"
+
+namespace scenes::office {
+namespace {
+
+constexpr int kEndSortingOrder = 20;
+constexpr int kScreamers = 3;
+constexpr int kDeathObjects = 5;  // randomDeath's fifth is the window intruder's own
+constexpr eng::Color kDeathCard{0.2f, 0, 0, 1};
+constexpr int kCardFontSize = 90;
+
+eng::GameObject* fullScreenCard(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Color color,
+                                const std::string& words) {
+    eng::GameObject* card = kit::layer(world, parent, name, color);
+    kit::label(world, card, "label", words, kCardFontSize, kHudText);
+    card->SetActive(false);
+    return card;
+}
+
+} // namespace
+
+void buildEndScreens(eng::World& world, const NightManagers& night) {
+    eng::GameObject* endCanvas = kit::canvas(world, "endCanvas", kEndSortingOrder);
+    night.energy->win_UI = look::buildWinScreen(world, endCanvas, "win_UI");
+    // The screamers' stages: 3D, away from the office, never under anything a death hides.
+    eng::GameObject* stage = world.create("screamerStage");
+    for (int i = 0; i < kScreamers; ++i) {
+        night.dying->screamers.push_back(look::buildScreamer(world, stage, "screamers" + std::to_string(i), i, i));
+        night.dying->screamersStreet.push_back(
+            look::buildScreamer(world, stage, "screamersStreet" + std::to_string(i), i, kScreamers + i));
+    }
+    for (int i = 0; i < kDeathObjects; ++i)
+        night.pick->death.push_back(fullScreenCard(world, endCanvas, "death" + std::to_string(i), kDeathCard, "YOU DIED"));
+    night.dying->death_UI = look::buildDeathScreen(world, endCanvas, "death_UI");
+}
+
+} // namespace scenes::office

@@ -1,0 +1,53 @@
+#include "scenes/office/OfficeTelephone.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/input/Tappable.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/office/CCTV.h"
+#include "scenes/kit/Labels.h"
+#include "scenes/kit/Meshes.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/look/TelephoneCall.h"
+#include "scenes/office/OfficeLayout.h"
+
+namespace scenes::office {
+namespace {
+
+// What the telephone says on nights 1 to 5.
+const char* const kCallLines[] = {
+    "Hello? First night, right? Watch the cameras, mind the power, and you'll be fine. Probably.",
+    "Night two. He moved quicker last night than he used to. Light the doorway before you trust it.",
+    "They cut the power again. Every door and every light you use, you pay for by four o'clock.",
+    "If you hear him at the door, don't look away. I looked away once. Just... don't.",
+    "This is the last tape I made. If you can hear it, he already knows your doors.",
+};
+constexpr eng::Vec3 kFingerTarget{1.6f, 3.0f, 1.6f};  // the handset is small: a finger-sized target around it
+constexpr eng::Color kLampUnlit{0.1f, 0.03f, 0.02f};
+constexpr eng::Color kSubtitleBox{0, 0, 0, 0.6f};
+constexpr int kSubtitleFontSize = 36;
+
+} // namespace
+
+void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject* phone, CCTV* cctv) {
+    auto* call = phone->AddComponent<look::TelephoneCall>();
+    auto* tap = phone->AddComponent<eng::Tappable>();
+    tap->size = kFingerTarget;
+    tap->onDown.add(call, &look::TelephoneCall::hangUp);
+    call->source = cctv->telehp_aud;
+    for (const auto& clip : cctv->telephoneSound) call->calls.push_back(clip);
+    for (const char* line : kCallLines) call->lines.emplace_back(line);
+    // Parented to the handset's own object but kept at a world size (the handset is scaled).
+    eng::GameObject* lamp = kit::mesh(world, phone, "callLamp", eng::Primitive::Sphere, {0.0f, 0.6f, -0.3f}, {0.12f, 0.3f, 0.17f},
+                                      kit::matte(kLampUnlit));
+    call->lamp = lamp->GetComponent<eng::MeshRenderer>();
+    eng::GameObject* box = kit::panel(world, hud, "callSubtitle", {{0.5f, 1.0f}, {0.0f, -190.0f}, {1400.0f, 120.0f}}, kSubtitleBox);
+    call->line = kit::label(world, box, "line", "", kSubtitleFontSize, kHudText);
+    call->subtitle = box;
+    box->SetActive(false);
+}
+
+} // namespace scenes::office

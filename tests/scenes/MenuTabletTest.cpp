@@ -1,0 +1,59 @@
+// The menu's security tablet as it opens: the static between the lowered tablet and its
+// views is on screen, as on the office monitor.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+constexpr int kMenu = 0;
+constexpr double kOpeningSeconds = 1.5;  // the tablet's raise and its static, with room to spare
+
+class MenuTabletTest : public ::testing::Test {
+protected:
+    testing_support::GameWorld game;
+
+    void SetUp() override {
+        game.load(kMenu);
+        game.frames(1);
+    }
+    eng::GameObject* noise() { return game.find("noise"); }
+};
+
+TEST_F(MenuTabletTest, TheStaticShowsWhileTheTabletOpens) {
+    eng::GameObject* n = noise();
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(n->activeInHierarchy());
+    ASSERT_TRUE(game.tap("Open"));
+    int framesShown = 0;
+    bool viewsBeforeStatic = false;
+    for (int frame = 0; frame < static_cast<int>(kOpeningSeconds * 60); ++frame) {
+        game.frames(1);
+        if (n->activeInHierarchy()) ++framesShown;
+        if (framesShown == 0 && game.find("cam_tab")->activeInHierarchy()) viewsBeforeStatic = true;
+    }
+    EXPECT_GT(framesShown, 0) << "the static never reached the screen";
+    EXPECT_FALSE(viewsBeforeStatic) << "the views showed before the static";
+    // Over, once the views are up.
+    EXPECT_FALSE(n->activeInHierarchy());
+    EXPECT_TRUE(game.find("cam_tab")->activeInHierarchy());
+}
+
+TEST_F(MenuTabletTest, TheStaticCoversTheRaisedTabletsScreen) {
+    eng::GameObject* n = noise();
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(game.tap("Open"));
+    game.seconds(1.3);
+    const eng::Rect screen = game.find("cam_tab")->GetComponent<eng::RectTransform>()->screenRect();
+    const eng::Rect hiss = n->GetComponent<eng::RectTransform>()->screenRect();
+    EXPECT_NEAR(hiss.x, screen.x, 0.5f);
+    EXPECT_NEAR(hiss.y, screen.y, 0.5f);
+    EXPECT_NEAR(hiss.w, screen.w, 0.5f);
+    EXPECT_NEAR(hiss.h, screen.h, 0.5f);
+}
+
+} // namespace
