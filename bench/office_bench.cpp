@@ -11,13 +11,15 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "scenes/SceneList.h"
 
 namespace {
 
-constexpr int kOffice = 2;
+constexpr int kOffice = scene::kOffice.index;
 constexpr double kStep = 1.0 / 60;
 // The dip to the desk, the monitor's start-up and its static take under two seconds.
 constexpr double kSettleSeconds = 2.5;
@@ -43,7 +45,7 @@ bool enterOffice(eng::World& world, bool monitorUp, std::string& error) {
     scenes::registerAll(world.scenes());
     // A second night, as the menu would continue it; nothing is written to the player's store.
     world.setService<eng::PrefStore>(eng::PrefStore::memory());
-    world.prefs().setInt("save", 2);
+    world.prefs().setInt(pref::kSave, 2);
     world.loadSceneNow(kOffice);
     world.step(kStep);
     if (!CCTV::instance || !EnergyGG::instance) {

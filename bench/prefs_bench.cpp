@@ -1,6 +1,7 @@
 // Preference store: the end-of-frame write-out (fsync-bound under full sync) and cache reads.
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +75,7 @@ void BM_CommitFrameNothingChanged(benchmark::State& state) {
         return;
     }
     auto store = eng::PrefStore::open(folder.path() / "prefs.db");
-    store->setInt("save", 1);
+    store->setInt(pref::kSave, 1);
     store->flush();
     for (auto _ : state) store->commitFrame();
 }
@@ -94,22 +95,22 @@ BENCHMARK(BM_GetIntFromCache);
 
 void BM_GetIntAbsentKey(benchmark::State& state) {
     auto store = eng::PrefStore::memory();
-    for (auto _ : state) benchmark::DoNotOptimize(store->getInt("deathCount", 0));
+    for (auto _ : state) benchmark::DoNotOptimize(store->getInt(pref::kDeathCount, 0));
 }
 BENCHMARK(BM_GetIntAbsentKey);
 
 void BM_GetStringFromCache(benchmark::State& state) {
     auto store = eng::PrefStore::memory();
-    store->setString("Language", "Russian");
-    for (auto _ : state) benchmark::DoNotOptimize(store->getString("Language"));
+    store->setString(pref::kLanguage, "Russian");
+    for (auto _ : state) benchmark::DoNotOptimize(store->getString(pref::kLanguage));
 }
 BENCHMARK(BM_GetStringFromCache);
 
 void BM_SetIntUnchanged(benchmark::State& state) {
     auto store = eng::PrefStore::memory();
-    store->setInt("money", 100);
+    store->setInt(pref::kMoney, 100);
     store->commitFrame();
-    for (auto _ : state) store->setInt("money", 100);
+    for (auto _ : state) store->setInt(pref::kMoney, 100);
 }
 BENCHMARK(BM_SetIntUnchanged);
 

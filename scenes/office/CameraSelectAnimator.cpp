@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/office/CCTV.h"
 #include "scenes/kit/Clips.h"
 
 namespace scenes {
@@ -19,11 +20,13 @@ eng::Animator* addCameraSelectAnimator(eng::GameObject* button) {
                           {"", eng::AnimProperty::ColorG, {{0.0f, c.g}, {kTintSeconds, c.g}}},
                           {"", eng::AnimProperty::ColorB, {{0.0f, c.b}, {kTintSeconds, c.b}}}});
     };
-    anim->addState("Idle", tint("Idle", kCameraIdle));
-    anim->addState("Selected", tint("Selected", kCameraSelected));
-    anim->defaultState = "Idle";
-    anim->transitions.push_back({"Idle", "Selected", {{"cam", eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
-    anim->transitions.push_back({"Selected", "Idle", {{"cam", eng::AnimatorCondition::Mode::IfNot, 0.0f}}, false, 1.0f});
+    anim->addState(CCTV::kCamIdle, tint(CCTV::kCamIdle, kCameraIdle));
+    anim->addState(CCTV::kCamSelected, tint(CCTV::kCamSelected, kCameraSelected));
+    anim->defaultState = CCTV::kCamIdle;
+    anim->transitions.push_back(
+        {CCTV::kCamIdle, CCTV::kCamSelected, {{CCTV::kCam, eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
+    anim->transitions.push_back(
+        {CCTV::kCamSelected, CCTV::kCamIdle, {{CCTV::kCam, eng::AnimatorCondition::Mode::IfNot, 0.0f}}, false, 1.0f});
     return anim;
 }
 

@@ -40,7 +40,7 @@ constexpr const char* kLampSound = "light_buzz";
 
 // Two states switched by a bool parameter: `offState` while false, `onState` while true,
 // each a short clip moving one property of the child `path` to its end value. The scene
-// starts in a still "Idle" state at the off value.
+// starts in a still RoomControls::kIdle state at the off value.
 eng::Animator* toggleAnimator(eng::GameObject* o, const std::string& parameter, const std::string& offState,
                               const std::string& onState, const std::string& path, AnimProperty property, float offValue,
                               float onValue, float seconds) {
@@ -50,15 +50,16 @@ eng::Animator* toggleAnimator(eng::GameObject* o, const std::string& parameter, 
     };
     anim->addState(offState, move(offState, onValue, offValue));
     anim->addState(onState, move(onState, offValue, onValue));
-    anim->addState("Idle", move("Idle", offValue, offValue));
-    anim->defaultState = "Idle";
-    anim->transitions.push_back({"Idle", onState, {{parameter, eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
+    anim->addState(RoomControls::kIdle, move(RoomControls::kIdle, offValue, offValue));
+    anim->defaultState = RoomControls::kIdle;
+    anim->transitions.push_back(
+        {RoomControls::kIdle, onState, {{parameter, eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
     anim->transitions.push_back({offState, onState, {{parameter, eng::AnimatorCondition::Mode::If, 0.0f}}, false, 1.0f});
     anim->transitions.push_back({onState, offState, {{parameter, eng::AnimatorCondition::Mode::IfNot, 0.0f}}, false, 1.0f});
     return anim;
 }
 
-// A steel door in a side wall: shut while "Close" is true (the panel drops into the frame).
+// A steel door in a side wall: shut while RoomControls::kClose is true (the panel drops into the frame).
 eng::Animator* buildDoor(eng::World& world, eng::GameObject* parent, const std::string& name, float side) {
     eng::GameObject* door = world.create(name, parent);
     door->transform.localPosition = {side * kDoorX, 0.0f, kDoorZ};
@@ -72,8 +73,8 @@ eng::Animator* buildDoor(eng::World& world, eng::GameObject* parent, const std::
     auto* tap = door->AddComponent<eng::Tappable>();
     tap->center = {0.0f, 1.1f, 0.0f};
     tap->size = {0.3f, 2.2f, 1.2f};
-    return toggleAnimator(door, "Close", "Open", "Closed", "panel", AnimProperty::PositionY, kPanelRaised, kPanelShut,
-                          kDoorDropSeconds);
+    return toggleAnimator(door, RoomControls::kClose, RoomControls::kDoorOpen, RoomControls::kDoorClosed, "panel",
+                          AnimProperty::PositionY, kPanelRaised, kPanelShut, kDoorDropSeconds);
 }
 
 // A switch beside a door and the lamp it lights over the doorway.
@@ -94,7 +95,8 @@ eng::Animator* buildLight(eng::World& world, eng::GameObject* parent, const std:
     beam->SetActive(false);
     auto* tap = sw->AddComponent<eng::Tappable>();
     tap->size = {0.3f, 0.5f, 0.4f};
-    return toggleAnimator(sw, "Light", "Off", "On", "beam", AnimProperty::Active, 0.0f, 1.0f, kLightSeconds);
+    return toggleAnimator(sw, RoomControls::kLight, RoomControls::kLightOff, RoomControls::kLightOn, "beam",
+                          AnimProperty::Active, 0.0f, 1.0f, kLightSeconds);
 }
 
 // The device's taps, with the refusal and the two defenders' cues it sounds.
@@ -111,7 +113,7 @@ void addDevice(eng::World& world, eng::Animator* device, eng::GameObject* sounds
 // The door sounds as its panel starts to move either way.
 void addDoorSound(eng::World& world, eng::Animator* door, eng::GameObject* sounds) {
     eng::AudioSource* sound = kit::speaker(world, world.create(door->gameObject()->name + "Moves", sounds), "doorSound", kDoorSound);
-    for (const char* state : {"Open", "Closed"}) {
+    for (const char* state : {RoomControls::kDoorOpen, RoomControls::kDoorClosed}) {
         eng::EventList moves;
         moves.add(sound, &eng::AudioSource::Play);
         door->addEvent(state, 0.0f, moves);

@@ -49,43 +49,48 @@ constexpr eng::Color kConcrete{0.16f, 0.16f, 0.17f};
 constexpr eng::Color kDesk{0.35f, 0.24f, 0.15f};
 constexpr eng::Color kBlackPlastic{0.1f, 0.1f, 0.1f};
 
-std::string viewState(int code) { return "CamRotate" + std::to_string(code); }
-
 // The player's head: a state per view code, and the dip to the monitor and back. Events
 // at the ends hand over to RoomControls.
 eng::Animator* buildViewAnimator(eng::GameObject* head, RoomControls* controls) {
     auto* anim = head->AddComponent<eng::Animator>();
     for (int code : kViewCodes) {
         float yaw = 90.0f * static_cast<float>(code);
-        anim->addState(viewState(code), kit::clip(viewState(code), kTurnSeconds,
-                                                  {{"", AnimProperty::RotationY, {{0.0f, yaw}, {kTurnSeconds, yaw}}},
-                                                   {"", AnimProperty::RotationX, {{0.0f, 0.0f}, {kTurnSeconds, 0.0f}}}}));
+        const std::string state = RoomControls::viewState(code);
+        anim->addState(state, kit::clip(state, kTurnSeconds,
+                                        {{"", AnimProperty::RotationY, {{0.0f, yaw}, {kTurnSeconds, yaw}}},
+                                         {"", AnimProperty::RotationX, {{0.0f, 0.0f}, {kTurnSeconds, 0.0f}}}}));
     }
-    anim->addState("Open-TV", kit::clip("Open-TV", kMonitorTiltSeconds,
-                                        {{"", AnimProperty::RotationX, {{0.0f, 0.0f}, {kMonitorTiltSeconds, kMonitorTilt}}}}));
-    anim->addState("Close-TV", kit::clip("Close-TV", kMonitorTiltSeconds,
-                                         {{"", AnimProperty::RotationX, {{0.0f, kMonitorTilt}, {kMonitorTiltSeconds, 0.0f}}}}));
-    anim->defaultState = viewState(0);
+    anim->addState(RoomControls::kOpenTV,
+                   kit::clip(RoomControls::kOpenTV, kMonitorTiltSeconds,
+                             {{"", AnimProperty::RotationX, {{0.0f, 0.0f}, {kMonitorTiltSeconds, kMonitorTilt}}}}));
+    anim->addState(RoomControls::kCloseTV,
+                   kit::clip(RoomControls::kCloseTV, kMonitorTiltSeconds,
+                             {{"", AnimProperty::RotationX, {{0.0f, kMonitorTilt}, {kMonitorTiltSeconds, 0.0f}}}}));
+    anim->defaultState = RoomControls::viewState(0);
 
     auto equals = [](int code) {
-        return std::vector<eng::AnimatorCondition>{{"CamRotate", eng::AnimatorCondition::Mode::Equals, static_cast<float>(code)}};
+        return std::vector<eng::AnimatorCondition>{
+            {RoomControls::kCamRotate, eng::AnimatorCondition::Mode::Equals, static_cast<float>(code)}};
     };
     for (int from : kViewCodes)
         for (int to : kViewCodes)
-            if (from != to) anim->transitions.push_back({viewState(from), viewState(to), equals(to), false, 1.0f});
-    // Lowering the monitor ends facing wherever "CamRotate" points.
-    for (int to : kViewCodes) anim->transitions.push_back({"Close-TV", viewState(to), equals(to), true, 1.0f});
+            if (from != to)
+                anim->transitions.push_back(
+                    {RoomControls::viewState(from), RoomControls::viewState(to), equals(to), false, 1.0f});
+    // Lowering the monitor ends facing wherever the view code points.
+    for (int to : kViewCodes)
+        anim->transitions.push_back({RoomControls::kCloseTV, RoomControls::viewState(to), equals(to), true, 1.0f});
 
     eng::EventList opened;
     opened.add(controls, &RoomControls::OnTVOpen);
-    anim->addEvent("Open-TV", kMonitorTiltSeconds, opened);
+    anim->addEvent(RoomControls::kOpenTV, kMonitorTiltSeconds, opened);
     eng::EventList closed;
     closed.add(controls, &RoomControls::OnTVClose);
-    anim->addEvent("Close-TV", kMonitorTiltSeconds, closed);
+    anim->addEvent(RoomControls::kCloseTV, kMonitorTiltSeconds, closed);
     for (int code : kViewCodes) {
         eng::EventList settled;
         settled.add(controls, &RoomControls::AllowCameraMove);
-        anim->addEvent(viewState(code), kTurnSeconds, settled);
+        anim->addEvent(RoomControls::viewState(code), kTurnSeconds, settled);
     }
     return anim;
 }

@@ -6,8 +6,9 @@ class World;
 
 namespace scenes {
 
-// The office of a night: scenes 1 and 2 (story nights), and scene 3 with `customNight`
-// (the night number comes from "custom" and a win does not advance "save").
+// The office of a night: scene::kFirstNight and scene::kOffice (story nights), and
+// scene::kCustomNight with `customNight` (the night number comes from pref::kCustom and a win
+// does not advance pref::kSave).
 void buildOffice(eng::World& world, bool customNight);
 
 } // namespace scenes

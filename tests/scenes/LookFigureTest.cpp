@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/SceneIds.h"
 #include "scenes/look/Screamer.h"
 #include "scenes/look/VorlanFigure.h"
 #include "tests/support/GameWorld.h"
@@ -105,7 +106,7 @@ protected:
     void SetUp() override {
         game.world.setScreenSize(1280, 720);
         // In a real office, so its cameras are there to compete with.
-        game.load(2);
+        game.load(scene::kOffice.index);
         game.frames(1);
         screamer = buildScreamer(game.world, nullptr, "screamerUnderTest", GetParam(), GetParam());
         view = screamer->findChild("view")->GetComponent<eng::Camera>();

@@ -8,13 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "scenes/kit/Labels.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
 
-constexpr int kFirstNight = 1;
+constexpr int kFirstNight = scene::kFirstNight.index;
 
 class LookHud : public ::testing::Test {
 protected:

@@ -11,13 +11,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/Legible.h"
 
 namespace {
 
-constexpr int kMenu = 0;
-constexpr int kEnding = 4;
+constexpr int kMenu = scene::kMenu.index;
+constexpr int kEnding = scene::kEnding.index;
 
 float luminance(eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
@@ -26,7 +28,7 @@ protected:
     testing_support::GameWorld game;
     void open(int scene, int saved) {
         game.world.setScreenSize(1280, 720);
-        game.world.prefs().setInt("save", saved);
+        game.world.prefs().setInt(pref::kSave, saved);
         game.load(scene);
         game.frames(2);
     }
@@ -136,7 +138,7 @@ TEST_F(LookMenu, ButtonCaptionsStandOutFromTheirButtons) {
 // Each ending's picture is its own: only the shown tableau's camera draws.
 TEST_F(LookMenu, OnlyTheShownEndingsSetIsOnScreen) {
     for (int deaths : {0, 13}) {
-        game.world.prefs().setInt("deathCount", deaths);
+        game.world.prefs().setInt(pref::kDeathCount, deaths);
         open(kEnding, 6);
         const char* shown = deaths > 12 ? "BADEnd" : "happyEnd";
         const char* hidden = deaths > 12 ? "happyEnd" : "BADEnd";
@@ -162,7 +164,7 @@ TEST_F(LookMenu, TheMenuIsHeardAndItsFogStaysThere) {
     ASSERT_TRUE(game.tap("customNightStart2"));
     EXPECT_EQ(game.world.audio().timesPlayed("monitor_switch"), 1);
     game.frames(2);
-    ASSERT_EQ(game.world.activeSceneIndex(), 3);
+    ASSERT_EQ(game.world.activeSceneIndex(), scene::kCustomNight.index);
     EXPECT_FALSE(game.world.renderSettings().fog);
 }
 

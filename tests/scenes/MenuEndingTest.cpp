@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
 
-constexpr int kEnding = 4;
+constexpr int kEnding = scene::kEnding.index;
 
 struct EndingCase {
     std::optional<int> deaths;
@@ -21,7 +23,7 @@ class EndingByDeaths : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(EndingByDeaths, ShowsExactlyOneTableau) {
     testing_support::GameWorld game;
-    if (GetParam().deaths) game.world.prefs().setInt("deathCount", *GetParam().deaths);
+    if (GetParam().deaths) game.world.prefs().setInt(pref::kDeathCount, *GetParam().deaths);
     game.load(kEnding);
     game.frames(1);
     ASSERT_NE(game.find("happyEnd"), nullptr);
@@ -44,14 +46,14 @@ INSTANTIATE_TEST_SUITE_P(Deaths, EndingByDeaths,
 
 TEST(EndingScene, TheButtonGoesBackToTheMenuWithoutTouchingTheStore) {
     testing_support::GameWorld game;
-    game.world.prefs().setInt("deathCount", 13);
-    game.world.prefs().setInt("save", 6);
+    game.world.prefs().setInt(pref::kDeathCount, 13);
+    game.world.prefs().setInt(pref::kSave, 6);
     game.load(kEnding);
     game.frames(1);
     ASSERT_TRUE(game.tap("loadsc"));
-    EXPECT_EQ(game.world.activeSceneIndex(), 0);
-    EXPECT_EQ(game.world.prefs().getInt("deathCount", -1), 13);
-    EXPECT_EQ(game.world.prefs().getInt("save", -1), 6);
+    EXPECT_EQ(game.world.activeSceneIndex(), scene::kMenu.index);
+    EXPECT_EQ(game.world.prefs().getInt(pref::kDeathCount, -1), 13);
+    EXPECT_EQ(game.world.prefs().getInt(pref::kSave, -1), 6);
 }
 
 } // namespace

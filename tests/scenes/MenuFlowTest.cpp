@@ -12,12 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/menu/LoadManager.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
 
-constexpr int kMenu = 0;
+constexpr int kMenu = scene::kMenu.index;
 constexpr int kCustomNights = 6;
 
 class MenuFlowTest : public ::testing::Test {
@@ -26,7 +28,7 @@ protected:
 
     // Opens the menu as a player would find it with this night stored (absent: fresh store).
     void openMenu(std::optional<int> saved) {
-        if (saved) game.world.prefs().setInt("save", *saved);
+        if (saved) game.world.prefs().setInt(pref::kSave, *saved);
         game.load(kMenu);
         game.frames(1);
     }
@@ -98,9 +100,9 @@ TEST_F(MenuFlowTest, EachCustomNightButtonPassesItsOwnNight) {
     for (int night = 1; night <= kCustomNights; ++night) {
         openMenu(6);
         ASSERT_TRUE(game.tap("customNightStart" + std::to_string(night)));
-        EXPECT_EQ(game.world.activeSceneIndex(), 3) << night;
-        EXPECT_EQ(game.world.prefs().getInt("custom", -1), night);
-        EXPECT_EQ(game.world.prefs().getInt("save", -1), 6);
+        EXPECT_EQ(game.world.activeSceneIndex(), scene::kCustomNight.index) << night;
+        EXPECT_EQ(game.world.prefs().getInt(pref::kCustom, -1), night);
+        EXPECT_EQ(game.world.prefs().getInt(pref::kSave, -1), 6);
     }
 }
 
@@ -109,7 +111,7 @@ TEST_F(MenuFlowTest, ALockedCustomNightCannotBeTapped) {
     ASSERT_TRUE(game.tap("customNightStart3"));
     game.frames(2);
     EXPECT_EQ(game.world.activeSceneIndex(), kMenu);
-    EXPECT_FALSE(game.world.prefs().hasKey("custom"));
+    EXPECT_FALSE(game.world.prefs().hasKey(pref::kCustom));
 }
 
 TEST_F(MenuFlowTest, TheCustomButtonListFollowsTheButtonsInOrder) {
@@ -128,24 +130,24 @@ TEST_F(MenuFlowTest, ResumeAgainDuringTheLoadingKeepsTheFirstLoadTime) {
     // gmenu is hidden now; a second press can only come from a stray binding.
     LoadManager::instance->resumeGame();
     game.seconds(2.1);
-    EXPECT_EQ(game.world.activeSceneIndex(), 2);
+    EXPECT_EQ(game.world.activeSceneIndex(), scene::kOffice.index);
 }
 
 TEST_F(MenuFlowTest, NewGameKeepsEverythingButTheProgress) {
     eng::PrefStore& prefs = game.world.prefs();
-    prefs.setInt("money", 250);
-    prefs.setInt("score", 40);
-    prefs.setInt("custom", 4);
-    prefs.setString("Language", "English");
+    prefs.setInt(pref::kMoney, 250);
+    prefs.setInt(pref::kScore, 40);
+    prefs.setInt(pref::kCustom, 4);
+    prefs.setString(pref::kLanguage, "English");
     openMenu(4);
-    prefs.setInt("deathCount", 9);
+    prefs.setInt(pref::kDeathCount, 9);
     ASSERT_TRUE(game.tap("newGame"));
-    EXPECT_EQ(prefs.getInt("save", -1), 1);
-    EXPECT_EQ(prefs.getInt("deathCount", -1), 0);
-    EXPECT_EQ(prefs.getInt("money", -1), 250);
-    EXPECT_EQ(prefs.getInt("score", -1), 40);
-    EXPECT_EQ(prefs.getInt("custom", -1), 4);
-    EXPECT_EQ(prefs.getString("Language"), "English");
+    EXPECT_EQ(prefs.getInt(pref::kSave, -1), 1);
+    EXPECT_EQ(prefs.getInt(pref::kDeathCount, -1), 0);
+    EXPECT_EQ(prefs.getInt(pref::kMoney, -1), 250);
+    EXPECT_EQ(prefs.getInt(pref::kScore, -1), 40);
+    EXPECT_EQ(prefs.getInt(pref::kCustom, -1), 4);
+    EXPECT_EQ(prefs.getString(pref::kLanguage), "English");
     // The label keeps the night read at the start, as the loading choice does.
     EXPECT_EQ(nightLabel(), "4");
     EXPECT_EQ(LoadManager::instance->currentLvl, 4);
@@ -197,7 +199,7 @@ TEST_F(MenuFlowTest, TheSecurityTabletCanBePickedUpAndPutDownFromTheMenu) {
     // The menu itself is untouched.
     EXPECT_EQ(game.world.activeSceneIndex(), kMenu);
     EXPECT_TRUE(active("gmenu"));
-    EXPECT_FALSE(game.world.prefs().hasKey("save"));
+    EXPECT_FALSE(game.world.prefs().hasKey(pref::kSave));
 }
 
 TEST_F(MenuFlowTest, TheTabletGoesWithTheMenuWhileANightLoads) {
@@ -226,7 +228,7 @@ TEST_F(MenuFlowTest, TheMenuSceneIsWiredCompletely) {
 TEST_F(MenuFlowTest, LeavingTheMenuClearsTheInstance) {
     openMenu(1);
     ASSERT_NE(LoadManager::instance, nullptr);
-    game.world.loadScene(4);
+    game.world.loadScene(scene::kEnding.index);
     game.frames(1);
     EXPECT_EQ(LoadManager::instance, nullptr);
 }

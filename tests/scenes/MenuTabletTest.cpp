@@ -6,11 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SceneIds.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
 
-constexpr int kMenu = 0;
+constexpr int kMenu = scene::kMenu.index;
 constexpr double kOpeningSeconds = 1.5;  // the tablet's raise and its static, with room to spare
 
 class MenuTabletTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
 #include "game/office/EnergyGG.h"
@@ -15,16 +17,16 @@
 
 namespace {
 
-constexpr int kMenu = 0;
-constexpr int kOffice = 2;
-constexpr int kCustom = 3;
+constexpr int kMenu = scene::kMenu.index;
+constexpr int kOffice = scene::kOffice.index;
+constexpr int kCustom = scene::kCustomNight.index;
 
 class MonitorScene : public ::testing::Test {
 protected:
     testing_support::GameWorld game;
 
     void open(int scene, int night) {
-        game.world.prefs().setInt("save", night);
+        game.world.prefs().setInt(pref::kSave, night);
         game.load(scene);
         game.frames(1);
         ASSERT_NE(CCTV::instance, nullptr);
@@ -151,12 +153,12 @@ TEST_F(MonitorScene, AQuietNightSixEndsAtTheDoorsWithOneDeath) {
     EXPECT_GE(killed - arrived, 5.0 - frame);
     EXPECT_LE(killed - arrived, 6.0 + frame);
     EXPECT_FALSE(EnergyGG::instance->no_energy);
-    EXPECT_EQ(game.world.prefs().getInt("deathCount", 0), 1);
+    EXPECT_EQ(game.world.prefs().getInt(pref::kDeathCount, 0), 1);
     EXPECT_FALSE(active("vorlanAtDoors0") || active("vorlanAtDoors1"));
 
     game.seconds(12.9);
     EXPECT_EQ(game.world.activeSceneIndex(), kOffice);
     game.seconds(0.2);
     EXPECT_EQ(game.world.activeSceneIndex(), kMenu);
-    EXPECT_EQ(game.world.prefs().getInt("deathCount", 0), 1);
+    EXPECT_EQ(game.world.prefs().getInt(pref::kDeathCount, 0), 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
+#include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
 #include "game/office/EnergyGG.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kOffice = 2;
+constexpr int kOffice = scene::kOffice.index;
 
 class OfficeControls : public ::testing::Test {
 protected:
@@ -68,7 +69,7 @@ TEST_F(OfficeControls, TheViewAnimatorTurnsTheHeadAndTheBackControlShows) {
     turn("OnRightButtonClick");
     EXPECT_EQ(RoomControls::instance->camPos, 2);
     EXPECT_TRUE(active("pirogButton"));
-    EXPECT_EQ(RoomControls::instance->cameraAnimator->currentState(), "CamRotate2");
+    EXPECT_EQ(RoomControls::instance->cameraAnimator->currentState(), RoomControls::viewState(2));
     eng::Vec3 f = game.find("roomCamera")->transform.forward();
     EXPECT_NEAR(f.z, -1.0f, 1e-3f);
 }
@@ -114,7 +115,7 @@ TEST_F(OfficeControls, TheMonitorRisesOnRoomZeroAndLowersBackToTheOffice) {
     EXPECT_FALSE(active("gameCanvas"));
     EXPECT_TRUE(game.find("roomCamera")->GetComponent<eng::Camera>()->enabled());
     // Back facing front with the monitor control.
-    EXPECT_EQ(RoomControls::instance->cameraAnimator->currentState(), "CamRotate0");
+    EXPECT_EQ(RoomControls::instance->cameraAnimator->currentState(), RoomControls::viewState(0));
     EXPECT_TRUE(active("OnOpenTVClick"));
 }
 
@@ -126,7 +127,7 @@ TEST_F(OfficeControls, ADeathWithTheMonitorUpLowersItAndHidesTheRooms) {
     EXPECT_FALSE(CCTV::instance->tv_bool);
     EXPECT_FALSE(active("totalCanvas"));
     EXPECT_FALSE(active("cameras0"));
-    EXPECT_EQ(RoomControls::instance->cameraAnimator->currentState(), "Close-TV");
+    EXPECT_EQ(RoomControls::instance->cameraAnimator->currentState(), RoomControls::kCloseTV);
 }
 
 TEST_F(OfficeControls, TheDrinksShelfUsesABottleATap) {

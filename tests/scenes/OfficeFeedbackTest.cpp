@@ -14,6 +14,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
 #include "game/office/EnergyGG.h"
@@ -25,8 +27,8 @@ namespace {
 
 using testing_support::PrintTo;
 
-constexpr int kFirstNight = 1;
-constexpr int kOffice = 2;
+constexpr int kFirstNight = scene::kFirstNight.index;
+constexpr int kOffice = scene::kOffice.index;
 
 // A step is a path to tap, or "wait S".
 struct Action {
@@ -98,7 +100,7 @@ protected:
     testing_support::GameWorld game;
     std::string callWords() { return game.find("callSubtitle")->findChild("line")->GetComponent<eng::Text>()->text; }
     void open(int scene, int night) {
-        if (night > 0) game.world.prefs().setInt("save", night);
+        if (night > 0) game.world.prefs().setInt(pref::kSave, night);
         game.load(scene);
         game.frames(1);
         CCTV::instance->otrav = true;

@@ -112,7 +112,7 @@ TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
 }
 
 // A kill, then 6 AM during the 13 s of the death: the night stays lost. No win screen,
-// "save" stays, one death is counted and the menu follows, never the ending.
+// pref::kSave stays, one death is counted and the menu follows, never the ending.
 TEST_F(OfficeNight, SixDuringTheDeathLeavesTheNightLost) {
     game.world.prefs().setInt(pref::kSave, 5);
     open(kOffice);

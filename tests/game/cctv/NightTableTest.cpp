@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/PrefKeys.h"
 #include "tests/game/cctv/CctvRig.h"
 
 using cctv_test::Rig;
@@ -44,8 +45,8 @@ std::ostream& operator<<(std::ostream& os, const Night& n) {
 }
 
 void setUp(Rig& rig, const Office& o) {
-    rig.world.prefs().setInt("save", o.saved);
-    if (o.custom) rig.world.prefs().setInt("custom", *o.custom);
+    rig.world.prefs().setInt(pref::kSave, o.saved);
+    if (o.custom) rig.world.prefs().setInt(pref::kCustom, *o.custom);
     rig.cctv->customday = o.customOffice || o.custom.has_value();
     rig.cctv->isBonus = o.bonus;
     rig.cctv->idleDoorFrequency = {kSceneDoorWaitFrom, 99.0f};
@@ -159,7 +160,7 @@ TEST(CCTV, TheBonusSetUpIsTheSameOnEveryNightAndKeepsTheScenesThirstAndPower) {
     }
 }
 
-// The custom-night office reads "custom", never "save": night N there is story night N.
+// The custom-night office reads pref::kCustom, never pref::kSave: night N there is story night N.
 TEST(CCTV, TheCustomNightOfficePlaysTheChosenNightWhateverWasSaved) {
     for (int night = 1; night <= 6; ++night) {
         Rig rig;
@@ -179,7 +180,7 @@ TEST(CCTV, TheNightShowsItsNumberHelpAndTelephoneMessage) {
     };
     for (Case c : {Case{1, true, "telephone1"}, Case{2, false, "telephone2"}, Case{5, false, "telephone5"}, Case{6, false, nullptr}}) {
         Rig rig;
-        rig.world.prefs().setInt("save", c.saved);
+        rig.world.prefs().setInt(pref::kSave, c.saved);
         rig.frames(1);
         EXPECT_EQ(rig.dayLabel->text, std::to_string(c.saved));
         EXPECT_EQ(rig.tutor->activeSelf(), c.helpShown) << "night " << c.saved;
@@ -222,7 +223,7 @@ TEST(CCTV, NightOneKeepsHimAwayFor35SecondsThenHeStepsSixSecondsLater) {
 
 TEST(CCTV, FromNightFiveOnHeShowsOnTheFirstFrame) {
     Rig rig;
-    rig.world.prefs().setInt("save", 5);
+    rig.world.prefs().setInt(pref::kSave, 5);
     rig.frames(1);
     EXPECT_FALSE(rig.cctv->go);  // a wait of 0 still lasts a frame
     rig.frames(1);

@@ -76,7 +76,7 @@ TEST_F(SceneChangeTest, LoadLevelTrigWithASceneOutsideTheBuildSaysSoAndStays) {
     trig->sceneIndex = 57;
     trig->loadScene();
     game.frames(2);
-    EXPECT_EQ(scene(), 4);
+    EXPECT_EQ(scene(), scene::kEnding.index);
     EXPECT_TRUE(eng::Log::contains("57"));
 }
 
@@ -96,10 +96,10 @@ TEST(LoadLevelTrigTag, OnlyThePlayersBodyCounts) {
 
 TEST_F(SceneChangeTest, ANullColliderEnteringIsIgnored) {
     auto* trig = holder->AddComponent<LoadLevelTrig>();
-    trig->sceneIndex = 0;
+    trig->sceneIndex = scene::kMenu.index;
     trig->OnTriggerEnter(nullptr);
     game.frames(1);
-    EXPECT_EQ(scene(), 4);
+    EXPECT_EQ(scene(), scene::kEnding.index);
 }
 
 // A body gliding through a trigger zone that leads to the menu.
@@ -116,7 +116,7 @@ TEST_P(LoadLevelTrigZone, LoadsOnlyForThePlayersBody) {
     auto* zone = holder->AddComponent<eng::BoxCollider>();
     zone->size = {2, 2, 2};
     zone->isTrigger = true;
-    holder->AddComponent<LoadLevelTrig>()->sceneIndex = 0;
+    holder->AddComponent<LoadLevelTrig>()->sceneIndex = scene::kMenu.index;
 
     eng::GameObject* body = game.world.create("body");
     body->tag = GetParam().tag;
@@ -127,7 +127,7 @@ TEST_P(LoadLevelTrigZone, LoadsOnlyForThePlayersBody) {
     game.seconds(0.2);
     EXPECT_EQ(scene(), scene::kEnding.index) << "still on its way";
     game.seconds(1.0);
-    EXPECT_EQ(scene(), GetParam().loads ? 0 : 4);
+    EXPECT_EQ(scene(), GetParam().loads ? scene::kMenu.index : scene::kEnding.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, LoadLevelTrigZone,

@@ -301,7 +301,7 @@ TEST(EnergyGGWin, AStoryWinSavesTheNextNightShowsTheWinAndSilencesTheOffice) {
     rig.holdDrain();
     rig.frames(1);
     rig.energy->gameWin();
-    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 2);  // a missing "save" reads 1
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 2);  // a missing pref::kSave reads 1
     EXPECT_EQ(rig.save->currentLvl, 2);
     EXPECT_TRUE(rig.energy->win_UI->activeSelf());
     EXPECT_FALSE(rig.souns->activeSelf());
