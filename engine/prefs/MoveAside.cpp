@@ -66,7 +66,8 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
         for (std::string_view c : kCompanions) free = free && !taken(withSuffix(target, c));
         if (!free) continue;
 
-        const int err = renameNoReplace(file, target);
+        // A log left without its store still moves, under the name the store would have had.
+        const int err = taken(file) ? renameNoReplace(file, target) : 0;
         if (err == EEXIST) continue;
         if (err != 0) {
             error = "cannot rename it: " + std::string(std::strerror(err));

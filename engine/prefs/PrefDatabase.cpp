@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <bit>
 #include <limits>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -18,7 +22,7 @@ constexpr std::int64_t kKindFloat = 2;
 constexpr std::int64_t kKindText = 3;
 
 constexpr std::string_view kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
     " ival INTEGER, rval REAL, tval TEXT) WITHOUT ROWID";
 
 struct Column {
@@ -78,19 +82,30 @@ PrefDatabase::PrefDatabase(Handle handle) : db_(std::move(handle)) {}
 
 PrefDatabase::~PrefDatabase() = default;
 
-PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
+PrefDatabase::Opened PrefDatabase::open(const fs::path& file, std::chrono::milliseconds busyWait) {
     Opened out;
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
     const bool exists = fs::exists(st);
+    const bool hasLog = fs::exists(fs::symlink_status(fs::path(file.string() + "-wal"), ec));
     if (exists && !fs::is_regular_file(st)) {
         out.reason = "it is not a regular file";
         return out;
     }
-    if (exists && fs::file_size(file, ec) == 0 && !ec && fs::exists(fs::path(file.string() + "-wal"), ec)) {
-        // SQLite would delete that log unread; keep it for whoever looks at it.
+    if (!exists && hasLog) {
+        // SQLite would start a new store and delete the log, and with it the last changes.
+        out.status = Status::Damaged;
+        out.reason = "its write-ahead log is there but the store itself is missing";
+        return out;
+    }
+    if (exists && fs::file_size(file, ec) == 0 && !ec && hasLog) {
         out.status = Status::Damaged;
         out.reason = "it is empty but has a write-ahead log beside it";
+        return out;
+    }
+    if (exists && ::access(file.c_str(), R_OK) != 0) {
+        // A permission problem says nothing about the bytes: never move a store we cannot read.
+        out.reason = std::string("cannot read it: ") + std::strerror(errno);
         return out;
     }
     if (!exists && file.has_parent_path()) {
@@ -101,34 +116,61 @@ PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
         }
     }
 
+    Opened rw = openWith(file, true, busyWait);
+    if (rw.status != Status::Unavailable || !exists) return rw;
+    // Busy for longer than we waited, or read-only: play on what it holds, if we can read it.
+    Opened ro = openWith(file, false, busyWait);
+    if (ro.status == Status::Damaged) return ro;
+    if (ro.status == Status::Ready) {
+        rw.rows = std::move(ro.rows);
+        rw.skippedRows = ro.skippedRows;
+        rw.readable = true;
+    }
+    return rw;
+}
+
+PrefDatabase::Opened PrefDatabase::openWith(const fs::path& file, bool writable, std::chrono::milliseconds busyWait) {
+    Opened out;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    const int flags = (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+                      SQLITE_OPEN_EXRESCODE;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     Handle db(raw);
     if (rc != SQLITE_OK) {
-        // An existing file we cannot open at all is treated like a damaged one.
-        out.status = exists ? Status::Damaged : Status::Unavailable;
+        // The file was readable a moment ago, so this is no proof of damage.
         out.reason = describe(db.get(), rc);
         return out;
     }
     // Until the file has passed its checks, closing must not checkpoint: that would write a
     // log into a damaged file, or delete the log, before we could move both aside.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // Another copy of the game may be finishing a write; give it a moment.
-    sqlite3_busy_timeout(db.get(), 2000);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    // Another copy of the game may be setting the store up or finishing a write.
+    sqlite3_busy_timeout(db.get(), static_cast<int>(busyWait.count()));
+    if (writable && sqlite3_db_readonly(db.get(), "main") == 1) {
         out.reason = "it can only be opened read-only";
         return out;
     }
 
-    auto fail = [&](int code, std::string_view what) {
-        out.status = statusFor(code);
-        out.reason = std::string(what) + ": " + describe(db.get(), code);
+    auto refuse = [&](Status status, std::string reason) {
+        if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        out.rows.clear();
+        out.status = status;
+        out.reason = std::move(reason);
         return std::move(out);
     };
+    auto damaged = [&](std::string reason) { return refuse(Status::Damaged, std::move(reason)); };
+    auto fail = [&](int code, std::string_view what) {
+        return refuse(statusFor(code), std::string(what) + ": " + describe(db.get(), code));
+    };
+
+    // Checking and creating happen under the write lock, so a copy starting at the same
+    // moment either sees our finished table or makes its own before we look.
+    SqliteStatement query;
+    if ((rc = query.prepare(db.get(), writable ? "BEGIN IMMEDIATE" : "BEGIN")) != SQLITE_OK ||
+        (rc = query.run()) != SQLITE_DONE)
+        return fail(rc, "locking it");
 
     // The first real read is where a file that is not a database at all shows up.
-    SqliteStatement query;
     bool empty = true;
     bool onlyOurTable = true;
     if ((rc = query.prepare(db.get(), "SELECT type, name FROM sqlite_schema")) != SQLITE_OK)
@@ -143,14 +185,12 @@ PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
     rc = query.step();
     if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc, "checking it");
     if (query.columnText(0) != "ok") {
-        out.status = Status::Damaged;
-        out.reason = "integrity check failed: " + std::string(query.columnText(0));
-        return out;
+        return damaged("integrity check failed: " + std::string(query.columnText(0)));
     }
     query.reset();
 
     if (empty) {
-        if ((rc = query.prepare(db.get(), kCreateTable)) != SQLITE_OK || (rc = query.run()) != SQLITE_DONE)
+        if (writable && ((rc = query.prepare(db.get(), kCreateTable)) != SQLITE_OK || (rc = query.run()) != SQLITE_DONE))
             return fail(rc, "creating its table");
     } else {
         bool matches = onlyOurTable;
@@ -164,13 +204,30 @@ PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
             ++n;
         }
         if (rc != SQLITE_DONE) return fail(rc, "reading its schema");
-        if (!matches || n != kColumns.size()) {
-            out.status = Status::Damaged;
-            out.reason = "it is not a preference store (unexpected tables or columns)";
-            return out;
-        }
+        if (!matches || n != kColumns.size())
+            return damaged("it is not a preference store (unexpected tables or columns)");
     }
 
+    if (!empty || writable) {
+        if ((rc = query.prepare(db.get(), "SELECT key, kind, ival, rval, tval FROM prefs")) != SQLITE_OK)
+            return fail(rc, "loading");
+        while ((rc = query.step()) == SQLITE_ROW) {
+            Row row;
+            if (readRow(query, row))
+                out.rows.push_back(std::move(row));
+            else
+                ++out.skippedRows;
+        }
+        if (rc != SQLITE_DONE) return fail(rc, "loading");
+    }
+    if ((rc = query.prepare(db.get(), "COMMIT")) != SQLITE_OK || (rc = query.run()) != SQLITE_DONE)
+        return fail(rc, writable ? "setting it up" : "reading it");
+    if (!writable) {
+        out.status = Status::Ready;
+        return out;
+    }
+
+    // Journal settings cannot change inside a transaction; WAL is a no-op once set.
     if ((rc = query.prepare(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK ||
         ((rc = query.step()) != SQLITE_ROW))
         return fail(rc, "switching to write-ahead logging");
@@ -178,20 +235,6 @@ PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
     if ((rc = query.prepare(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK ||
         (rc = query.run()) != SQLITE_DONE)
         return fail(rc, "setting full sync");
-
-    if ((rc = query.prepare(db.get(), "SELECT key, kind, ival, rval, tval FROM prefs")) != SQLITE_OK)
-        return fail(rc, "loading");
-    while ((rc = query.step()) == SQLITE_ROW) {
-        Row row;
-        if (readRow(query, row))
-            out.rows.push_back(std::move(row));
-        else
-            ++out.skippedRows;
-    }
-    if (rc != SQLITE_DONE) {
-        out.rows.clear();
-        return fail(rc, "loading");
-    }
     query = SqliteStatement();
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -202,11 +245,24 @@ PrefDatabase::Opened PrefDatabase::open(const fs::path& file) {
         out.reason = "preparing writes: " + store->lastError(rc);
         return out;
     }
-    // A frame must never stall on a lock; a busy commit simply retries next frame.
-    sqlite3_busy_timeout(store->db_.get(), 0);
     out.status = Status::Ready;
     out.db = std::move(store);
     return out;
+}
+
+bool PrefDatabase::load(std::vector<Row>& rows, std::string& error) {
+    rows.clear();
+    SqliteStatement query;
+    int rc = query.prepare(db_.get(), "SELECT key, kind, ival, rval, tval FROM prefs");
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = query.step()) != SQLITE_ROW) break;
+        Row row;
+        if (readRow(query, row)) rows.push_back(std::move(row));
+    }
+    if (rc == SQLITE_DONE) return true;
+    error = lastError(rc);
+    rows.clear();
+    return false;
 }
 
 int PrefDatabase::prepareWriters() {
@@ -242,7 +298,9 @@ int PrefDatabase::bindValue(const PrefValue& value) {
 
 std::string PrefDatabase::lastError(int rc) const { return describe(db_.get(), rc); }
 
-bool PrefDatabase::write(bool deleteAll, const std::vector<Change>& changes, std::string& error) {
+bool PrefDatabase::write(bool deleteAll, const std::vector<Change>& changes, std::chrono::milliseconds busyWait,
+                         std::string& error) {
+    sqlite3_busy_timeout(db_.get(), static_cast<int>(busyWait.count()));
     int rc = begin_.run();
     if (rc != SQLITE_DONE) {
         error = lastError(rc);

@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/SqliteStatement.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,10 +23,7 @@ public:
         Unavailable,  // the file may be fine but we cannot use it now: leave it alone
     };
 
-    struct Row {
-        std::string key;
-        PrefValue value;
-    };
+    using Row = PrefRow;
 
     struct Opened {
         Status status = Status::Unavailable;
@@ -33,6 +31,7 @@ public:
         std::unique_ptr<PrefDatabase> db;    // set when Ready
         std::vector<Row> rows;
         std::size_t skippedRows = 0;         // rows of a kind or shape we do not understand
+        bool readable = false;               // Unavailable, but `rows` hold what the file holds
     };
 
     struct Change {
@@ -40,15 +39,21 @@ public:
         const PrefValue* value = nullptr;    // null: delete the key
     };
 
-    static Opened open(const std::filesystem::path& file);
+    // Waits up to `busyWait` for a copy of the game that holds the file; a store that cannot
+    // be written is still read, read-only, when it can be.
+    static Opened open(const std::filesystem::path& file, std::chrono::milliseconds busyWait);
 
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
     ~PrefDatabase();
 
-    // One transaction: optional delete-all first, then the changes. On failure nothing is
-    // written, the reason goes to `error` and false comes back.
-    bool write(bool deleteAll, const std::vector<Change>& changes, std::string& error);
+    // One transaction: optional delete-all first, then the changes, waiting up to `busyWait`
+    // for another writer. On failure nothing is written, the reason goes to `error` and false
+    // comes back.
+    bool write(bool deleteAll, const std::vector<Change>& changes, std::chrono::milliseconds busyWait,
+               std::string& error);
+    // Every readable row as it is on disk now.
+    bool load(std::vector<Row>& rows, std::string& error);
 
 private:
     struct Closer {
@@ -57,6 +62,7 @@ private:
     using Handle = std::unique_ptr<sqlite3, Closer>;
 
     explicit PrefDatabase(Handle handle);
+    static Opened openWith(const std::filesystem::path& file, bool writable, std::chrono::milliseconds busyWait);
     int prepareWriters();
     int bindValue(const PrefValue& value);
     std::string lastError(int rc) const;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/prefs/PrefValue.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -9,20 +10,31 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace eng {
 
+class CopyLock;
 class PrefDatabase;
 
 // The game's persistent key-value store. Reads come from a cache loaded at open; writes go to
 // the cache at once and reach the disk in one transaction per frame. Main thread only.
 class PrefStore {
 public:
-    // Opens or creates the store file. A file that cannot be opened or fails its checks is
-    // renamed aside (never deleted) with one log line and a fresh store takes its place; if
-    // that fails too, one log line and a memory-only store. A file that is merely busy or
-    // read-only is left untouched and the store runs memory-only.
-    static std::unique_ptr<PrefStore> open(const std::filesystem::path& file);
+    // How long a write waits for another copy of the game that is writing the same file.
+    struct Waits {
+        std::chrono::milliseconds open{2000};
+        std::chrono::milliseconds frame{250};  // a frame that cannot commit tries again next frame
+        std::chrono::milliseconds flush{5000};
+    };
+
+    // Opens or creates the store file. A file that fails its checks is renamed aside (never
+    // deleted) with one log line and a fresh store takes its place; if that fails too, one log
+    // line and a memory-only store. A file that is busy, read-only or unreadable is left
+    // untouched: the store plays on what it could read, keeps changes in memory and tries the
+    // file again now and then.
+    static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Waits waits);
+    static std::unique_ptr<PrefStore> open(const std::filesystem::path& file) { return open(file, Waits{}); }
     static std::unique_ptr<PrefStore> memory();
 
     PrefStore(const PrefStore&) = delete;
@@ -45,6 +57,8 @@ public:
     void flush();        // the same, for callers that want it on disk now
 
     bool persistent() const;
+    // Another copy of the game had this store open when it was opened. Both keep their changes.
+    bool sharedWithAnotherCopy() const;
     // The file asked for; empty for memory(). A store that fell back to memory keeps the name.
     const std::filesystem::path& file() const;
     std::size_t pendingChanges() const;
@@ -61,9 +75,17 @@ private:
     const PrefValue* find(std::string_view key) const;
     void set(std::string_view key, PrefValue value);
     void markDirty(std::string_view key);
+    bool commit(std::chrono::milliseconds wait);
+    void retryFile(bool now);
+    void adopt(std::vector<PrefRow>& rows);
+    std::size_t unsavedOnDisk();
 
     std::filesystem::path file_;
+    Waits waits_;
+    std::unique_ptr<CopyLock> copyLock_;
     std::unique_ptr<PrefDatabase> db_;  // null: memory-only
+    bool retrying_ = false;             // the file was there but not usable: try it again later
+    int retryCountdown_ = 0;
     Cache cache_;
     KeySet dirty_;                      // keys whose cache entry (or absence) is not on disk yet
     bool clearedAll_ = false;           // deleteAll since the last commit
