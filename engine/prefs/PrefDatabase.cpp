@@ -25,6 +25,10 @@ constexpr std::string_view kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
     " ival INTEGER, rval REAL, tval TEXT) WITHOUT ROWID";
 
+// The game's longest text is a language name; anything near this size was not written by it
+// and would only eat memory.
+constexpr std::size_t kMaxTextBytes = 1 << 20;
+
 struct Column {
     std::string_view name;
     std::string_view type;
@@ -67,11 +71,27 @@ bool readRow(const SqliteStatement& row, PrefDatabase::Row& out) {
         out.value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
         return true;
     }
-    if (kind == kKindText && row.isText(4)) {
+    if (kind == kKindText && row.isText(4) && row.columnText(4).size() <= kMaxTextBytes) {
         out.value = std::string(row.columnText(4));
         return true;
     }
     return false;
+}
+
+// A path as the path part of a file: URI.
+std::string uriPath(std::string_view path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            out += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -109,17 +129,21 @@ PrefDatabase::Opened PrefDatabase::open(const fs::path& file, std::chrono::milli
         return out;
     }
     if (!exists && file.has_parent_path()) {
-        fs::create_directories(file.parent_path(), ec);
+        out.madeFolder = fs::create_directories(file.parent_path(), ec);
         if (ec) {
             out.reason = "cannot create its folder: " + ec.message();
             return out;
         }
     }
 
-    Opened rw = openWith(file, true, busyWait);
+    Opened rw = openWith(file, Access::Write, busyWait);
+    rw.madeFolder = out.madeFolder;
     if (rw.status != Status::Unavailable || !exists) return rw;
     // Busy for longer than we waited, or read-only: play on what it holds, if we can read it.
-    Opened ro = openWith(file, false, busyWait);
+    Opened ro = openWith(file, Access::Read, busyWait);
+    // Without its shared-memory file, a store in a folder we cannot write can still be read
+    // as it stands; a log beside it would have come with that file.
+    if (ro.status == Status::Unavailable) ro = openWith(file, Access::Frozen, busyWait);
     if (ro.status == Status::Damaged) return ro;
     if (ro.status == Status::Ready) {
         rw.rows = std::move(ro.rows);
@@ -129,12 +153,17 @@ PrefDatabase::Opened PrefDatabase::open(const fs::path& file, std::chrono::milli
     return rw;
 }
 
-PrefDatabase::Opened PrefDatabase::openWith(const fs::path& file, bool writable, std::chrono::milliseconds busyWait) {
+PrefDatabase::Opened PrefDatabase::openWith(const fs::path& file, Access access, std::chrono::milliseconds busyWait) {
     Opened out;
+    const bool writable = access == Access::Write;
     sqlite3* raw = nullptr;
-    const int flags = (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
-                      SQLITE_OPEN_EXRESCODE;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    int flags = (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_EXRESCODE;
+    std::string name = file.string();
+    if (access == Access::Frozen) {
+        flags |= SQLITE_OPEN_URI;
+        name = "file:" + uriPath(name) + "?immutable=1";
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Handle db(raw);
     if (rc != SQLITE_OK) {
         // The file was readable a moment ago, so this is no proof of damage.

@@ -32,6 +32,7 @@ public:
         std::vector<Row> rows;
         std::size_t skippedRows = 0;         // rows of a kind or shape we do not understand
         bool readable = false;               // Unavailable, but `rows` hold what the file holds
+        bool madeFolder = false;             // its folder was missing and has been made
     };
 
     struct Change {
@@ -62,7 +63,12 @@ private:
     using Handle = std::unique_ptr<sqlite3, Closer>;
 
     explicit PrefDatabase(Handle handle);
-    static Opened openWith(const std::filesystem::path& file, bool writable, std::chrono::milliseconds busyWait);
+    enum class Access {
+        Write,
+        Read,
+        Frozen,  // read as the file stands, ignoring any log or other writer
+    };
+    static Opened openWith(const std::filesystem::path& file, Access access, std::chrono::milliseconds busyWait);
     int prepareWriters();
     int bindValue(const PrefValue& value);
     std::string lastError(int rc) const;

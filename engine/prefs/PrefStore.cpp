@@ -73,7 +73,9 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Wa
                                                    : ", nothing will be saved";
         if (opened.readable)
             logLine("prefs: cannot write to " + name + " (" + opened.reason + "); left it untouched, playing on the " +
-                    std::to_string(opened.rows.size()) + " values it holds" + later);
+                    std::to_string(opened.rows.size()) + " values it holds" +
+                    (opened.skippedRows != 0 ? " (ignored " + std::to_string(opened.skippedRows) + " unreadable)" : "") +
+                    later);
         else
             logLine("prefs: cannot use " + name + " (" + opened.reason + "); left it untouched, running on defaults" +
                     later);
@@ -82,6 +84,8 @@ std::unique_ptr<PrefStore> PrefStore::open(const std::filesystem::path& file, Wa
         return store;
     }
 
+    if (opened.madeFolder)
+        logLine("prefs: the folder of " + name + " was missing; made it and started a fresh store");
     if (opened.skippedRows != 0)
         logLine("prefs: " + name + ": ignored " + std::to_string(opened.skippedRows) +
                   " unreadable entries; their keys read as defaults");

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <limits>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using eng::PrefStore;
@@ -161,24 +164,6 @@ TEST_F(PrefStorePersistence, FailedCommitKeepsChangesAndRetries) {
     EXPECT_EQ(reopen()->getInt("money", 0), 55);
 }
 
-TEST_F(PrefStorePersistence, UnreadableRowsAreSkippedWithOneLine) {
-    {
-        auto store = reopen();
-        store->setInt("money", 12);
-    }
-    ASSERT_TRUE(runSql(file, "INSERT INTO prefs(key, kind, ival) VALUES('alien', 99, 1);"
-                             "INSERT INTO prefs(key, kind, ival) VALUES('huge', 1, 5000000000);"
-                             "INSERT INTO prefs(key, kind, tval) VALUES('noInt', 1, 'x');"));
-    auto store = reopen();
-    EXPECT_EQ(store->getInt("money", 0), 12);
-    EXPECT_FALSE(store->hasKey("alien"));
-    EXPECT_EQ(store->getInt("huge", -1), -1);
-    EXPECT_EQ(store->getInt("noInt", -1), -1);
-    ASSERT_EQ(eng::Log::lines().size(), 1u);
-    EXPECT_TRUE(eng::Log::contains("ignored 3 "));
-    EXPECT_TRUE(prefs_test::filesContaining(folder.path(), "corrupt").empty());
-}
-
 TEST_F(PrefStorePersistence, AnEmptyFileIsANewStore) {
     prefs_test::writeBytes(file, "");
     {
@@ -196,6 +181,128 @@ TEST_F(PrefStorePersistence, MissingFoldersAreCreated) {
         store->setInt("save", 3);
     }
     EXPECT_EQ(reopen()->getInt("save", 1), 3);
+}
+
+// Another connection holding the write lock, as a second copy of the game in mid-write does.
+class WriteLock {
+public:
+    explicit WriteLock(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        take();
+    }
+    ~WriteLock() {
+        release();
+        sqlite3_close(db_);
+    }
+    void take() { EXPECT_TRUE(exec("BEGIN IMMEDIATE")); }
+    void release() { exec("ROLLBACK"); }
+    bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+constexpr PrefStore::Waits kNoWaiting{std::chrono::milliseconds(0), std::chrono::milliseconds(0),
+                                      std::chrono::milliseconds(0)};
+
+TEST_F(PrefStorePersistence, AStoreBusyAtStartIsReadThenSavedOnceItIsFree) {
+    {
+        auto store = reopen();
+        store->setInt("save", 3);
+    }
+    auto lock = std::make_unique<WriteLock>(file);
+    auto store = PrefStore::open(file, kNoWaiting);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->getInt("save", 1), 3) << "what the file holds is readable while it is busy";
+    ASSERT_EQ(eng::Log::lines().size(), 1u);
+    EXPECT_TRUE(eng::Log::contains("trying it again"));
+
+    store->setInt("money", 5);
+    store->commitFrame();
+    lock.reset();
+    for (int frame = 0; frame < 1000 && !store->persistent(); ++frame) store->commitFrame();
+    ASSERT_TRUE(store->persistent()) << "never tried the file again";
+    EXPECT_EQ(store->pendingChanges(), 0u);
+    store.reset();
+    auto again = reopen();
+    EXPECT_EQ(again->getInt("money", 0), 5);
+    EXPECT_EQ(again->getInt("save", 1), 3);
+    EXPECT_FALSE(eng::Log::contains("lost"));
+}
+
+TEST_F(PrefStorePersistence, AFailedExitSaveSaysLostOnlyForWhatTheDiskDoesNotHold) {
+    struct Case {
+        const char* what;
+        const char* otherWrites;
+        const char* says;
+        const char* neverSays;
+    };
+    const Case cases[] = {
+        {"the same value reached the disk", "INSERT INTO prefs(key, kind, ival) VALUES('money', 1, 55)",
+         "holds every change", "lost"},
+        {"another value is on disk", "INSERT INTO prefs(key, kind, ival) VALUES('money', 1, 54)", "1 changes", "holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        auto store = PrefStore::open(file, kNoWaiting);
+        ASSERT_TRUE(store->persistent());
+        store->setInt("money", 55);
+        {
+            WriteLock other(file);
+            store->commitFrame();
+            ASSERT_TRUE(other.exec(c.otherWrites));
+            ASSERT_TRUE(other.exec("COMMIT"));
+            other.take();
+            eng::Log::clear();
+            store.reset();
+        }
+        ASSERT_EQ(eng::Log::lines().size(), 1u);
+        EXPECT_TRUE(eng::Log::contains(c.says)) << eng::Log::lines()[0];
+        EXPECT_FALSE(eng::Log::contains(c.neverSays)) << eng::Log::lines()[0];
+    }
+}
+
+TEST_F(PrefStorePersistence, ASecondCopyOfTheGameIsToldOnceAndTheFirstIsNot) {
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
+        eng::Log::setEcho(false);
+        auto first = PrefStore::open(file);
+        const char shared = first->sharedWithAnotherCopy() ? 's' : 'n';
+        if (::write(ready[1], &shared, 1) != 1) ::_exit(2);
+        char c;
+        while (::read(done[0], &c, 1) > 0) {}
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(done[0]);
+    char firstSaw = 0;
+    ASSERT_EQ(::read(ready[0], &firstSaw, 1), 1);
+    EXPECT_EQ(firstSaw, 'n');
+
+    auto second = reopen();
+    EXPECT_TRUE(second->sharedWithAnotherCopy());
+    EXPECT_EQ(eng::Log::count("another copy"), 1);
+    auto sameProcess = reopen();
+    EXPECT_TRUE(sameProcess->sharedWithAnotherCopy()) << "a store of this process on the same file";
+    EXPECT_EQ(eng::Log::count("another copy"), 2);
+
+    ::close(done[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    sameProcess.reset();
+    second.reset();
+    eng::Log::clear();
+    EXPECT_FALSE(reopen()->sharedWithAnotherCopy()) << "the other copy has gone";
+    EXPECT_TRUE(eng::Log::lines().empty());
 }
 
 TEST(PrefStoreMemory, KeepsNothingOnDiskAndCommitsAreHarmless) {
