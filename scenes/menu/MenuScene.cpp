@@ -14,6 +14,7 @@
 #include "scenes/look/ButtonStyles.h"
 #include "scenes/look/Palette.h"
 #include "scenes/menu/MenuCorridor.h"
+#include "scenes/menu/MenuNotice.h"
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/MenuSounds.h"
 #include "scenes/menu/SecurityTablet.h"
@@ -126,6 +127,7 @@ void buildMenu(eng::World& world) {
 
     eng::GameObject* gmenu = kit::layer(world, canvas, "gmenu", kVeil);
     buildTitle(world, gmenu);
+    menu::buildMenuNotice(world, gmenu);
     buildMainColumn(world, kit::sideFrame(world, gmenu, "mainColumn", 0), menu);
     buildCustomNights(world, kit::sideFrame(world, gmenu, "customColumn", 1), menu);
     eng::GameObject* extras = kit::group(world, gmenu, "extras");

@@ -1,0 +1,23 @@
+#include "scenes/menu/MenuNotice.h"
+
+#include "engine/core/World.h"
+#include "scenes/kit/Labels.h"
+#include "scenes/look/Palette.h"
+#include "scenes/menu/SharedStoreNotice.h"
+
+namespace scenes::menu {
+namespace {
+
+constexpr const char* kWords = "Another copy of the game is open on these saves. Both keep their progress.";
+// Under the main column, left of the tablet on the desk, clear of every button.
+constexpr kit::Place kWhere{{-560, -468}, {640, 110}};
+
+} // namespace
+
+void buildMenuNotice(eng::World& world, eng::GameObject* gmenu) {
+    eng::Text* line = kit::text(world, gmenu, "sharedStoreNotice", kWords, kWhere, kit::kMinFontSize,
+                                look::palette::kTextDim);
+    line->gameObject()->AddComponent<SharedStoreNotice>();
+}
+
+} // namespace scenes::menu

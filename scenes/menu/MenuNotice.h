@@ -1,0 +1,14 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+class World;
+} // namespace eng
+
+namespace scenes::menu {
+
+// One short line along the foot of the menu, there only while another copy of the game
+// shares the saves. Named "sharedStoreNotice".
+void buildMenuNotice(eng::World& world, eng::GameObject* gmenu);
+
+} // namespace scenes::menu
