@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 
@@ -57,6 +59,13 @@ bool readReport(int fd, std::int32_t& value) {
     return true;
 }
 
+// The default suite kills 40 times; scripts/kill-test asks for many more.
+int killsWanted() {
+    const char* text = std::getenv("NIGHTOFFICE_KILLS");
+    const int n = text != nullptr ? std::atoi(text) : 0;
+    return n > 0 ? n : 40;
+}
+
 TEST(PrefStoreCrash, KilledWriterLeavesAConsistentStore) {
     eng::Log::setEcho(false);
     prefs_test::TempFolder folder;
@@ -66,8 +75,12 @@ TEST(PrefStoreCrash, KilledWriterLeavesAConsistentStore) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> commitsBeforeKill(1, 8);
 
+    const int kills = killsWanted();
+    int corrupt = 0;  // would not open cleanly, or was moved aside
+    int torn = 0;     // text and counter from different commits
+    int lost = 0;     // older than the last commit the writer reported
     int lastCounter = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -92,13 +105,19 @@ TEST(PrefStoreCrash, KilledWriterLeavesAConsistentStore) {
 
         eng::Log::clear();
         auto store = PrefStore::open(file);
-        ASSERT_TRUE(store->persistent());
-        EXPECT_TRUE(eng::Log::lines().empty()) << eng::Log::lines().front();
+        if (!store->persistent() || !eng::Log::lines().empty()) {
+            ++corrupt;
+            ADD_FAILURE() << (eng::Log::lines().empty() ? "not persistent" : eng::Log::lines().front());
+        }
         const int counter = store->getInt("counter", -1);
-        EXPECT_GE(counter, reported);
-        EXPECT_EQ(store->getString("text"), textFor(counter)) << "text and counter from different commits";
+        if (counter < reported) ++lost;
+        if (store->getString("text") != textFor(counter)) ++torn;
         lastCounter = counter;
     }
+    std::printf("kills %d: %d corrupt, %d torn, %d lost\n", kills, corrupt, torn, lost);
+    EXPECT_EQ(corrupt, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(lost, 0);
     EXPECT_TRUE(prefs_test::filesContaining(folder.path(), "corrupt").empty());
 }
 
