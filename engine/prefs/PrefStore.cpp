@@ -225,7 +225,7 @@ bool PrefStore::commit(std::chrono::milliseconds wait) {
         failing_ = true;
         return false;
     }
-    if (failing_) logLine("prefs: saving " + file_.string() + " works again; nothing was lost");
+    if (failing_) logLine("prefs: saving " + file_.string() + " works again; the changes kept in memory are saved");
     failing_ = false;
     dirty_.clear();
     clearedAll_ = false;

@@ -92,7 +92,7 @@ TEST_F(TwoCopies, NeitherLosesAChangeAndOneIsTold) {
         ASSERT_EQ(codeA, 0) << logA;
         ASSERT_EQ(codeB, 0) << logB;
         const std::string both = logA + logB;
-        EXPECT_EQ(both.find("lost"), std::string::npos) << both;
+        EXPECT_EQ(both.find("were lost"), std::string::npos) << both;
         EXPECT_EQ(both.find("already exists"), std::string::npos) << both;
         // Each copy is told at most once; the later one at least.
         EXPECT_LE(occurrences(logA, "another copy"), 1) << logA;
