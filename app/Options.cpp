@@ -27,6 +27,9 @@ std::optional<WindowSize> toWindowSize(const std::string& s) {
     if (h < 120 || w < h || w > 8192) return std::nullopt;
     return WindowSize{static_cast<int>(w), static_cast<int>(h)};
 }
+// A day of unscaled time, far beyond any night; more would only overflow the frame count.
+constexpr double kMaxSeconds = 86400;
+
 } // namespace
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
@@ -59,7 +62,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.scene = static_cast<int>(n);
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !toDouble(v, s) || s < 0) return "--seconds needs a number of 0 or more";
+            if (!value(v) || !toDouble(v, s) || s < 0 || s > kMaxSeconds) return "--seconds needs a number from 0 to 86400";
             o.seconds = s;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file, or - for standard input";
