@@ -27,9 +27,6 @@ std::optional<WindowSize> toWindowSize(const std::string& s) {
     if (h < 120 || w < h || w > 8192) return std::nullopt;
     return WindowSize{static_cast<int>(w), static_cast<int>(h)};
 }
-// A day of unscaled time, far beyond any night; more would only overflow the frame count.
-constexpr double kMaxSeconds = 86400;
-
 } // namespace
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/Options.h"
 #include "engine/core/SceneRegistry.h"
 
 namespace app {
@@ -43,8 +44,6 @@ bool integer(const std::string& s, long long& v) {
 
 bool int32(const std::string& s, long long& v) { return integer(s, v) && v >= INT32_MIN && v <= INT32_MAX; }
 
-// Time a line may wait at most, in seconds of unscaled time: a day, far beyond any night.
-constexpr double kMaxSeconds = 86400;
 constexpr double kMaxFrames = 10'000'000;
 constexpr double kMinHour = 0.0001;
 constexpr double kMaxDrag = 100'000;
