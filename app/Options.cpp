@@ -59,7 +59,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.scene = static_cast<int>(n);
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(v) || !toDouble(v, s) || s < 0) return "--seconds needs a number of 0 or more";
+            if (!value(v) || !toDouble(v, s) || s < 0 || s > kMaxSeconds) return "--seconds needs a number from 0 to 86400";
             o.seconds = s;
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file, or - for standard input";

@@ -5,6 +5,10 @@
 
 namespace app {
 
+// The longest stretch of unscaled time a run or a script line asks for: a day, far beyond any
+// night; more would only overflow the frame count.
+inline constexpr double kMaxSeconds = 86400;
+
 struct WindowSize {
     int width = 0, height = 0;
 };

@@ -1,10 +1,12 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cfloat>
 #include <cstdint>
 #include <cmath>
 #include <sstream>
 
+#include "app/Options.h"
 #include "engine/core/SceneRegistry.h"
 
 namespace app {
@@ -42,6 +44,15 @@ bool integer(const std::string& s, long long& v) {
 
 bool int32(const std::string& s, long long& v) { return integer(s, v) && v >= INT32_MIN && v <= INT32_MAX; }
 
+constexpr double kMaxFrames = 10'000'000;
+constexpr double kMinHour = 0.0001;
+constexpr double kMaxDrag = 100'000;
+// Queued draws in one script, so a line of counts cannot take the machine's memory.
+constexpr std::size_t kMaxDraws = 1'000'000;
+
+// A number a float holds without turning infinite.
+bool real32(const std::string& s, double& v) { return number(s, v) && std::fabs(v) <= FLT_MAX; }
+
 bool subjectTakesArgument(const std::string& k) {
     return k == "active" || k == "text" || k == "fill" || k == "interactable" || k == "pref";
 }
@@ -53,6 +64,7 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
     out.name = name;
     std::string raw;
     int lineNo = 0;
+    std::size_t queued = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -68,8 +80,12 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
             auto w = words(text, 3);
             if (w.size() != 2) return fail(cmd + " takes one number");
             double v = 0;
-            if (!number(w[1], v) || v < 0) return fail(cmd + " takes a number of 0 or more, not '" + w[1] + "'");
-            if (cmd == "frames" && v != std::floor(v)) return fail("frames takes a whole number");
+            bool frames = cmd == "frames";
+            double top = frames ? kMaxFrames : kMaxSeconds;
+            if (!number(w[1], v) || v < 0 || v > top)
+                return fail(cmd + " takes a number from 0 to " + std::to_string(static_cast<long long>(top)) + ", not '" +
+                            w[1] + "'");
+            if (frames && v != std::floor(v)) return fail("frames takes a whole number");
             l.op = cmd == "wait" ? ScriptLine::Op::Wait : ScriptLine::Op::Frames;
             l.number = v;
         } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
@@ -80,14 +96,15 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
         } else if (cmd == "drag") {
             auto w = words(text, 5);
             if (w.size() != 4) return fail("drag takes an object path and two numbers: drag PATH DX DY");
-            if (!number(w[2], l.dx) || !number(w[3], l.dy)) return fail("drag takes two numbers after the path");
+            if (!number(w[2], l.dx) || !number(w[3], l.dy) || std::fabs(l.dx) > kMaxDrag || std::fabs(l.dy) > kMaxDrag)
+                return fail("drag takes two numbers of pixels after the path, from -100000 to 100000");
             l.op = ScriptLine::Op::Drag;
             l.path = w[1];
         } else if (cmd == "load") {
             auto w = words(text, 3);
             long long n = 0;
             if (w.size() != 2 || !integer(w[1], n)) return fail("load takes a scene number");
-            if (!scenes.byIndex(static_cast<int>(n))) return fail("there is no scene " + w[1]);
+            if (n < 0 || n > INT32_MAX || !scenes.byIndex(static_cast<int>(n))) return fail("there is no scene " + w[1]);
             l.op = ScriptLine::Op::Load;
             l.number = static_cast<double>(n);
         } else if (cmd == "pref") {
@@ -105,7 +122,7 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
                 if (l.kind == "int") {
                     if (!int32(l.value, n)) return fail("'" + l.value + "' is not a 32-bit whole number");
                 } else if (l.kind == "float") {
-                    if (!number(l.value, d)) return fail("'" + l.value + "' is not a number");
+                    if (!real32(l.value, d)) return fail("'" + l.value + "' is not a number a float holds");
                 } else if (l.kind != "text") {
                     return fail("pref set kind must be int, float or text, not '" + l.kind + "'");
                 }
@@ -147,8 +164,8 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
             }
             if (subjectTakesArgument(l.kind)) l.path = a[2];
             if (!print) l.value = a[want - 1];
-            if (until && (!number(limit, l.number) || l.number < 0))
-                return fail("until takes the seconds to wait at most, a number of 0 or more, not '" + limit + "'");
+            if (until && (!number(limit, l.number) || l.number < 0 || l.number > kMaxSeconds))
+                return fail("until takes the seconds to wait at most, a number from 0 to 86400, not '" + limit + "'");
         } else if (cmd == "random") {
             auto w = words(text, 1000);
             if (w.size() < 3 || (w[1] != "int" && w[1] != "real"))
@@ -169,16 +186,18 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
                 if (l.kind == "int") {
                     if (!int32(draw, n)) return fail("'" + draw + "' is not a 32-bit whole number");
                     d = static_cast<double>(n);
-                } else if (!number(draw, d)) {
-                    return fail("'" + draw + "' is not a number");
+                } else if (!real32(draw, d)) {
+                    return fail("'" + draw + "' is not a number a float holds");
                 }
+                queued += static_cast<std::size_t>(times);
+                if (queued > kMaxDraws) return fail("a script queues at most 1000000 draws");
                 l.draws.insert(l.draws.end(), static_cast<std::size_t>(times), d);
             }
         } else if (cmd == "hour") {
             auto w = words(text, 3);
             double v = 0;
-            if (w.size() != 2 || !number(w[1], v) || !(v > 0) || !std::isfinite(v))
-                return fail("hour takes the seconds of a clock hour, a number above 0");
+            if (w.size() != 2 || !number(w[1], v) || v < kMinHour || v > kMaxSeconds)
+                return fail("hour takes the seconds of a clock hour, a number from 0.0001 to 86400");
             l.op = ScriptLine::Op::Hour;
             l.number = v;
         } else if (cmd == "screenshot") {
@@ -192,6 +211,8 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
         }
         out.lines.push_back(std::move(l));
     }
+    // A script that does nothing would pass without testing anything.
+    if (out.lines.empty()) return name + ": the script has no lines to run";
     return std::nullopt;
 }
 

@@ -1,13 +1,14 @@
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptSource.h"
 #include "app/Session.h"
 #include "app/WindowDevice.h"
 #include "engine/platform/Device.h"
@@ -33,21 +34,22 @@ int main(int argc, char** argv) {
         }
     }
     app::Session session(opt, std::move(device));
+    if (!session.world().scenes().byIndex(opt.scene)) {
+        std::cerr << "nightoffice: --scene " << opt.scene << ": this build has no scene " << opt.scene << "\n"
+                  << app::usage();
+        return 2;
+    }
 
     // The whole script is checked before the first frame.
     app::Script script;
     if (!opt.script.empty()) {
-        std::ifstream file;
-        std::istream* in = &std::cin;
-        if (opt.script != "-") {
-            file.open(opt.script);
-            if (!file) {
-                std::cerr << "nightoffice: cannot read the script '" << opt.script << "'\n";
-                return 2;
-            }
-            in = &file;
+        std::string text;
+        if (auto err = app::readScript(opt.script, std::cin, text)) {
+            std::cerr << "nightoffice: " << *err << "\n";
+            return 2;
         }
-        if (auto err = app::parseScript(*in, opt.script, opt.headless, session.world().scenes(), script)) {
+        std::istringstream in(text);
+        if (auto err = app::parseScript(in, opt.script, opt.headless, session.world().scenes(), script)) {
             std::cerr << *err << "\n";
             return 2;
         }

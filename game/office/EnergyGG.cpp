@@ -91,6 +91,9 @@ void EnergyGG::txtupdate() {
 }
 
 void EnergyGG::gameWin() {
+    // The clock runs on through the win screen and strikes 6 again every twelve hours; a fast
+    // clock must not win the same night twice.
+    if (winGame) return;
     // A night lost stays lost: 6 AM during the death sequence wins nothing.
     if (deathScream* d = need(deathScream::instance, "deathScream"); d && d->dying()) return;
     gameWinner = true;

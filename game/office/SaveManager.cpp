@@ -2,11 +2,12 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/Counters.h"
 #include "game/PrefKeys.h"
 
 void SaveManager::nextLvl() {
     eng::PrefStore& prefs = world().prefs();
-    int next = prefs.getInt(pref::kSave, pref::kSaveDefault) + 1;
+    int next = counter::saturatingAdd(prefs.getInt(pref::kSave, pref::kSaveDefault));
     prefs.setInt(pref::kSave, next);
     currentLvl = next;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/Counters.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/combat/DefensePelkoManag.h"
@@ -30,7 +31,7 @@ void deathScream::death() {
     dying_ = true;
     StartCoroutine(deathGG());
     eng::PrefStore& prefs = world().prefs();
-    prefs.setInt(pref::kDeathCount, prefs.getInt(pref::kDeathCount, pref::kDeathCountDefault) + 1);
+    prefs.setInt(pref::kDeathCount, counter::saturatingAdd(prefs.getInt(pref::kDeathCount, pref::kDeathCountDefault)));
 }
 
 eng::Routine deathScream::deathGG() {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/Options.h"
@@ -28,6 +29,15 @@ TEST(OptionsTest, ValuesAndMistakes) {
         {{"--fps", "0"}, false, "--fps"},
         {{"--fps", "abc"}, false, "--fps"},
         {{"--seconds", "-1"}, false, "--seconds"},
+        {{"--seconds", "86400"}, true, ""},
+        {{"--seconds", "86401"}, false, "--seconds needs a number from 0 to 86400"},
+        {{"--seconds", "1e300"}, false, "--seconds needs a number from 0 to 86400"},
+        {{"--seconds", "nan"}, false, "--seconds"},
+        {{"--fps", "1e9"}, false, "--fps needs a number from 1 to 1000"},
+        {{"--fps", "inf"}, false, "--fps"},
+        {{"--seed", "1e19"}, false, "--seed"},
+        {{"--seed", "99999999999999999999"}, false, "--seed"},
+        {{"--scene", "4294967296"}, false, "--scene"},
         {{"--scene", "x"}, false, "--scene"},
         {{"--data-dir"}, false, "--data-dir"},
         {{"--window", "2340x1080"}, true, ""},
@@ -85,6 +95,39 @@ TEST(OptionsTest, AWindowSizeRunsAndABadOneStopsTheGameWithOneMessage) {
     std::filesystem::remove_all(dir);
 }
 
+// A bad option stops the game with exit 2 and one message before the first frame: the script
+// that would run never writes its preference, and the store is never opened.
+TEST(OptionsTest, ABadOptionIsRefusedBeforeTheFirstFrame) {
+    struct Case {
+        const char* option;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--seconds 1e300", "--seconds needs a number from 0 to 86400"},
+        {"--fps 0", "--fps needs a number from 1 to 1000"},
+        {"--fps 1e9", "--fps needs a number from 1 to 1000"},
+        {"--scene 7", "--scene 7: this build has no scene 7"},
+        {"--scene 5", "--scene 5: this build has no scene 5"},
+        {"--seed -1", "--seed needs a whole number of 0 or more"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("nightoffice-badopt-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "write.script";
+    { std::ofstream(script) << "pref set save int 4\nframes 1\n"; }
+    for (const Case& c : cases) {
+        auto [code, out] = runGame("--headless --data-dir " + dir.string() + " --script " + script.string() + " " + c.option);
+        EXPECT_EQ(code, 2) << c.option << ": " << out;
+        EXPECT_EQ(out.rfind(std::string("nightoffice: ") + c.message + "\n", 0), 0u) << out;
+        EXPECT_EQ(out.find("nightoffice:", 1), std::string::npos) << "one message: " << out;
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db")) << c.option << ": the game started";
+    }
+    // The same script with good options does write: the cases above were refused, not idle.
+    auto [code, out] = runGame("--headless --data-dir " + dir.string() + " --script " + script.string() + " --scene 4");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
+    std::filesystem::remove_all(dir);
+}
+
 eng::SceneRegistry twoScenes() {
     eng::SceneRegistry r;
     r.add(0, "Menu", [](eng::World&) {});
@@ -117,18 +160,19 @@ TEST(ScriptTest, BadLinesNameFileAndLine) {
     };
     const Case cases[] = {
         {"wait\n", "t.script:1: wait takes one number"},
-        {"wait soon\n", "t.script:1: wait takes a number of 0 or more, not 'soon'"},
+        {"wait soon\n", "t.script:1: wait takes a number from 0 to 86400, not 'soon'"},
         {"frames 1.5\n", "t.script:1: frames takes a whole number"},
         {"\n\ntap\n", "t.script:3: tap takes one object path"},
         {"drag a 1\n", "t.script:1: drag takes an object path and two numbers: drag PATH DX DY"},
         {"load 7\n", "t.script:1: there is no scene 7"},
+        {"load 4294967297\n", "t.script:1: there is no scene 4294967297"},
         {"pref set k int 1.5\n", "t.script:1: '1.5' is not a 32-bit whole number"},
         {"pref set k bool 1\n", "t.script:1: pref set kind must be int, float or text, not 'bool'"},
         {"pref wipe\n", "t.script:1: pref takes set, delete or clear"},
         {"expect colour x red\n", "t.script:1: cannot expect 'colour'"},
         {"expect scene\n", "t.script:1: expect scene takes nothing and a value"},
         {"screenshot a.png\n", "t.script:1: screenshot needs the window"},
-        {"hour 0\n", "t.script:1: hour takes the seconds of a clock hour, a number above 0"},
+        {"hour 0\n", "t.script:1: hour takes the seconds of a clock hour, a number from 0.0001 to 86400"},
         {"hour nan\n", "t.script:1: hour takes the seconds of a clock hour"},
         {"jump 3\n", "t.script:1: unknown command 'jump'"},
     };

@@ -4,12 +4,15 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "app/ScriptSource.h"
 #include "tests/support/TestSeed.h"
 
 namespace fs = std::filesystem;
@@ -167,8 +170,80 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"RandomIntFraction", "random int 2.5", "'2.5' is not a 32-bit whole number"},
                       BadLine{"RandomIntTooLarge", "random int 4294967296", "'4294967296' is not a 32-bit whole number"},
                       BadLine{"RandomRealWord", "random real x", "'x' is not a number"},
-                      BadLine{"RandomZeroCount", "random int 3*0", "'3*0': the count after * must be"}),
+                      BadLine{"RandomZeroCount", "random int 3*0", "'3*0': the count after * must be"},
+                      // Every number is range-checked here, not cast later into a run of no frames.
+                      BadLine{"WaitHuge", "wait 1e300", "wait takes a number from 0 to 86400, not '1e300'"},
+                      BadLine{"WaitNegative", "wait -1", "wait takes a number from 0 to 86400, not '-1'"},
+                      BadLine{"WaitNan", "wait nan", "wait takes a number from 0 to 86400, not 'nan'"},
+                      BadLine{"FramesHuge", "frames 1e19", "frames takes a number from 0 to 10000000, not '1e19'"},
+                      BadLine{"LoadBeyondInt", "load 4294967296", "there is no scene 4294967296"},
+                      BadLine{"LoadNegative", "load -1", "there is no scene -1"},
+                      BadLine{"LoadUnregistered", "load 5", "there is no scene 5"},
+                      BadLine{"HourZero", "hour 0", "hour takes the seconds of a clock hour, a number from 0.0001 to 86400"},
+                      BadLine{"HourHuge", "hour 1e300", "hour takes the seconds of a clock hour"},
+                      BadLine{"RandomIntExponent", "random int 1e12", "'1e12' is not a 32-bit whole number"},
+                      BadLine{"RandomRealHuge", "random real 1e300", "'1e300' is not a number a float holds"},
+                      BadLine{"RandomTooMany", "random int 1*100000 1*100000 1*100000 1*100000 1*100000 1*100000 "
+                                               "1*100000 1*100000 1*100000 1*100000 1*1",
+                              "a script queues at most 1000000 draws"},
+                      BadLine{"UntilHuge", "until scene 1 1e300", "until takes the seconds to wait at most, a number from 0 to 86400"},
+                      BadLine{"PrefFloatHuge", "pref set x float 1e39", "'1e39' is not a number a float holds"},
+                      BadLine{"DragHuge", "drag a 1e300 0", "drag takes two numbers of pixels after the path"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A script that cannot be read is one message and exit 2, before the store is even opened:
+// never a run that passes because it did nothing.
+struct Unreadable {
+    const char* name;
+    const char* message;
+    std::function<std::string(const fs::path& dir)> script;  // the --script argument
+};
+
+class RunnerUnreadable : public RunnerTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(RunnerUnreadable, IsOneMessageAndExitTwoBeforeTheFirstFrame) {
+    fs::path scripts = fs::temp_directory_path() / ("nightoffice-scripts-" + std::to_string(::getpid()));
+    fs::create_directories(scripts);
+    std::string arg = GetParam().script(scripts);
+    Result r = run(data() + " --script " + arg, std::string(app::kMaxScriptBytes + 1, '\n'));
+    fs::remove_all(scripts);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(GetParam().message), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one message: " << r.out;
+    EXPECT_FALSE(fs::exists(dir / "prefs.db")) << "the game started";
+}
+
+std::string write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RunnerUnreadable,
+    ::testing::Values(
+        Unreadable{"Folder", "it is a folder", [](const fs::path& d) { return d.string(); }},
+        Unreadable{"Zero", "'/dev/zero': it is a device", [](const fs::path&) { return std::string("/dev/zero"); }},
+        Unreadable{"Null", "'/dev/null': it is a device", [](const fs::path&) { return std::string("/dev/null"); }},
+        Unreadable{"Missing", "there is no such file", [](const fs::path& d) { return (d / "none.script").string(); }},
+        Unreadable{"LinkToDevice", "it is a device",
+                   [](const fs::path& d) {
+                       fs::create_symlink("/dev/zero", d / "zero.script");
+                       return (d / "zero.script").string();
+                   }},
+        Unreadable{"TooLarge", "it is over 1 MiB",
+                   [](const fs::path& d) { return write(d / "big.script", std::string(app::kMaxScriptBytes + 1, '#')); }},
+        Unreadable{"TooLargeOnInput", "'-': it is over 1 MiB", [](const fs::path&) { return std::string("-"); }},
+        Unreadable{"Empty", "has no lines to run", [](const fs::path& d) { return write(d / "empty.script", ""); }},
+        Unreadable{"OnlyComments", "has no lines to run",
+                   [](const fs::path& d) { return write(d / "notes.script", "# wait 1\n\n   \n"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunnerTest, AScriptOfTheLargestSizeRuns) {
+    std::string text = "frames 1\n";
+    text.resize(app::kMaxScriptBytes, '#');
+    Result r = run(data() + " --script " + write(dir / "full.script", text));
+    EXPECT_EQ(r.code, 0) << r.out;
+}
 
 TEST_F(RunnerTest, MissingObjectFailsTheLineWithItsName) {
     Result r = run(data() + " --script -", "tap nowhere/button\n");

@@ -1,8 +1,15 @@
 #include "engine/render/gl/PngWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace eng {
 
@@ -108,15 +115,35 @@ bool PngWriter::write(const std::filesystem::path& file, int width, int height, 
         error = "no image to write (" + std::to_string(width) + "x" + std::to_string(height) + ")";
         return false;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = "cannot write '" + file.string() + "'";
+    // A fresh file beside the target, renamed over it once whole: a reader never sees half an
+    // image, and a symlink at the target is replaced rather than followed onto another file.
+    std::filesystem::path dir = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::string temp = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = "cannot write in '" + dir.string() + "': " + std::strerror(errno);
         return false;
     }
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        error = "writing '" + file.string() + "' failed";
+    auto fail = [&](const std::string& what) {
+        error = what + " '" + file.string() + "': " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail("writing");
+        done += static_cast<std::size_t>(n);
+    }
+    // mkstemp makes the file private; a screenshot is as readable as any file the user saves.
+    if (::fchmod(fd, 0644) != 0) return fail("setting the mode of");
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail("writing");
+    if (std::rename(temp.c_str(), file.c_str()) != 0) {
+        error = "cannot write '" + file.string() + "': " + std::strerror(errno);
+        ::unlink(temp.c_str());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The night clock, the power drain and the power-out of EnergyGG.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,33 @@ TEST(EnergyGGWin, AStoryWinSavesTheNextNightShowsTheWinAndSilencesTheOffice) {
     EXPECT_FALSE(rig.souns->activeSelf());
     EXPECT_FALSE(rig.energy->game->activeSelf());
     EXPECT_FALSE(rig.energy->totalCanvas->activeSelf());
+}
+
+// The clock runs on after the win and strikes 6 again every twelve hours; with a fast clock
+// that happens many times during the ten seconds of the win screen.
+TEST(EnergyGGWin, AFastClockWinsTheNightOnce) {
+    Rig rig;
+    rig.holdDrain();
+    rig.world.prefs().setInt(pref::kSave, 2);
+    rig.energy->speed_am = 0.001f;  // an hour a frame
+    rig.frames(1);
+    rig.seconds(6.0);  // hundreds of hours, still before the scene load
+    ASSERT_TRUE(rig.energy->winGame);
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
+    EXPECT_EQ(rig.save->currentLvl, 3);
+    rig.energy->gameWin();
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), 3);
+}
+
+// The stored counters stop at the largest value: the menu never shows a negative night.
+TEST(EnergyGGWin, AWinAtTheLargestNightKeepsIt) {
+    Rig rig;
+    rig.holdDrain();
+    rig.world.prefs().setInt(pref::kSave, std::numeric_limits<int>::max());
+    rig.frames(1);
+    rig.energy->gameWin();
+    EXPECT_EQ(rig.world.prefs().getInt(pref::kSave, 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(rig.save->currentLvl, std::numeric_limits<int>::max());
 }
 
 TEST(EnergyGGWin, ACustomWinLeavesTheSaveAlone) {

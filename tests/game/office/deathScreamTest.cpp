@@ -1,6 +1,8 @@
 // The death entry: one death per night, none after a win, and its timed screens.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/PrefKeys.h"
 #include "game/combat/DefensePelkoManag.h"
 #include "game/office/randomDeath.h"
@@ -64,6 +66,16 @@ TEST(deathScream, ADeathAfterAWinChangesNothing) {
     EXPECT_EQ(shown(rig.death->screamers), 0);
     EXPECT_TRUE(rig.death->totalCanvas->activeSelf());
     EXPECT_FALSE(rig.death->dying());
+}
+
+TEST(deathScream, ADeathAtTheLargestCountKeepsIt) {
+    Rig rig;
+    rig.holdDrain();
+    rig.world.prefs().setInt(pref::kDeathCount, std::numeric_limits<int>::max());
+    rig.frames(1);
+    rig.death->death();
+    EXPECT_TRUE(rig.death->dying());
+    EXPECT_EQ(rig.deaths(), std::numeric_limits<int>::max());
 }
 
 TEST(deathScream, ARaisedMonitorIsLoweredBeforeTheScreamer) {
