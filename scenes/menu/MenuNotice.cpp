@@ -14,8 +14,8 @@ constexpr kit::Place kWhere{{-560, -468}, {640, 110}};
 
 } // namespace
 
-void buildMenuNotice(eng::World& world, eng::GameObject* gmenu) {
-    eng::Text* line = kit::text(world, gmenu, "sharedStoreNotice", kWords, kWhere, kit::kMinFontSize,
+void buildMenuNotice(eng::World& world, eng::GameObject* mainColumn) {
+    eng::Text* line = kit::text(world, mainColumn, "sharedStoreNotice", kWords, kWhere, kit::kMinFontSize,
                                 look::palette::kTextDim);
     line->gameObject()->AddComponent<SharedStoreNotice>();
 }

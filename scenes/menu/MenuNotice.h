@@ -7,8 +7,8 @@ class World;
 
 namespace scenes::menu {
 
-// One short line along the foot of the menu, there only while another copy of the game
+// One short line under the main column, there only while another copy of the game
 // shares the saves. Named "sharedStoreNotice".
-void buildMenuNotice(eng::World& world, eng::GameObject* gmenu);
+void buildMenuNotice(eng::World& world, eng::GameObject* mainColumn);
 
 } // namespace scenes::menu

@@ -127,8 +127,9 @@ void buildMenu(eng::World& world) {
 
     eng::GameObject* gmenu = kit::layer(world, canvas, "gmenu", kVeil);
     buildTitle(world, gmenu);
-    menu::buildMenuNotice(world, gmenu);
-    buildMainColumn(world, kit::sideFrame(world, gmenu, "mainColumn", 0), menu);
+    eng::GameObject* mainColumn = kit::sideFrame(world, gmenu, "mainColumn", 0);
+    buildMainColumn(world, mainColumn, menu);
+    menu::buildMenuNotice(world, mainColumn);
     buildCustomNights(world, kit::sideFrame(world, gmenu, "customColumn", 1), menu);
     eng::GameObject* extras = kit::group(world, gmenu, "extras");
     buildSecurityTablet(world, extras);
