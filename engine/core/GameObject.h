@@ -27,7 +27,8 @@ public:
     World& world() const { return *world_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as this object or a parent is shown, hidden or moved.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -81,6 +82,8 @@ public:
 private:
     friend class World;
     void attach(std::unique_ptr<Component> c);
+    // After activeSelf_ or parent_ changed: brings the cached state of this subtree in line.
+    void refreshActive();
 
     World* world_;
     GameObject* parent_ = nullptr;
@@ -88,6 +91,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<LifeToken> life_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool survivesLoads_ = false;
     bool removed_ = false;  // out of the hierarchy, freed at the end of the frame

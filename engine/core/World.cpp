@@ -60,6 +60,7 @@ GameObject* World::create(std::string name, GameObject* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
+        o->refreshActive();
     } else {
         roots_.push_back(o);
     }
@@ -144,6 +145,7 @@ GameObject* World::Instantiate(GameObject* original, Vec3 position, Quat rotatio
     root->name = original->name + "(Clone)";
     // Templates are kept hidden in the scene; the copy is the live one.
     root->activeSelf_ = true;
+    root->refreshActive();
     root->transform.setPosition(position);
     root->transform.setRotation(rotation);
     if (!building_ && root->activeInHierarchy()) activate(root);
@@ -212,6 +214,7 @@ void World::destroyNow(GameObject* o) {
         auto& sib = o->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
         o->parent_ = nullptr;
+        o->refreshActive();
     } else {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
     }
