@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -66,6 +68,11 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
+    // A small number per concrete class, the same for every component of that class.
+    std::size_t classNumber() const {
+        if (classNumber_ == kNoClassNumber) classNumber_ = numberClass();
+        return classNumber_;
+    }
 
     // A reference the scene must set: returns it, or null after one log line naming this
     // component and `what`, the first time that name is missing here. The caller then does nothing.
@@ -92,6 +99,10 @@ private:
     virtual void engineAwake() {}
     virtual void engineDestroyed() {}
     void reportMissing(std::string_view what) const;
+    std::size_t numberClass() const;
+
+    static constexpr std::size_t kNoClassNumber = static_cast<std::size_t>(-1);
+    mutable std::size_t classNumber_ = kNoClassNumber;
 
     mutable std::vector<std::string> reportedMissing_;
     GameObject* owner_ = nullptr;
@@ -110,6 +121,33 @@ public:
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
 };
+
+// Component type tests by class number: what dynamic_cast answers for a pair of classes
+// is asked once a run and remembered, so a look-up for a base type still finds every
+// derived component without paying for the cast on every test.
+namespace detail {
+// For one asked type: per class number, 1 is-a, 0 not, -1 not asked yet.
+template <class T>
+std::vector<signed char>& isATable() {
+    static std::vector<signed char> table;
+    return table;
+}
+} // namespace detail
+
+template <class T>
+T* componentAs(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);
+    } else {
+        const std::size_t id = c->classNumber();
+        auto& table = detail::isATable<T>();
+        if (id >= table.size()) table.resize(id + 1, -1);
+        signed char& known = table[id];
+        if (known < 0) known = dynamic_cast<T*>(c) != nullptr ? 1 : 0;
+        return known ? static_cast<T*>(c) : nullptr;
+    }
+}
 
 } // namespace eng
 

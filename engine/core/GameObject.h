@@ -11,6 +11,8 @@ namespace eng {
 
 class Component;
 class World;
+template <class T>
+T* componentAs(Component* c);
 
 class GameObject {
 public:
@@ -48,14 +50,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>

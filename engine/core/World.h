@@ -91,7 +91,7 @@ public:
         forEachObject([&](GameObject* o) {
             if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) return;
             for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = componentAs<T>(c.get())) out.push_back(t);
         });
         return out;
     }
