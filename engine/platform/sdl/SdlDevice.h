@@ -71,6 +71,7 @@ private:
     bool contextLost_ = false;
     int rebuilds_ = 0;
     int swapInterval_ = -100;
+    bool swapWaits_ = false;  // the driver took the swap interval asked for
     std::uint64_t lastFrame_ = 0;
     // Held from the end of pollEvents to the end of present: background events from the
     // system's thread wait for the frame to finish before they touch the store.
