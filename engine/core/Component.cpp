@@ -26,10 +26,6 @@ std::size_t Component::numberClass() const {
 Transform& Component::transform() const { return owner_->transform; }
 World& Component::world() const { return owner_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_ && !destroyed_ && owner_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

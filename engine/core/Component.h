@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -33,7 +34,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // inline below
 
     template <class T>
     T* GetComponent() const;
@@ -66,6 +67,12 @@ public:
 
     // Deep copies for templates; Behaviour<T> provides it.
     virtual std::unique_ptr<Component> clone() const = 0;
+
+    // The per-frame hooks a class overrides; the frame calls only those.
+    enum Hook : unsigned { kStartHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kFixedUpdateHook = 8, kEveryHook = 15 };
+    // Behaviour<T> answers for T; a class below it that is not itself a Behaviour gets every hook.
+    virtual unsigned frameHooks() const { return kEveryHook; }
+    virtual const std::type_info& frameHooksClass() const { return typeid(Component); }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
     // A small number per concrete class, the same for every component of that class.
@@ -113,13 +120,24 @@ private:
     bool destroyed_ = false;
 };
 
-// Game and engine components derive from this: it gives the copy a template needs.
+// Game and engine components derive from this: it gives the copy a template needs and
+// tells the frame which of its hooks T overrides.
 template <class T, class Base = Component>
 class Behaviour : public Base {
 public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    unsigned frameHooks() const override {
+        using Plain = void (Component::*)();
+        unsigned hooks = 0;
+        if (!std::is_same_v<decltype(&T::Start), Plain>) hooks |= Component::kStartHook;
+        if (!std::is_same_v<decltype(&T::Update), Plain>) hooks |= Component::kUpdateHook;
+        if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) hooks |= Component::kLateUpdateHook;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) hooks |= Component::kFixedUpdateHook;
+        return hooks;
+    }
+    const std::type_info& frameHooksClass() const override { return typeid(T); }
 };
 
 // Component type tests by class number: what dynamic_cast answers for a pair of classes
@@ -152,6 +170,10 @@ T* componentAs(Component* c) {
 } // namespace eng
 
 #include "engine/core/GameObject.h"
+
+inline bool eng::Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && !destroyed_ && owner_->activeInHierarchy();
+}
 
 template <class T>
 T* eng::Component::GetComponent() const {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -69,6 +70,11 @@ GameObject* World::create(std::string name, GameObject* parent) {
 
 void World::registerComponent(Component* c) {
     components_.push_back(c);
+    const unsigned hooks = typeid(*c) == c->frameHooksClass() ? c->frameHooks() : Component::kEveryHook;
+    if (hooks) toStart_.push_back(c);
+    if (hooks & Component::kUpdateHook) updates_.push_back(c);
+    if (hooks & Component::kLateUpdateHook) lateUpdates_.push_back(c);
+    if (hooks & Component::kFixedUpdateHook) fixedUpdates_.push_back(c);
     if (!building_ && c->owner_->activeInHierarchy()) wake(c);
 }
 
@@ -249,8 +255,9 @@ void World::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
     scheduler_.reap();
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
-                      components_.end());
+    auto gone = [](Component* c) { return c->destroyed_; };
+    for (auto* list : {&components_, &toStart_, &updates_, &lateUpdates_, &fixedUpdates_})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
     // Free destroyed components of live objects, then destroyed objects.
     for (auto& o : objects_) {
         if (o->removed_) continue;
@@ -377,9 +384,9 @@ void World::runFixedSteps() {
     while (time_.fixedAccumulator >= step - 1e-9 && budget-- > 0) {
         time_.fixedAccumulator -= step;
         time_.inFixedStep = true;
-        std::size_t n = components_.size();
+        std::size_t n = fixedUpdates_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = fixedUpdates_[i];
             if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
         }
         for (Subsystem* s : subsystemOrder_) s->fixedStep(*this, time_.fixedDeltaTime);
@@ -404,16 +411,23 @@ void World::step(double unscaledDt) {
     runFixedSteps();
 
     // 3. Start, then Update
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    // Components made by a Start or an Update wait for the next frame.
+    const std::size_t starting = toStart_.size();
+    const std::size_t updating = updates_.size();
+    bool anyStarted = false;
+    for (std::size_t i = 0; i < starting; ++i) {
+        Component* c = toStart_[i];
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            anyStarted = true;
             c->Start();
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    if (anyStarted)
+        toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [](Component* c) { return c->started_; }),
+                       toStart_.end());
+    for (std::size_t i = 0; i < updating; ++i) {
+        Component* c = updates_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     }
     for (Subsystem* s : subsystemOrder_) s->afterUpdate(*this, time_.deltaTime);
@@ -422,9 +436,9 @@ void World::step(double unscaledDt) {
     scheduler_.resumeDue(time_.time, time_.frameCount, time_.timeScale <= 0.0f);
 
     // 5. LateUpdate
-    n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    const std::size_t late = lateUpdates_.size();
+    for (std::size_t i = 0; i < late; ++i) {
+        Component* c = lateUpdates_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
 

@@ -191,6 +191,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order, the update order
+    // The same order, holding only the components each hook concerns; the start list drops
+    // a component once it has started.
+    std::vector<Component*> toStart_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Component*> fixedUpdates_;
     std::vector<GameObject*> pendingObjectDestroys_;
     std::vector<Component*> pendingComponentDestroys_;
     bool building_ = false;
