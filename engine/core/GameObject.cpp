@@ -46,6 +46,7 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
         world_->roots_.erase(std::remove(world_->roots_.begin(), world_->roots_.end(), this), world_->roots_.end());
     }
     parent_ = p;
+    ++world_->hierarchyVersion_;
     if (p)
         p->children_.push_back(this);
     else

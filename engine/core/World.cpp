@@ -69,6 +69,7 @@ GameObject* World::create(std::string name, GameObject* parent) {
 }
 
 void World::registerComponent(Component* c) {
+    ++hierarchyVersion_;
     components_.push_back(c);
     const unsigned hooks = typeid(*c) == c->frameHooksClass() ? c->frameHooks() : Component::kEveryHook;
     if (hooks) toStart_.push_back(c);
@@ -254,6 +255,7 @@ void World::processDestroys() {
 void World::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
+    ++hierarchyVersion_;
     scheduler_.reap();
     auto gone = [](Component* c) { return c->destroyed_; };
     for (auto* list : {&components_, &toStart_, &updates_, &lateUpdates_, &fixedUpdates_})

@@ -168,6 +168,9 @@ public:
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
 
     std::size_t objectCount() const { return objects_.size(); }
+    // Moves on whenever an object changes parent, gains a component or components go: what
+    // a component remembers about its parents' components holds while this stands still.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class GameObject;
@@ -201,6 +204,7 @@ private:
     std::vector<Component*> pendingComponentDestroys_;
     bool building_ = false;
     bool needsCompact_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
 
     SceneRegistry scenes_;
     int activeIndex_ = -1;
