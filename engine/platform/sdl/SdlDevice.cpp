@@ -267,14 +267,19 @@ void SdlDevice::applySwapInterval(World& world) {
     swapWaits_ = want > 0 && set && SDL_GL_GetSwapInterval() != 0;
 }
 
+// Where the driver will not wait for the display (a virtual one), the target frame rate
+// caps the loop instead, or the frame rate of the vertical sync that was asked for.
+int SdlDevice::frameCap(const RenderSettings& rs, bool swapWaits) {
+    if (rs.vSyncCount <= 0) return std::max(rs.targetFrameRate, 0);
+    if (swapWaits) return 0;
+    return rs.targetFrameRate > 0 ? rs.targetFrameRate : kVSyncFallbackRate / std::min(rs.vSyncCount, 4);
+}
+
 void SdlDevice::pace(World& world) {
     const RenderSettings& rs = world.renderSettings();
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
-    // Where the driver will not wait for the display (a virtual one), the target frame rate
-    // caps the loop instead, or the frame rate of the vertical sync that was asked for.
-    int cap = rs.targetFrameRate;
-    if (rs.vSyncCount > 0) cap = swapWaits_ ? 0 : (cap > 0 ? cap : kVSyncFallbackRate / rs.vSyncCount);
+    const int cap = frameCap(rs, swapWaits_);
     if (cap <= 0) {
         lastFrame_ = now;
         return;
