@@ -32,16 +32,45 @@ int AudioSystem::timesPlayed(const std::string& clipName) const {
     return n;
 }
 
+void AudioSystem::addListener(AudioListener* l) {
+    if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) listeners_.push_back(l);
+}
+
+void AudioSystem::removeListener(AudioListener* l) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), l), listeners_.end());
+}
+
+namespace {
+bool hears(const AudioListener* l) { return l->isActiveAndEnabled() && !l->gameObject()->destroyed(); }
+} // namespace
+
 AudioListener* AudioSystem::activeListener(World& world) const {
-    for (AudioListener* l : world.findObjectsOfType<AudioListener>())
-        if (l->isActiveAndEnabled()) return l;
-    return nullptr;
+    AudioListener* only = nullptr;
+    int live = 0;
+    for (AudioListener* l : listeners_)
+        if (hears(l) && ++live == 1) only = l;
+    if (live <= 1) return only;
+    // Several at once is rare: the scene's order decides, as it always has.
+    AudioListener* first = nullptr;
+    world.forEachObject([&](GameObject* o) {
+        if (first) return;
+        for (auto& c : o->components())
+            if (auto* l = dynamic_cast<AudioListener*>(c.get());
+                l && hears(l) && std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) {
+                first = l;
+                return;
+            }
+    });
+    return first;
 }
 
 float AudioSystem::effectiveVolume(World& world, const AudioSource& s, float own) const {
+    return volumeHeardBy(s.spatialBlend > 0.0f ? activeListener(world) : nullptr, s, own);
+}
+
+float AudioSystem::volumeHeardBy(const AudioListener* l, const AudioSource& s, float own) const {
     float v = own * s.volume * volume;
     if (s.spatialBlend > 0.0f) {
-        AudioListener* l = activeListener(world);
         if (!l) return 0.0f;
         float d = distance(l->transform().position(), s.transform().position());
         float att = s.maxDistance > 0 ? clamp01(1.0f - d / s.maxDistance) : 0.0f;
@@ -55,13 +84,13 @@ void AudioSystem::frame(World& world, float dt) {
     if (!pause) {
         auto snapshot = sources_;
         for (AudioSource* s : snapshot) s->advance(dt);
-        bool anyListener = activeListener(world) != nullptr;
+        const AudioListener* listener = activeListener(world);
         for (AudioSource* s : sources_) {
-            if (!anyListener || s->paused()) continue;
+            if (!listener || s->paused()) continue;
             if (s->playing() && s->clip)
-                voices_.push_back({s->voiceId(), s->clip, s->time(), effectiveVolume(world, *s, 1.0f), s->loop});
+                voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop});
             for (auto& o : s->oneShots())
-                voices_.push_back({o.voiceId, o.clip, o.position, effectiveVolume(world, *s, o.volumeScale), false});
+                voices_.push_back({o.voiceId, o.clip, o.position, volumeHeardBy(listener, *s, o.volumeScale), false});
         }
     }
     if (backend_) backend_->submit(voices_);

@@ -46,9 +46,11 @@ public:
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() const { return backend_.get(); }
 
-    // Enabled sources register themselves.
+    // Enabled sources and listeners register themselves.
     void add(AudioSource* source);
     void remove(AudioSource* source);
+    void addListener(AudioListener* listener);
+    void removeListener(AudioListener* listener);
     // Called by sources.
     void record(AudioRequest::Kind kind, const AudioSource& source, const AudioClip* clip);
     std::uint64_t newVoiceId() { return nextVoice_++; }
@@ -56,8 +58,10 @@ public:
     // After LateUpdate: moves playback on and hands the voices to the backend.
     void frame(World& world, float unscaledDt);
 
+    // The first enabled listener in hierarchy order.
     AudioListener* activeListener(World& world) const;
     float effectiveVolume(World& world, const AudioSource& source, float own) const;
+    const std::vector<AudioListener*>& listeners() const { return listeners_; }
 
     const std::vector<AudioRequest>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
@@ -67,7 +71,10 @@ public:
 
 private:
     std::unique_ptr<AudioBackend> backend_;
+    float volumeHeardBy(const AudioListener* listener, const AudioSource& source, float own) const;
+
     std::vector<AudioSource*> sources_;
+    std::vector<AudioListener*> listeners_;
     std::vector<AudioRequest> requests_;
     std::vector<Voice> voices_;
     std::uint64_t nextVoice_ = 1;

@@ -550,13 +550,6 @@ const std::vector<Recipe>& recipes() {
 } // namespace
 
 SoundBank::SoundBank() {
-    for (const Recipe& r : recipes()) {
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = r.info.name;
-        clip->sampleRate = kSampleRate;
-        clip->samples = r.make();
-        clips_.emplace(r.info.name, std::move(clip));
-    }
     auto quiet = std::make_shared<AudioClip>();
     quiet->name = "silence";
     quiet->sampleRate = kSampleRate;
@@ -578,13 +571,37 @@ const std::vector<SoundInfo>& SoundBank::sounds() {
     return list;
 }
 
+namespace {
+const Recipe* recipeFor(std::string_view name) {
+    for (const Recipe& r : recipes())
+        if (r.info.name == name) return &r;
+    return nullptr;
+}
+} // namespace
+
 std::shared_ptr<const AudioClip> SoundBank::get(std::string_view name) const {
+    std::lock_guard<std::mutex> guard(lock_);
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
-    Log::line("Sound bank has no sound '" + std::string(name) + "'; playing silence");
-    return silence_;
+    const Recipe* r = recipeFor(name);
+    if (!r) {
+        Log::line("Sound bank has no sound '" + std::string(name) + "'; playing silence");
+        return silence_;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = r->info.name;
+    clip->sampleRate = kSampleRate;
+    clip->samples = r->make();
+    ++made_[r->info.name];
+    return clips_.emplace(r->info.name, std::move(clip)).first->second;
 }
 
-bool SoundBank::has(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+bool SoundBank::has(std::string_view name) const { return recipeFor(name) != nullptr; }
+
+int SoundBank::timesMade(std::string_view name) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = made_.find(name);
+    return it == made_.end() ? 0 : it->second;
+}
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ struct SoundInfo {
     bool loops = false;   // made to repeat without a seam
 };
 
-// Every sound of the game, synthesised at start-up from fixed seeds: the same samples on
-// every run and every device, and no recorded files to ship.
+// Every sound of the game, synthesised from fixed seeds when first asked for: the same
+// samples on every run and every device, no recorded files to ship, and no start-up wait
+// for sounds a run never plays.
 class SoundBank {
 public:
     static constexpr int kSampleRate = 22050;
@@ -32,9 +34,13 @@ public:
     // An unknown name gets one log line and a short silent clip.
     std::shared_ptr<const AudioClip> get(std::string_view name) const;
     bool has(std::string_view name) const;
+    // How many times this bank has synthesised the sound: never more than once.
+    int timesMade(std::string_view name) const;
 
 private:
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    mutable std::mutex lock_;
+    mutable std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    mutable std::map<std::string, int, std::less<>> made_;
     std::shared_ptr<const AudioClip> silence_;
 };
 

@@ -1,5 +1,9 @@
 #include "engine/core/Component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -12,12 +16,15 @@ Component::Component(const Component& other) : life_(std::make_shared<LifeToken>
 
 Component::~Component() = default;
 
+std::size_t Component::numberClass() const {
+    static std::mutex lock;
+    static std::unordered_map<std::type_index, std::size_t> numbers;
+    std::lock_guard<std::mutex> guard(lock);
+    return numbers.emplace(std::type_index(typeid(*this)), numbers.size()).first->second;
+}
+
 Transform& Component::transform() const { return owner_->transform; }
 World& Component::world() const { return owner_->world(); }
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_ && !destroyed_ && owner_->activeInHierarchy();
-}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

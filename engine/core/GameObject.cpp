@@ -12,16 +12,18 @@ GameObject::GameObject(World& world, std::string n)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::refreshActive() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the children's states follow from ours
+    activeInHierarchy_ = now;
+    for (GameObject* c : children_) c->refreshActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyPending_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActive();
     bool now = activeInHierarchy();
     if (was == now) return;
     if (now)
@@ -44,10 +46,12 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
         world_->roots_.erase(std::remove(world_->roots_.begin(), world_->roots_.end(), this), world_->roots_.end());
     }
     parent_ = p;
+    ++world_->hierarchyVersion_;
     if (p)
         p->children_.push_back(this);
     else
         world_->roots_.push_back(this);
+    refreshActive();
     if (worldPositionStays) {
         transform.setPosition(pos);
         transform.setRotation(rot);

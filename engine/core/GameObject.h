@@ -11,6 +11,8 @@ namespace eng {
 
 class Component;
 class World;
+template <class T>
+T* componentAs(Component* c);
 
 class GameObject {
 public:
@@ -27,7 +29,8 @@ public:
     World& world() const { return *world_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as this object or a parent is shown, hidden or moved.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -47,14 +50,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = componentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -81,6 +84,8 @@ public:
 private:
     friend class World;
     void attach(std::unique_ptr<Component> c);
+    // After activeSelf_ or parent_ changed: brings the cached state of this subtree in line.
+    void refreshActive();
 
     World* world_;
     GameObject* parent_ = nullptr;
@@ -88,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<LifeToken> life_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool survivesLoads_ = false;
     bool removed_ = false;  // out of the hierarchy, freed at the end of the frame

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "engine/ads/AdService.h"
 #include "engine/audio/AudioSystem.h"
@@ -60,6 +61,7 @@ GameObject* World::create(std::string name, GameObject* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
+        o->refreshActive();
     } else {
         roots_.push_back(o);
     }
@@ -67,7 +69,13 @@ GameObject* World::create(std::string name, GameObject* parent) {
 }
 
 void World::registerComponent(Component* c) {
+    ++hierarchyVersion_;
     components_.push_back(c);
+    const unsigned hooks = typeid(*c) == c->frameHooksClass() ? c->frameHooks() : Component::kEveryHook;
+    if (hooks) toStart_.push_back(c);
+    if (hooks & Component::kUpdateHook) updates_.push_back(c);
+    if (hooks & Component::kLateUpdateHook) lateUpdates_.push_back(c);
+    if (hooks & Component::kFixedUpdateHook) fixedUpdates_.push_back(c);
     if (!building_ && c->owner_->activeInHierarchy()) wake(c);
 }
 
@@ -144,6 +152,7 @@ GameObject* World::Instantiate(GameObject* original, Vec3 position, Quat rotatio
     root->name = original->name + "(Clone)";
     // Templates are kept hidden in the scene; the copy is the live one.
     root->activeSelf_ = true;
+    root->refreshActive();
     root->transform.setPosition(position);
     root->transform.setRotation(rotation);
     if (!building_ && root->activeInHierarchy()) activate(root);
@@ -212,6 +221,7 @@ void World::destroyNow(GameObject* o) {
         auto& sib = o->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
         o->parent_ = nullptr;
+        o->refreshActive();
     } else {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
     }
@@ -245,9 +255,11 @@ void World::processDestroys() {
 void World::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
+    ++hierarchyVersion_;
     scheduler_.reap();
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
-                      components_.end());
+    auto gone = [](Component* c) { return c->destroyed_; };
+    for (auto* list : {&components_, &toStart_, &updates_, &lateUpdates_, &fixedUpdates_})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
     // Free destroyed components of live objects, then destroyed objects.
     for (auto& o : objects_) {
         if (o->removed_) continue;
@@ -374,9 +386,9 @@ void World::runFixedSteps() {
     while (time_.fixedAccumulator >= step - 1e-9 && budget-- > 0) {
         time_.fixedAccumulator -= step;
         time_.inFixedStep = true;
-        std::size_t n = components_.size();
+        std::size_t n = fixedUpdates_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = fixedUpdates_[i];
             if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
         }
         for (Subsystem* s : subsystemOrder_) s->fixedStep(*this, time_.fixedDeltaTime);
@@ -401,16 +413,23 @@ void World::step(double unscaledDt) {
     runFixedSteps();
 
     // 3. Start, then Update
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    // Components made by a Start or an Update wait for the next frame.
+    const std::size_t starting = toStart_.size();
+    const std::size_t updating = updates_.size();
+    bool anyStarted = false;
+    for (std::size_t i = 0; i < starting; ++i) {
+        Component* c = toStart_[i];
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            anyStarted = true;
             c->Start();
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    if (anyStarted)
+        toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), [](Component* c) { return c->started_; }),
+                       toStart_.end());
+    for (std::size_t i = 0; i < updating; ++i) {
+        Component* c = updates_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     }
     for (Subsystem* s : subsystemOrder_) s->afterUpdate(*this, time_.deltaTime);
@@ -419,9 +438,9 @@ void World::step(double unscaledDt) {
     scheduler_.resumeDue(time_.time, time_.frameCount, time_.timeScale <= 0.0f);
 
     // 5. LateUpdate
-    n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    const std::size_t late = lateUpdates_.size();
+    for (std::size_t i = 0; i < late; ++i) {
+        Component* c = lateUpdates_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
 

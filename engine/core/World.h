@@ -91,7 +91,7 @@ public:
         forEachObject([&](GameObject* o) {
             if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) return;
             for (auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = componentAs<T>(c.get())) out.push_back(t);
         });
         return out;
     }
@@ -168,6 +168,9 @@ public:
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
 
     std::size_t objectCount() const { return objects_.size(); }
+    // Moves on whenever an object changes parent, gains a component or components go: what
+    // a component remembers about its parents' components holds while this stands still.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class GameObject;
@@ -191,10 +194,17 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order, the update order
+    // The same order, holding only the components each hook concerns; the start list drops
+    // a component once it has started.
+    std::vector<Component*> toStart_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Component*> fixedUpdates_;
     std::vector<GameObject*> pendingObjectDestroys_;
     std::vector<Component*> pendingComponentDestroys_;
     bool building_ = false;
     bool needsCompact_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
 
     SceneRegistry scenes_;
     int activeIndex_ = -1;

@@ -1,8 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/EventList.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
+
+class CanvasGroup;
 
 struct ColorBlock {
     Color normal{1, 1, 1, 1};
@@ -30,7 +35,13 @@ public:
     void LateUpdate() override;
 
 private:
+    bool groupsAllow() const;
+
     bool pressed_ = false;
+    // The canvas groups on this object and above it, as of the world's hierarchy version.
+    mutable std::vector<const CanvasGroup*> groups_;
+    mutable std::uint64_t groupsVersion_ = 0;
+    mutable bool groupsKnown_ = false;
 };
 
 } // namespace eng

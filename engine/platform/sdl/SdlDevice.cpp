@@ -16,6 +16,11 @@
 
 namespace eng {
 
+namespace {
+// The display rate assumed when vertical sync was asked for but the driver cannot give it.
+constexpr int kVSyncFallbackRate = 60;
+} // namespace
+
 std::unique_ptr<Device> makeWindowDevice() { return std::make_unique<SdlDevice>(); }
 
 SdlDevice::SdlDevice() = default;
@@ -257,18 +262,29 @@ void SdlDevice::applySwapInterval(World& world) {
     int want = world.renderSettings().vSyncCount > 0 ? std::min(world.renderSettings().vSyncCount, 4) : 0;
     if (want == swapInterval_) return;
     swapInterval_ = want;
-    if (SDL_GL_SetSwapInterval(want) != 0 && want > 1) SDL_GL_SetSwapInterval(1);
+    bool set = SDL_GL_SetSwapInterval(want) == 0;
+    if (!set && want > 1) set = SDL_GL_SetSwapInterval(1) == 0;
+    swapWaits_ = want > 0 && set && SDL_GL_GetSwapInterval() != 0;
+}
+
+// Where the driver will not wait for the display (a virtual one), the target frame rate
+// caps the loop instead, or the frame rate of the vertical sync that was asked for.
+int SdlDevice::frameCap(const RenderSettings& rs, bool swapWaits) {
+    if (rs.vSyncCount <= 0) return std::max(rs.targetFrameRate, 0);
+    if (swapWaits) return 0;
+    return rs.targetFrameRate > 0 ? rs.targetFrameRate : kVSyncFallbackRate / std::min(rs.vSyncCount, 4);
 }
 
 void SdlDevice::pace(World& world) {
     const RenderSettings& rs = world.renderSettings();
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (rs.vSyncCount > 0 || rs.targetFrameRate <= 0) {
+    const int cap = frameCap(rs, swapWaits_);
+    if (cap <= 0) {
         lastFrame_ = now;
         return;
     }
-    Uint64 period = freq / static_cast<Uint64>(std::min(rs.targetFrameRate, 1000));
+    Uint64 period = freq / static_cast<Uint64>(std::min(cap, 1000));
     Uint64 due = lastFrame_ + period;
     if (now < due) {
         Uint64 ms = (due - now) * 1000 / freq;

@@ -8,6 +8,7 @@
 
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Device.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ class SdlAudioBackend;
 //
 // The app needs only: open once, then every frame pollEvents; when not suspended,
 // step the world and present. present paces frames to the target frame rate when
-// vertical sync is off.
+// vertical sync is off or the driver cannot give it.
 //
 // Leaving the app (Android's background events, arriving on another thread, or a minimised
 // window on desktop) writes the store out, holds sound and makes suspended() true; no GL call
@@ -44,6 +45,10 @@ public:
     int contextRebuilds() const { return rebuilds_; }
     void setFullscreen(bool on);
     bool fullscreen() const;
+    // Frames a second present holds the loop to (0: unpaced), given whether the driver took
+    // the swap interval and so waits for the display itself.
+    static int frameCap(const RenderSettings& settings, bool swapWaits);
+    bool swapWaits() const { return swapWaits_; }
     // Drops the GL context as a phone may while the app is away (tests).
     void dropContextForTest();
 
@@ -71,6 +76,7 @@ private:
     bool contextLost_ = false;
     int rebuilds_ = 0;
     int swapInterval_ = -100;
+    bool swapWaits_ = false;  // the driver took the swap interval asked for
     std::uint64_t lastFrame_ = 0;
     // Held from the end of pollEvents to the end of present: background events from the
     // system's thread wait for the frame to finish before they touch the store.

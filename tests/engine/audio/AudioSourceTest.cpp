@@ -122,4 +122,52 @@ TEST_F(AudioSourceTest, HidingTheSourceStopsIt) {
     EXPECT_FALSE(src->isPlaying());
 }
 
+// A room sound 5 m away at half volume, so which listener hears it shows in the mix.
+TEST_F(AudioSourceTest, TheListenerHeardFollowsEnablingAndTheScenesOrder) {
+    src->loop = true;
+    src->spatialBlend = 1.0f;
+    src->maxDistance = 10.0f;
+    src->transform().localPosition = {5, 0, 0};
+    src->Play();
+    auto* ears = world.find("ears")->GetComponent<AudioListener>();
+    ears->setEnabled(false);
+    frames(1);
+    EXPECT_TRUE(capture->last.empty());
+    // A second listener beside the source, enabled after the first was switched off.
+    GameObject* near = world.create("near");
+    near->transform.localPosition = {5, 0, 0};
+    near->AddComponent<AudioListener>();
+    frames(1);
+    ASSERT_EQ(capture->last.size(), 1u);
+    EXPECT_FLOAT_EQ(capture->last[0].volume, 1.0f);
+    // Both enabled: the one first in the scene is heard, whichever was enabled last.
+    ears->setEnabled(true);
+    frames(1);
+    ASSERT_EQ(capture->last.size(), 1u);
+    EXPECT_NEAR(capture->last[0].volume, 0.5f, 1e-5);
+    world.find("ears")->SetActive(false);
+    frames(1);
+    ASSERT_EQ(capture->last.size(), 1u);
+    EXPECT_FLOAT_EQ(capture->last[0].volume, 1.0f);
+    world.Destroy(near);
+    frames(1);
+    EXPECT_TRUE(capture->last.empty());
+    world.find("ears")->SetActive(true);
+    frames(1);
+    EXPECT_EQ(capture->last.size(), 1u);
+}
+
+TEST_F(AudioSourceTest, ASourceDestroyedWhilePlayingLeavesTheMix) {
+    src->loop = true;
+    src->Play();
+    src->PlayOneShot(tone("beep", 1.0f));
+    frames(1);
+    EXPECT_EQ(capture->last.size(), 2u);
+    // Gone at the end of this frame, so silent from the next on.
+    world.Destroy(src->gameObject());
+    frames(2);
+    EXPECT_TRUE(capture->last.empty());
+    EXPECT_TRUE(world.find("door") == nullptr);
+}
+
 } // namespace

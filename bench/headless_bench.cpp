@@ -1,0 +1,146 @@
+// The game's own frame without a window: the office, the menu and the ending stepped
+// headless, each as a ratio to an empty world's frame measured in the same run; a whole
+// office night of game time; and the start to the first headless menu frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
+#include "game/office/CCTV.h"
+#include "game/office/EnergyGG.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 60;
+constexpr double kNightSeconds = 360.0;
+
+using Clock = std::chrono::steady_clock;
+
+double millisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A second night, as the menu would continue it; nothing reaches the player's store.
+void prepare(eng::World& world) {
+    eng::Log::setEcho(false);
+    scenes::registerAll(world.scenes());
+    world.setService<eng::PrefStore>(eng::PrefStore::memory());
+    world.prefs().setInt(pref::kSave, 2);
+}
+
+// Neither the hour, the power nor the Vorlan may end the office mid-run.
+bool holdOffice() {
+    if (!CCTV::instance || !EnergyGG::instance) return false;
+    EnergyGG::instance->speed_am = 1e9f;
+    EnergyGG::instance->speed_power = 1e9f;
+    CCTV::instance->otrav = true;
+    return true;
+}
+
+// The empty world's mean frame, once per run: the baseline every ratio divides by. Timed
+// in one batch, as a single empty frame is too short for the clock.
+double emptyFrameMs() {
+    static const double ms = [] {
+        constexpr int kFrames = 200000;
+        eng::World world;
+        eng::Log::setEcho(false);
+        for (int i = 0; i < 100; ++i) world.step(kStep);
+        auto start = Clock::now();
+        for (int i = 0; i < kFrames; ++i) world.step(kStep);
+        return millisSince(start) / kFrames;
+    }();
+    return ms;
+}
+
+void BM_StartToFirstMenuFrame(benchmark::State& state) {
+    // The first iteration is the real start: nothing of the game has been made yet.
+    double first = -1;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        auto world = std::make_unique<eng::World>();
+        prepare(*world);
+        world->loadSceneNow(scene::kMenu.index);
+        world->step(kStep);
+        if (first < 0) first = millisSince(start);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = first;
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    eng::World world;
+    eng::Log::setEcho(false);
+    for (int i = 0; i < 100; ++i) world.step(kStep);
+    for (auto _ : state) world.step(kStep);
+    state.counters["mean_ms"] = emptyFrameMs();
+}
+
+void BM_SceneFrame(benchmark::State& state, SceneId id) {
+    eng::World world;
+    prepare(world);
+    world.loadSceneNow(id.index);
+    world.step(kStep);
+    if (id.index == scene::kOffice.index && !holdOffice()) {
+        state.SkipWithError("the office has no CCTV or EnergyGG");
+        return;
+    }
+    // Past the start-up animations and sequences.
+    for (int i = 0; i < 150; ++i) world.step(kStep);
+    std::vector<double> times;
+    auto all = Clock::now();
+    for (auto _ : state) {
+        auto start = Clock::now();
+        world.step(kStep);
+        times.push_back(millisSince(start));
+    }
+    const double mean = millisSince(all) / static_cast<double>(times.size());
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["ratio_to_empty"] = mean / emptyFrameMs();
+    if (world.activeSceneIndex() != id.index) state.SetLabel("left the scene");
+}
+
+void BM_OfficeNight(benchmark::State& state) {
+    const int frames = static_cast<int>(kNightSeconds / kStep + 0.5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<eng::World>();
+        prepare(*world);
+        world->loadSceneNow(scene::kOffice.index);
+        world->step(kStep);
+        if (!holdOffice()) {
+            state.SkipWithError("the office has no CCTV or EnergyGG");
+            return;
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < frames; ++i) world->step(kStep);
+        state.PauseTiming();
+        if (world->activeSceneIndex() != scene::kOffice.index) state.SetLabel("left the office");
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["real_time_factor"] =
+        benchmark::Counter(kNightSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, office, scene::kOffice)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, menu, scene::kMenu)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_SceneFrame, ending, scene::kEnding)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_OfficeNight)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
