@@ -1,6 +1,7 @@
 // Two copies of the game started at once on one data folder, each saving its own keys every
-// frame: after both exit, every last value of both is on disk, and a copy was told about the
-// other in the log and on the menu.
+// frame: after both exit, every last value of both is on disk. A third holder of the store's
+// lock stays for the whole run, so however the two copies' lives overlap on a loaded machine,
+// each is told about another copy, once, in the log and on the menu.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/CopyLock.h"
 #include "engine/prefs/PrefStore.h"
 #include "tests/support/TestSeed.h"
 
@@ -83,10 +86,13 @@ TEST_F(TwoCopies, NeitherLosesAChangeAndOneIsTold) {
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const fs::path data = dir / ("data" + std::to_string(run));  // a first run each time
+        fs::create_directories(data);
+        std::optional<eng::CopyLock> third(std::in_place, data / "prefs.db");
         const pid_t a = startCopy(data, dir / "copyA.script", dir / "copyA.log");
         const pid_t b = startCopy(data, dir / "copyB.script", dir / "copyB.log");
         const int codeA = exitCode(a);
         const int codeB = exitCode(b);
+        third.reset();
         const std::string logA = readAll(dir / "copyA.log");
         const std::string logB = readAll(dir / "copyB.log");
         ASSERT_EQ(codeA, 0) << logA;
@@ -94,11 +100,10 @@ TEST_F(TwoCopies, NeitherLosesAChangeAndOneIsTold) {
         const std::string both = logA + logB;
         EXPECT_EQ(both.find("were lost"), std::string::npos) << both;
         EXPECT_EQ(both.find("already exists"), std::string::npos) << both;
-        // Each copy is told at most once; the later one at least.
-        EXPECT_LE(occurrences(logA, "another copy"), 1) << logA;
-        EXPECT_LE(occurrences(logB, "another copy"), 1) << logB;
-        EXPECT_GE(occurrences(both, "another copy"), 1) << both;
-        EXPECT_GE(occurrences(both, "active sharedStoreNotice = true"), 1) << both;
+        for (const std::string* log : {&logA, &logB}) {
+            EXPECT_EQ(occurrences(*log, "another copy"), 1) << *log;
+            EXPECT_EQ(occurrences(*log, "active sharedStoreNotice = true"), 1) << *log;
+        }
 
         auto store = eng::PrefStore::open(data / "prefs.db");
         ASSERT_TRUE(store->persistent());
