@@ -27,8 +27,7 @@ void Animator::addEvent(std::string_view state, float time, EventList action) {
 void Animator::addParameter(std::string name, float initial) { params_[std::move(name)] = initial; }
 
 void Animator::reportUnknown(std::string_view what, std::string_view name) const {
-    std::string key = std::string(what) + ' ' + std::string(name);
-    if (!reported_.insert(key).second) return;
+    if (!firstReport(std::string(what) + ' ' + std::string(name))) return;
     std::string object = gameObject() ? gameObject()->name : std::string("?");
     Log::line("Animator on '" + object + "': no " + std::string(what) + " '" + std::string(name) + "'");
 }

@@ -96,7 +96,6 @@ private:
     Vec3 eulerOf(GameObject* target);
 
     std::map<std::string, float, std::less<>> params_;
-    mutable std::set<std::string, std::less<>> reported_;
     std::string current_;
     float time_ = 0.0f;
     bool fresh_ = false;  // entered and not yet advanced

@@ -98,6 +98,10 @@ public:
         return present;
     }
 
+protected:
+    // True the first time `key` is asked for on this component: a fault reported once a place.
+    bool firstReport(std::string_view key) const;
+
 private:
     friend class GameObject;
     friend class World;
@@ -111,7 +115,7 @@ private:
     static constexpr std::size_t kNoClassNumber = static_cast<std::size_t>(-1);
     mutable std::size_t classNumber_ = kNoClassNumber;
 
-    mutable std::vector<std::string> reportedMissing_;
+    mutable std::vector<std::string> reported_;
     GameObject* owner_ = nullptr;
     std::shared_ptr<LifeToken> life_;
     bool enabled_ = true;

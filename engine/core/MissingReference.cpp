@@ -1,4 +1,4 @@
-// The one report of a reference a scene left unset.
+// Faults reported once a place: a reference a scene left unset, an unknown name, and the like.
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -21,9 +21,14 @@ std::string typeName(const std::type_info& type) {
 
 } // namespace
 
+bool Component::firstReport(std::string_view key) const {
+    if (std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return false;
+    reported_.emplace_back(key);
+    return true;
+}
+
 void Component::reportMissing(std::string_view what) const {
-    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) != reportedMissing_.end()) return;
-    reportedMissing_.emplace_back(what);
+    if (!firstReport(what)) return;
     const std::string object = owner_ ? " on '" + owner_->name + "'" : std::string();
     Log::line(typeName(typeid(*this)) + object + ": " + std::string(what) + " is missing; left undone");
 }
