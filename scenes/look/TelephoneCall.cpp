@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/render/Material.h"
+#include "game/settings/ComfortSett.h"
 #include "scenes/look/LookSounds.h"
 
 namespace scenes::look {
@@ -31,7 +32,8 @@ void TelephoneCall::Update() {
     }
     if (speaking)
         if (eng::Text* t = line) t->text = lines[static_cast<std::size_t>(night)];
-    if (eng::GameObject* box = subtitle; box && box->activeSelf() != speaking) box->SetActive(speaking);
+    const bool words = speaking && ComfortSett::subtitlesOn(world());
+    if (eng::GameObject* box = subtitle; box && box->activeSelf() != words) box->SetActive(words);
 }
 
 void TelephoneCall::OnDisable() {

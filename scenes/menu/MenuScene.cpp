@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,6 +17,8 @@
 #include "scenes/menu/MenuCorridor.h"
 #include "scenes/menu/MenuNotice.h"
 #include "scenes/menu/MenuPages.h"
+#include "scenes/menu/MenuPrompts.h"
+#include "scenes/menu/MenuSettings.h"
 #include "scenes/menu/MenuSounds.h"
 #include "scenes/menu/SecurityTablet.h"
 
@@ -66,17 +69,19 @@ void buildTitle(eng::World& world, eng::GameObject* gmenu) {
               pal::kTextDim);
 }
 
-void buildMainColumn(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
+// Hands back the buttons that lead into a night.
+std::vector<eng::Button*> buildMainColumn(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
     kit::panel(world, gmenu, "mainPanel", {{kLeftColumn, -45}, {600, 690}}, pal::kPanel);
     kit::text(world, gmenu, "nightCaption", "Night", {{kLeftColumn - 90, 250}, {260, 100}}, 60, pal::kTextDim);
     menu->txt_lvl = kit::text(world, gmenu, "txt_lvl", "", {{kLeftColumn + 110, 250}, {140, 100}}, 80, pal::kText);
     menu->txt_lvl->bold = true;
 
-    menuButton(world, gmenu, "newGame", "New game", {{kLeftColumn, 110}, kMainButtonSize})
-        ->onClick.add(menu, &LoadManager::newGame);
-    menuButton(world, gmenu, "resumeGame", "Resume", {{kLeftColumn, -40}, kMainButtonSize})
-        ->onClick.add(menu, &LoadManager::resumeGame);
+    kit::ButtonParts newGame = menuButton(world, gmenu, "newGame", "New game", {{kLeftColumn, 110}, kMainButtonSize});
+    newGame->onClick.add(menu, &LoadManager::newGame);
+    kit::ButtonParts resume = menuButton(world, gmenu, "resumeGame", "Resume", {{kLeftColumn, -40}, kMainButtonSize});
+    resume->onClick.add(menu, &LoadManager::resumeGame);
     menuButton(world, gmenu, "exit", "Exit", {{kLeftColumn, -340}, kMainButtonSize})->onClick.add(menu, &LoadManager::exit);
+    return {newGame.button, resume.button};
 }
 
 void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
@@ -128,7 +133,9 @@ void buildMenu(eng::World& world) {
     eng::GameObject* gmenu = kit::layer(world, canvas, "gmenu", kVeil);
     buildTitle(world, gmenu);
     eng::GameObject* mainColumn = kit::sideFrame(world, gmenu, "mainColumn", 0);
-    buildMainColumn(world, mainColumn, menu);
+    const std::vector<eng::Button*> intoNight = buildMainColumn(world, mainColumn, menu);
+    eng::Button* settingsButton =
+        menuButton(world, mainColumn, "openSettings", "Settings", {{kLeftColumn, -190}, kMainButtonSize}).button;
     menu::buildMenuNotice(world, mainColumn);
     buildCustomNights(world, kit::sideFrame(world, gmenu, "customColumn", 1), menu);
     eng::GameObject* extras = kit::group(world, gmenu, "extras");
@@ -137,6 +144,8 @@ void buildMenu(eng::World& world) {
 
     menu->gzaeta = menu::buildNewspaper(world, canvas);
     menu->loading = menu::buildLoadingScreen(world, canvas);
+    menu::buildMenuPrompts(world, canvas, gmenu, intoNight);
+    menu::buildMenuSettings(world, canvas, settingsButton);
     menu::addMenuSounds(world, canvas, extras);
 }
 

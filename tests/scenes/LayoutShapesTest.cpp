@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
 #include "game/office/CCTV.h"
 #include "tests/support/GameWorld.h"
 
@@ -123,6 +125,7 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
 }
 
 TEST_P(LayoutShapes, MenuColumnsKeepToTheSidesAndTheirControlsApart) {
+    game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
     game.load(kMenu);
     game.frames(2);
     for (const char* panel : {"mainPanel", "customPanel"}) expectWholeOnScreen(panel);
@@ -136,6 +139,7 @@ TEST_P(LayoutShapes, MenuColumnsKeepToTheSidesAndTheirControlsApart) {
 }
 
 TEST_P(LayoutShapes, RaisedSecurityTabletIsWholeAndItsButtonsApart) {
+    game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
     game.load(kMenu);
     game.frames(2);
     ASSERT_TRUE(game.tap("Open"));
@@ -149,6 +153,7 @@ TEST_P(LayoutShapes, RaisedSecurityTabletIsWholeAndItsButtonsApart) {
 
 // What the pages say must lie whole on the screen, whatever its shape.
 TEST_P(LayoutShapes, PagesShowWhole) {
+    game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
     game.load(kMenu);
     game.frames(2);
     for (const char* path : {"MenuCanvas/gzaeta/masthead", "MenuCanvas/gzaeta/headline", "MenuCanvas/gzaeta/photo",

@@ -29,6 +29,7 @@ protected:
     void open(int scene, int saved) {
         game.world.setScreenSize(1280, 720);
         game.world.prefs().setInt(pref::kSave, saved);
+        game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
         game.load(scene);
         game.frames(2);
     }

@@ -29,6 +29,7 @@ protected:
     // Opens the menu as a player would find it with this night stored (absent: fresh store).
     void openMenu(std::optional<int> saved) {
         if (saved) game.world.prefs().setInt(pref::kSave, *saved);
+        game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
         game.load(kMenu);
         game.frames(1);
     }

@@ -1,0 +1,50 @@
+#include "scenes/office/OfficePause.h"
+
+#include "engine/core/World.h"
+#include "game/menu/PauseKeys.h"
+#include "game/menu/PauseMenu.h"
+#include "game/settings/SoundSett.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Labels.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/look/ButtonStyles.h"
+#include "scenes/look/Palette.h"
+
+namespace scenes::office {
+namespace {
+
+namespace pal = look::palette;
+using eng::Vec2;
+
+// Above the HUD, the monitor and the end screens, so the control is never covered.
+constexpr int kPauseSortingOrder = 100;
+constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.82f};
+// Top left, clear of the clock (top right) and the power and drinks (bottom left).
+constexpr kit::Place kPauseControl{{0, 1}, {90, -75}, {130, 110}};
+constexpr Vec2 kButtonSize{560, 120};
+constexpr float kButtonPitch = 160;
+
+} // namespace
+
+void buildPause(eng::World& world) {
+    eng::GameObject* canvas = kit::canvas(world, "pauseCanvas", kPauseSortingOrder);
+    auto* pause = canvas->AddComponent<PauseMenu>();
+    canvas->AddComponent<PauseKeys>()->pause = pause;
+    canvas->AddComponent<SoundSett>();
+
+    kit::button(world, canvas, "pauseOn", "II", kPauseControl)->onClick.add(pause, &PauseMenu::pauseOn);
+
+    eng::GameObject* ui = kit::layer(world, canvas, "pause_ui", kShade);
+    pause->pause_ui = ui;
+    kit::text(world, ui, "title", "Paused", {{0, 300}, {1000, 140}}, 100, pal::kText)->bold = true;
+    kit::text(world, ui, "hint", "The night waits for you.", {{0, 210}, {1000, 60}}, 38, pal::kTextDim);
+    kit::button(world, ui, "pauseOff", "Resume", {{0, 60}, kButtonSize}, look::edgedButton())
+        ->onClick.add(pause, &PauseMenu::pauseOff);
+    kit::button(world, ui, "restart", "Restart night", {{0, 60 - kButtonPitch}, kButtonSize}, look::edgedButton())
+        ->onClick.add(pause, &PauseMenu::restart);
+    kit::button(world, ui, "exit", "Exit to menu", {{0, 60 - 2 * kButtonPitch}, kButtonSize}, look::edgedButton())
+        ->onClick.add(pause, &PauseMenu::exit);
+    ui->SetActive(false);
+}
+
+} // namespace scenes::office
