@@ -27,7 +27,7 @@ struct Entry {
     Action action;
 };
 
-constexpr eng::Color kShade{0.02f, 0.02f, 0.035f, 0.97f};
+constexpr eng::Color kShade{0.02f, 0.02f, 0.035f, 1.0f};
 constexpr Vec2 kButtonSize{270, 96};
 constexpr float kPitchX = 290;
 constexpr float kPitchY = 115;
@@ -40,12 +40,10 @@ constexpr Action kGames[links::kOtherGames] = {
     &LinkButtons::storeGame13, &LinkButtons::storeGame14, &LinkButtons::storeGame15, &LinkButtons::storeGame16,
     &LinkButtons::storeGame17, &LinkButtons::storeGame18};
 
-void linkButton(eng::World& world, eng::GameObject* page, LinkButtons* links, const Entry& e, Vec2 at) {
+void linkButton(eng::World& world, eng::GameObject* page, LinkButtons* links, LinkGate* gate, const Entry& e, Vec2 at) {
     kit::ButtonParts b = kit::button(world, page, e.name, e.caption, {at, kButtonSize}, look::edgedButton(34));
     b->onClick.add(links, e.action);
-    auto* gate = b->gameObject()->AddComponent<LinkGate>();
-    gate->button = b.button;
-    gate->link = e.link;
+    gate->gated.push_back({b.button, e.link});
 }
 
 float columnX(int column, int columns) { return kPitchX * (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f); }
@@ -56,17 +54,18 @@ MenuPage* buildMenuLinks(eng::World& world, eng::GameObject* parent) {
     eng::GameObject* page = kit::layer(world, parent, "linksPanel", kShade);
     kit::fitReference(page);
     auto* links = page->AddComponent<LinkButtons>();
+    auto* gate = parent->AddComponent<LinkGate>();
     auto* pageSwitch = parent->AddComponent<MenuPage>();
     pageSwitch->page = page;
 
-    kit::text(world, page, "title", "From the makers", {{0, 440}, {1200, 110}}, 80, pal::kText)->bold = true;
+    kit::text(world, page, "title", "From the makers", {{0, 395}, {1200, 100}}, 72, pal::kText)->bold = true;
     const Entry maker[] = {
         {"makerSocial", "Our page", links::kMakerSocial, &LinkButtons::makerSocial},
         {"makerVideo", "Videos", links::kMakerVideo, &LinkButtons::makerVideo},
         {"makerMessenger", "News channel", links::kMakerMessenger, &LinkButtons::makerMessenger},
         {"makerChat", "Player chat", links::kMakerChat, &LinkButtons::makerChat},
     };
-    for (int i = 0; i < 4; ++i) linkButton(world, page, links, maker[i], {columnX(i + 1, kColumns), 310});
+    for (int i = 0; i < 4; ++i) linkButton(world, page, links, gate, maker[i], {columnX(i + 1, kColumns), 310});
 
     kit::text(world, page, "gamesCaption", "Our other games", {{0, 200}, {1200, 70}}, 46, pal::kTextDim);
     for (std::size_t g = 0; g < links::kOtherGames; ++g) {
@@ -74,10 +73,10 @@ MenuPage* buildMenuLinks(eng::World& world, eng::GameObject* parent) {
         const std::string caption = "Game " + std::to_string(g + 1);
         const int column = static_cast<int>(g) % kColumns;
         const int row = static_cast<int>(g) / kColumns;
-        linkButton(world, page, links, {name.c_str(), caption.c_str(), static_cast<links::Link>(links::kFirstGame + g), kGames[g]},
+        linkButton(world, page, links, gate, {name.c_str(), caption.c_str(), static_cast<links::Link>(links::kFirstGame + g), kGames[g]},
                    {columnX(column, kColumns), 100 - kPitchY * static_cast<float>(row)});
     }
-    linkButton(world, page, links, {"desktopStore", "On desktop", links::kDesktopGame, &LinkButtons::desktopStore},
+    linkButton(world, page, links, gate, {"desktopStore", "On desktop", links::kDesktopGame, &LinkButtons::desktopStore},
                {0, -260});
     kit::button(world, page, "closeLinks", "Back", {{0, -440}, {440, 110}}, look::edgedButton(44))
         ->onClick.add(pageSwitch, &MenuPage::close);

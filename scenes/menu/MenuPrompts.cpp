@@ -25,10 +25,10 @@ constexpr Vec2 kAnswerSize{400, 110};
 constexpr eng::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec2 kPopupSize{900, 480};
 
-void gate(eng::Button* b, links::Link link) {
-    auto* g = b->gameObject()->AddComponent<LinkGate>();
-    g->button = b;
-    g->link = link;
+void gate(eng::GameObject* canvas, eng::Button* b, links::Link link) {
+    auto* g = canvas->GetComponent<LinkGate>();
+    if (!g) g = canvas->AddComponent<LinkGate>();
+    g->gated.push_back({b, link});
 }
 
 // A card that takes the taps on itself only.
@@ -55,7 +55,7 @@ void buildReviewPrompt(eng::World& world, eng::GameObject* canvas, eng::GameObje
     rate->onClick.add(review, &otzyv::indadd);
     rate->onClick.add(review, &otzyv::otzUrl);
     rate->onClick.add(review, &otzyv::closePrompt);
-    gate(rate.button, links::kStorePage);
+    gate(canvas, rate.button, links::kStorePage);
     kit::ButtonParts later = kit::button(world, c, "indadd", "Not now", {{0.5f, 0}, {230, 100}, kAnswerSize}, look::edgedButton());
     later->onClick.add(review, &otzyv::indadd);
     later->onClick.add(review, &otzyv::closePrompt);
@@ -72,7 +72,7 @@ void buildPopup(eng::World& world, eng::GameObject* canvas) {
     c->SetActive(true);
     kit::ButtonParts show = kit::button(world, c, "storeGame1", "Show me", {{0.5f, 0}, {-200, 100}, kAnswerSize}, look::edgedButton());
     show->onClick.add(links, &LinkButtons::storeGame1);
-    gate(show.button, links::kFirstGame);
+    gate(canvas, show.button, links::kFirstGame);
     kit::button(world, c, "close", "Close", {{0.5f, 0}, {200, 100}, kAnswerSize}, look::edgedButton())
         ->onClick.add(popup, &Qrv4Chek::close);
     shade->SetActive(false);

@@ -26,7 +26,7 @@ namespace {
 namespace pal = look::palette;
 using eng::Vec2;
 
-constexpr eng::Color kShade{0.02f, 0.02f, 0.035f, 0.96f};
+constexpr eng::Color kShade{0.02f, 0.02f, 0.035f, 1.0f};
 constexpr float kLabelX = -560;
 constexpr Vec2 kLabelSize{360, 90};
 constexpr float kControlsX = 180;  // the middle of the controls' column
@@ -34,7 +34,7 @@ constexpr int kRowFontSize = 44;
 constexpr float kQualityPitch = 270;
 constexpr Vec2 kQualitySize{250, 96};
 constexpr Vec2 kSliderSize{820, 80};
-constexpr Vec2 kSwitchSize{420, 100};
+constexpr Vec2 kSwitchSize{480, 100};
 constexpr Vec2 kFooterSize{440, 110};
 constexpr float kNoticeSeconds = 8.0f;
 constexpr const char* kNoticeWords = "Warning: flashing lights and sudden loud sounds.";
@@ -73,7 +73,7 @@ eng::Text* toggle(eng::World& world, eng::GameObject* page, const std::string& n
     kit::ButtonParts b = kit::button(world, page, name, words, {at, kSwitchSize}, look::edgedButton(40));
     b->onClick.add(comfort, flip);
     auto* caption = b.caption->gameObject()->GetComponent<eng::RectTransform>();
-    caption->anchoredPosition = {-50, 0};
+    caption->anchoredPosition = {-55, 0};
     return kit::text(world, b->gameObject(), "state", "", {{1, 0.5f}, {-60, 0}, {110, 80}}, 40, pal::kBlood);
 }
 
@@ -104,7 +104,7 @@ void buildMenuSettings(eng::World& world, eng::GameObject* canvas, eng::Button* 
     pageSwitch->page = page;
     opener->onClick.add(pageSwitch, &MenuPage::open);
 
-    kit::text(world, page, "title", "Settings", {{0, 440}, {1000, 120}}, 90, pal::kText)->bold = true;
+    kit::text(world, page, "title", "Settings", {{0, 395}, {1000, 100}}, 80, pal::kText)->bold = true;
     buildQuality(world, page, quality, 300);
     rowLabel(world, page, "languageCaption", "Language", 175);
     kit::rect(world.create("languageRow", page), {{kControlsX, 175}, {1080, 100}});
@@ -112,9 +112,9 @@ void buildMenuSettings(eng::World& world, eng::GameObject* canvas, eng::Button* 
     sound->effectsSlider = slider(world, page, "effectsVolume", "Effects", -40, sound, &SoundSett::effectsVolume);
     sound->voiceSlider = slider(world, page, "voiceVolume", "Voices", -140, sound, &SoundSett::voiceVolume);
     comfort->subtitlesState =
-        toggle(world, page, "toggleSubtitles", "Subtitles", {-230, -270}, comfort, &ComfortSett::toggleSubtitles);
+        toggle(world, page, "toggleSubtitles", "Subtitles", {-260, -270}, comfort, &ComfortSett::toggleSubtitles);
     comfort->reducedScaresState =
-        toggle(world, page, "toggleReducedScares", "Reduced scares", {230, -270}, comfort, &ComfortSett::toggleReducedScares);
+        toggle(world, page, "toggleReducedScares", "Reduced scares", {260, -270}, comfort, &ComfortSett::toggleReducedScares);
     kit::text(world, page, "reducedScaresHint", "Reduced scares: no flashes, shaking or flicker, a softer scream.",
               {{0, -350}, {1400, 50}}, kit::kMinFontSize, pal::kTextDim);
 

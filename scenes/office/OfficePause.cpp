@@ -19,8 +19,8 @@ using eng::Vec2;
 // Above the HUD, the monitor and the end screens, so the control is never covered.
 constexpr int kPauseSortingOrder = 100;
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.82f};
-// Top left, clear of the clock (top right) and the power and drinks (bottom left).
-constexpr kit::Place kPauseControl{{0, 1}, {90, -75}, {130, 110}};
+// Top right, just left of the clock, clear of the night number and help (top left).
+constexpr kit::Place kPauseControl{{1, 1}, {-400, -60}, {180, 90}};
 constexpr Vec2 kButtonSize{560, 120};
 constexpr float kButtonPitch = 160;
 
@@ -32,7 +32,7 @@ void buildPause(eng::World& world) {
     canvas->AddComponent<PauseKeys>()->pause = pause;
     canvas->AddComponent<SoundSett>();
 
-    kit::button(world, canvas, "pauseOn", "II", kPauseControl)->onClick.add(pause, &PauseMenu::pauseOn);
+    kit::button(world, canvas, "pauseOn", "Pause", kPauseControl, look::edgedButton(36))->onClick.add(pause, &PauseMenu::pauseOn);
 
     eng::GameObject* ui = kit::layer(world, canvas, "pause_ui", kShade);
     pause->pause_ui = ui;
