@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -116,6 +117,8 @@ void buildMenu(eng::World& world) {
     eng::GameObject* cameraObject = world.create("MenuCamera");
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<eng::Camera>();
+    // Without an ear the mixer plays nothing: the hum and the clicks need one.
+    cameraObject->AddComponent<eng::AudioListener>();
     camera->clearColor = kBackdrop;
     // The corridor's far end sinks into the dark behind him.
     look::Atmosphere air;

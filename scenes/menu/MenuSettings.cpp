@@ -60,8 +60,8 @@ void buildQuality(eng::World& world, eng::GameObject* page, QualitySett* quality
 eng::Slider* slider(eng::World& world, eng::GameObject* page, const std::string& name, const char* words, float y,
                     SoundSett* sound, void (SoundSett::*apply)(float)) {
     rowLabel(world, page, name + "Caption", words, y);
-    eng::GameObject* o = world.create(name, page);
-    kit::rect(o, {{kControlsX, y}, kSliderSize});
+    // An unseen picture under the slider catches the finger; the slider draws itself.
+    eng::GameObject* o = kit::panel(world, page, name, {{kControlsX, y}, kSliderSize}, eng::Color::clear(), true);
     auto* s = o->AddComponent<eng::Slider>();
     s->onValueChanged.addForwarding(sound, apply);
     return s;
