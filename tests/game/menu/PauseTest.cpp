@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/menu/PauseMenu.h"
@@ -58,6 +60,29 @@ TEST_F(PauseTest, TheOverlayTakesEveryTap) {
     EXPECT_FALSE(CCTV::instance->tv_bool) << "the monitor stays down under the pause";
     game.tap("pauseOn");
     EXPECT_TRUE(paused());
+}
+
+// In the chair and with the monitor up, the pause control shares its corner with nothing.
+TEST_F(PauseTest, ThePauseControlCoversNoOtherControl) {
+    openNight(scene::kFirstNight);
+    auto expectApart = [&] {
+        const eng::Rect pause = game.find("pauseOn")->GetComponent<eng::RectTransform>()->screenRect();
+        EXPECT_GE(pause.h, 0.07f * game.world.screenHeight());
+        for (eng::Button* b : game.world.findObjectsOfType<eng::Button>()) {
+            if (b->gameObject() == game.find("pauseOn")) continue;
+            EXPECT_FALSE(pause.overlaps(b->gameObject()->GetComponent<eng::RectTransform>()->screenRect()))
+                << b->gameObject()->name;
+        }
+        for (const char* shown : {"clock", "txt_day", "rec"}) {
+            eng::GameObject* o = game.find(shown);
+            if (!o || !o->activeInHierarchy()) continue;
+            EXPECT_FALSE(pause.overlaps(o->GetComponent<eng::RectTransform>()->screenRect())) << shown;
+        }
+    };
+    expectApart();
+    ASSERT_TRUE(game.tap("OnOpenTVClick"));
+    game.seconds(1);
+    expectApart();
 }
 
 TEST_F(PauseTest, RestartInTheCustomNightKeepsTheChosenNight) {
