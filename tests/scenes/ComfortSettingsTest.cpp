@@ -17,6 +17,7 @@
 #include "scenes/kit/Sounds.h"
 #include "scenes/look/Screamer.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -36,11 +37,7 @@ class Comfort : public ::testing::Test {
 protected:
     testing_support::GameWorld game;
 
-    void openMenu() {
-        game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
-        game.load(scene::kMenu.index);
-        game.frames(1);
-    }
+    void openMenu() { testing_support::openMenuPastFirstStart(game); }
     bool shown(const std::string& path) const {
         eng::GameObject* o = game.find(path);
         EXPECT_NE(o, nullptr) << path;

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
-#include "engine/prefs/PrefStore.h"
-#include "game/PrefKeys.h"
 #include "game/office/CCTV.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -125,7 +124,7 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
 }
 
 TEST_P(LayoutShapes, MenuColumnsKeepToTheSidesAndTheirControlsApart) {
-    game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
+    testing_support::pastFirstStart(game.world);
     game.load(kMenu);
     game.frames(2);
     for (const char* panel : {"mainPanel", "customPanel"}) expectWholeOnScreen(panel);
@@ -139,7 +138,7 @@ TEST_P(LayoutShapes, MenuColumnsKeepToTheSidesAndTheirControlsApart) {
 }
 
 TEST_P(LayoutShapes, RaisedSecurityTabletIsWholeAndItsButtonsApart) {
-    game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
+    testing_support::pastFirstStart(game.world);
     game.load(kMenu);
     game.frames(2);
     ASSERT_TRUE(game.tap("Open"));
@@ -153,7 +152,7 @@ TEST_P(LayoutShapes, RaisedSecurityTabletIsWholeAndItsButtonsApart) {
 
 // What the pages say must lie whole on the screen, whatever its shape.
 TEST_P(LayoutShapes, PagesShowWhole) {
-    game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
+    testing_support::pastFirstStart(game.world);
     game.load(kMenu);
     game.frames(2);
     for (const char* path : {"MenuCanvas/gzaeta/masthead", "MenuCanvas/gzaeta/headline", "MenuCanvas/gzaeta/photo",

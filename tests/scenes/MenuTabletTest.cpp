@@ -6,9 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/prefs/PrefStore.h"
-#include "game/PrefKeys.h"
 #include "game/SceneIds.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -21,7 +20,7 @@ protected:
     testing_support::GameWorld game;
 
     void SetUp() override {
-        game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
+        testing_support::pastFirstStart(game.world);
         game.load(kMenu);
         game.frames(1);
     }

@@ -10,6 +10,7 @@
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -22,11 +23,7 @@ class DisplaySettings : public ::testing::Test {
 protected:
     testing_support::GameWorld game;
 
-    void openMenu() {
-        game.world.prefs().setInt(pref::kQrv4, 1);  // the first start's popup, closed long ago
-        game.load(scene::kMenu.index);
-        game.frames(1);
-    }
+    void openMenu() { testing_support::openMenuPastFirstStart(game); }
     eng::Color labelColor(int i) const {
         eng::GameObject* button = game.find("QualityChange" + std::to_string(i));
         EXPECT_NE(button, nullptr) << i;

@@ -16,6 +16,7 @@
 #include "game/menu/LinkButtons.h"
 #include "game/menu/Links.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -118,9 +119,7 @@ protected:
 
 TEST_P(EachLink, OpensExactlyItsOwnAddressAndWritesNothing) {
     const LinkCase& c = GetParam();
-    game.world.prefs().setInt(pref::kQrv4, 1);
-    game.load(scene::kMenu.index);
-    game.frames(1);
+    testing_support::openMenuPastFirstStart(game);
     game.world.prefs().commitFrame();
     ASSERT_TRUE(game.tap("openSettings"));
     ASSERT_TRUE(game.tap("openLinks"));
@@ -184,9 +183,7 @@ protected:
 TEST_P(ABadAddress, SwitchesItsButtonOffWithOneLineAndOpensNothing) {
     links::addresses()[links::kMakerChat] = GetParam().url;
     eng::Log::clear();
-    game.world.prefs().setInt(pref::kQrv4, 1);
-    game.load(scene::kMenu.index);
-    game.frames(1);
+    testing_support::openMenuPastFirstStart(game);
     EXPECT_FALSE(game.find("makerChat")->GetComponent<eng::Button>()->interactable);
     EXPECT_TRUE(game.find("makerVideo")->GetComponent<eng::Button>()->interactable);
     LinkButtons().makerChat();
