@@ -10,6 +10,11 @@ void ScareNotice::Start() {
     StartCoroutine(Showing());
 }
 
+void ScareNotice::dismiss() {
+    StopAllCoroutines();
+    if (eng::GameObject* o = need(notice, "notice")) o->SetActive(false);
+}
+
 eng::Routine ScareNotice::Showing() {
     if (eng::GameObject* o = need(notice, "notice")) o->SetActive(true);
     co_await eng::Wait(seconds);

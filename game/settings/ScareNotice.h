@@ -12,6 +12,9 @@ public:
 
     void Start() override;
 
+    // UI action: the player has read it (it leads on to the setting).
+    void dismiss();
+
 private:
     eng::Routine Showing();
 };

@@ -81,10 +81,12 @@ void buildNotice(eng::World& world, eng::GameObject* settings, MenuPage* opener)
     // Across the top edge, above the title, clear of every control of the menu.
     eng::GameObject* strip = kit::panel(world, settings, "scareNotice", {{0.5f, 1}, {0, -44}, {1560, 88}}, {0.3f, 0.02f, 0.02f, 0.94f});
     kit::text(world, strip, "words", kNoticeWords, {{0, 0.5f}, {590, 0}, {1140, 80}}, 36, pal::kText);
-    kit::button(world, strip, "openSettings", "Reduce scares", {{1, 0.5f}, {-190, 0}, {350, 80}}, look::edgedButton(34))
-        ->onClick.add(opener, &MenuPage::open);
-    strip->SetActive(false);
     auto* notice = settings->AddComponent<ScareNotice>();
+    eng::Button* link =
+        kit::button(world, strip, "openSettings", "Reduce scares", {{1, 0.5f}, {-190, 0}, {350, 80}}, look::edgedButton(34)).button;
+    link->onClick.add(opener, &MenuPage::open);
+    link->onClick.add(notice, &ScareNotice::dismiss);
+    strip->SetActive(false);
     notice->notice = strip;
     notice->seconds = kNoticeSeconds;
 }

@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
@@ -130,6 +131,36 @@ INSTANTIATE_TEST_SUITE_P(Settings, Subtitles,
                                            SubtitleCase{"off", 0, false}),
                          testing_support::ByName{});
 
+// On the settings page and the links page, at a narrow and a wide shape: each control whole on
+// the screen and apart from every other.
+TEST_F(Comfort, TheSettingsAndLinksPagesKeepTheirControlsApart) {
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{2340, 1080}}) {
+        game.world.setScreenSize(w, h);
+        openMenu();
+        ASSERT_TRUE(game.tap("openSettings"));
+        for (const char* page : {"settingsPanel", "linksPanel"}) {
+            if (std::string(page) == "linksPanel") {
+                ASSERT_TRUE(game.tap("openLinks"));
+            }
+            std::vector<eng::Rect> rects;
+            std::vector<std::string> names;
+            // The page's controls are its own children.
+            for (eng::GameObject* o : game.find(page)->children()) {
+                if (!o->activeInHierarchy() || (!o->GetComponent<eng::Button>() && !o->GetComponent<eng::Slider>())) continue;
+                rects.push_back(o->GetComponent<eng::RectTransform>()->screenRect());
+                names.push_back(o->name);
+            }
+            ASSERT_GE(rects.size(), 8u) << page;
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                const eng::Rect& r = rects[i];
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= w + 0.5f && r.y + r.h <= h + 0.5f) << names[i] << " at " << w;
+                for (std::size_t j = i + 1; j < rects.size(); ++j)
+                    EXPECT_FALSE(r.overlaps(rects[j])) << names[i] << " overlaps " << names[j] << " at " << w;
+            }
+        }
+    }
+}
+
 TEST_F(Comfort, TheSwitchesFlipTheirSettingsAndSaySo) {
     openMenu();
     ASSERT_TRUE(game.tap("openSettings"));
@@ -214,14 +245,24 @@ TEST_F(Comfort, AFirstStartWarnsForAFewSecondsOnceAndCoversNoControl) {
         EXPECT_FALSE(notice.overlaps(b->gameObject()->GetComponent<eng::RectTransform>()->screenRect()))
             << b->gameObject()->name;
     }
-    ASSERT_TRUE(game.tap(std::string(kSettings) + "scareNotice/openSettings"));
-    EXPECT_TRUE(shown("settingsPanel")) << "its link leads to the setting";
-    game.seconds(8.5);
+    game.seconds(7.5);
+    EXPECT_TRUE(shown("scareNotice")) << "a few seconds";
+    game.seconds(1.0);
     EXPECT_FALSE(shown("scareNotice"));
     EXPECT_EQ(game.world.prefs().getInt(pref::kScareNotice, -1), 1);
     game.load(scene::kMenu.index);
     game.frames(1);
     EXPECT_FALSE(shown("scareNotice"));
+}
+
+TEST_F(Comfort, TheWarningsLinkOpensTheSettingsAndMakesWay) {
+    game.load(scene::kMenu.index);
+    game.frames(1);
+    ASSERT_TRUE(game.tap(std::string(kSettings) + "scareNotice/openSettings"));
+    EXPECT_TRUE(shown("settingsPanel"));
+    EXPECT_FALSE(shown("scareNotice"));
+    ASSERT_TRUE(game.tap("toggleReducedScares"));
+    EXPECT_EQ(game.world.prefs().getInt(pref::kReducedScares, -1), 1);
 }
 
 } // namespace
