@@ -121,6 +121,7 @@ void buildMenuSettings(eng::World& world, eng::GameObject* canvas, eng::Button* 
               {{0, -350}, {1400, 50}}, kit::kMinFontSize, pal::kTextDim);
 
     MenuPage* linksPage = buildMenuLinks(world, settings);
+    pageSwitch->over = linksPage->page;
     kit::button(world, page, "openLinks", "More games", {{-250, -450}, kFooterSize}, look::edgedButton(44))
         ->onClick.add(linksPage, &MenuPage::open);
     kit::button(world, page, "closeSettings", "Back", {{250, -450}, kFooterSize}, look::edgedButton(44))

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -159,6 +160,21 @@ TEST_F(Comfort, TheSettingsAndLinksPagesKeepTheirControlsApart) {
             }
         }
     }
+}
+
+// Back closes the page on top, one page a press, then nothing more.
+TEST_F(Comfort, TheBackKeyClosesTheOpenPagesOneAtATime) {
+    openMenu();
+    ASSERT_TRUE(game.tap("openSettings"));
+    ASSERT_TRUE(game.tap("openLinks"));
+    game.world.input().pressBack();
+    game.frames(1);
+    EXPECT_FALSE(shown("linksPanel"));
+    EXPECT_TRUE(shown("settingsPanel"));
+    game.world.input().pressBack();
+    game.frames(1);
+    EXPECT_FALSE(shown("settingsPanel"));
+    EXPECT_TRUE(shown("gmenu"));
 }
 
 TEST_F(Comfort, TheSwitchesFlipTheirSettingsAndSaySo) {
