@@ -199,6 +199,12 @@ std::shared_ptr<const AudioClip> Speech::say(std::string_view name, std::string_
     return clip;
 }
 
+void Speech::forget() {
+    Store& s = store();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.clips.clear();
+}
+
 int Speech::timesMade(std::string_view text, std::string_view language, const SpeechVoice& voice) {
     Store& s = store();
     std::lock_guard<std::mutex> guard(s.lock);

@@ -29,7 +29,9 @@ public:
                                                 const SpeechVoice& voice = {});
     // Whether lines can be spoken at all on this machine.
     static bool available();
-    // How many times this run synthesised the line in that language and voice: never more than once.
+    // Lets every kept line go; the next ask for one makes it afresh, the same as before.
+    static void forget();
+    // How many times this run synthesised the line in that language and voice: once, unless forgotten in between.
     static int timesMade(std::string_view text, std::string_view language, const SpeechVoice& voice = {});
 };
 

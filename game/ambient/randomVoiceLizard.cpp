@@ -8,7 +8,16 @@ void randomVoiceLizard::kickv() {
     StartCoroutine(kickLock());
 }
 
+void randomVoiceLizard::Start() {
+    started_ = true;
+    startIdle();
+}
+
 void randomVoiceLizard::OnEnable() {
+    if (started_) startIdle();
+}
+
+void randomVoiceLizard::startIdle() {
     // A timer of 0 would speak every frame.
     if (need(timer > 0.0f, "timer above 0")) StartCoroutine(idle());
 }

@@ -19,11 +19,15 @@ public:
     static constexpr float kKickLock = 4.0f;
 
     void kickv();
-    // The idle loop runs while the object shows; hiding it also lifts the kick lock.
+    // The idle loop runs from the scene's start while the object shows; hiding it also lifts
+    // the kick lock.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void startIdle();
+    bool started_ = false;
     eng::Routine idle();
     eng::Routine kickLock();
 };
