@@ -47,7 +47,9 @@ Store& store() {
 bool started(Store& s) {
     if (s.sampleRate == 0) {
         const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-        s.sampleRate = rate > 0 ? rate : -1;
+        // Without its data it still starts, but has no voice to speak with.
+        const bool voiced = rate > 0 && espeak_SetVoiceByName("en") == EE_OK;
+        s.sampleRate = voiced ? rate : -1;
         if (s.sampleRate < 0) Log::line("Speech: the synthesiser could not start (no voice data?); the old voice clips play instead");
     }
     return s.sampleRate > 0;
@@ -155,7 +157,7 @@ std::vector<float> recorded(const std::vector<short>& raw, int fromRate, std::st
     float peak = 0.0f;
     for (float& s : out) {
         s = l2.low(l1.low(h2.high(h1.high(s))));
-        s = std::tanh(1.6f * s);  // a little of the tape's saturation
+        s = std::tanh(2.2f * s);  // a little of the tape's saturation, which also evens the level
         peak = std::max(peak, std::fabs(s));
     }
     const float gain = peak > 1e-6f ? kPeak / peak : 0.0f;

@@ -45,11 +45,11 @@ std::vector<std::vector<eng::AnimCurve>> walkCurves() {
         // Bent double, arms hanging ahead, the head craned up to look.
         {swing(kUpper, P::RotationX, 36.0f, 42.0f), swing(kLeft, P::RotationX, -38.0f, -30.0f),
          swing(kRight, P::RotationX, -30.0f, -38.0f), swing(kHead, P::RotationX, -28.0f, -22.0f)},
-        // Both arms raised straight ahead, reaching for whoever is there.
-        {swing(kLeft, P::RotationX, -84.0f, -74.0f), swing(kRight, P::RotationX, -76.0f, -86.0f),
+        // Arms spread wide and raised, fingers spread, as if to fill the doorway.
+        {swing(kLeft, P::RotationZ, -72.0f, -62.0f), swing(kRight, P::RotationZ, 62.0f, 72.0f),
          swing(kHead, P::RotationX, -2.0f, 4.0f)},
-        // A lurch: the head dropped to one shoulder, one arm up, the body rocking.
-        {swing(kHead, P::RotationZ, 26.0f, 32.0f), swing(kRight, P::RotationX, -60.0f, -45.0f),
+        // A lurch: the head dropped to one shoulder, one arm held out, the body rocking.
+        {swing(kHead, P::RotationZ, 26.0f, 32.0f), swing(kRight, P::RotationZ, 30.0f, 42.0f),
          swing(kLeft, P::RotationX, 6.0f, 0.0f), swing("body", P::RotationZ, -5.0f, 5.0f)},
     };
 }

@@ -24,7 +24,7 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
 
 // His four walks on an animator of the figure: he stands until one of the switches "walk1"
 // to "walk4" is set, then keeps that walk, each with a pose of its own (a swinging shamble,
-// a deep stoop, arms reaching ahead, a head-tilted lurch) so a glance tells them apart.
+// a deep stoop, arms spread wide, a head-tilted lurch) so a glance tells them apart.
 eng::Animator* addVorlanWalks(eng::GameObject* figure);
 
 } // namespace scenes::look

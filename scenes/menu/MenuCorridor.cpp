@@ -25,7 +25,7 @@ constexpr float kVorlanDistance = 7.6f;  // just short of the flickering lamp, a
 constexpr float kFlickerLap = 7.0f;
 constexpr eng::Color kDoorWood{0.16f, 0.12f, 0.09f, 1};
 constexpr eng::Color kSkirting{0.08f, 0.08f, 0.08f, 1};
-constexpr eng::Vec3 kDomeAt{-0.9f, 2.72f, 3.6f};
+constexpr eng::Vec3 kDomeAt{0.7f, 2.72f, 5.0f};
 constexpr eng::Color kDomeGrey{0.55f, 0.56f, 0.58f, 1};
 
 // A lamp that stutters now and then: its light and its glowing panel go out together.
