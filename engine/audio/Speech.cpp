@@ -157,7 +157,7 @@ std::vector<float> recorded(const std::vector<short>& raw, int fromRate, std::st
     float peak = 0.0f;
     for (float& s : out) {
         s = l2.low(l1.low(h2.high(h1.high(s))));
-        s = std::tanh(2.2f * s);  // a little of the tape's saturation, which also evens the level
+        s = std::tanh(3.0f * s);  // a little of the tape's saturation, which also evens the level
         peak = std::max(peak, std::fabs(s));
     }
     const float gain = peak > 1e-6f ? kPeak / peak : 0.0f;

@@ -103,9 +103,11 @@ std::shared_ptr<const eng::AudioClip> telephoneCallClip(int night, std::string_v
     const eng::SoundBank& bank = eng::SoundBank::shared();
     std::shared_ptr<const eng::AudioClip> ring = bank.get("phone_ring");
     std::vector<float> s(static_cast<std::size_t>(kTelephoneRingSeconds * kRate), 0.0f);
-    // The ring clip is one ring and its pause; it fills the ringing time end to end.
+    // The ring clip is one ring and its pause; it fills the ringing time end to end, a little
+    // below the voice that follows, which must carry over the office's hum.
+    constexpr float kRingLevel = 0.6f;
     if (!ring->samples.empty())
-        for (std::size_t i = 0; i < s.size(); ++i) s[i] = ring->samples[i % ring->samples.size()];
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = kRingLevel * ring->samples[i % ring->samples.size()];
     std::vector<float> spoken;
     if (std::shared_ptr<const eng::AudioClip> said = eng::Speech::say(kMessage, words, language, voice))
         spoken = said->samples;

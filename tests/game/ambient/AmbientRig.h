@@ -2,25 +2,19 @@
 // A bare world for the ambient components: objects made on demand, stepped at 60 frames a
 // second, and the sounds it played counted by clip name.
 #include <cmath>
-#include <memory>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/ambient/RandomClip.h"
+#include "tests/support/TestClip.h"
 #include "tests/support/TestSeed.h"
 
 namespace ambient_test {
 
-inline std::shared_ptr<const eng::AudioClip> clip(const std::string& name) {
-    auto c = std::make_shared<eng::AudioClip>();
-    c->name = name;
-    c->samples.assign(2205, 0.1f);
-    return c;
-}
+using testing_support::clip;
 
 inline ambient::Clips clips(const std::string& stem, int count) {
     ambient::Clips out;

@@ -22,6 +22,19 @@ struct Olmek {
         rig.frames(1);
     }
     int comments() { return rig.playedAny("comment", 3); }
+    // The next cycle's draw speaks, and says comment `k`.
+    void willSay(int k) {
+        rig.world.random().queueInt(kSpeaks);
+        rig.world.random().queueInt(k);
+    }
+    static constexpr int kSpeaks = OlmekVoice::kSpeaksFrom;
+    // A kill now, whose cycle speaks: is comment `k` heard 3 s later?
+    bool commentsOnAKill(int k) {
+        willSay(k);
+        voice->audPlay();
+        rig.seconds(3.1);
+        return rig.played("comment" + std::to_string(k)) == 1;
+    }
 };
 
 } // namespace
@@ -33,8 +46,7 @@ TEST(OlmekVoice, PublishesItselfAsInstance) {
 
 TEST(OlmekVoice, ThreeKillsWithinTwoSecondsRunOneCycleThatSpeaksAtThreeSeconds) {
     Olmek o;
-    o.rig.world.random().queueInt(7);  // speaks
-    o.rig.world.random().queueInt(1);  // the second clip
+    o.willSay(1);
     o.voice->audPlay();
     o.rig.seconds(1.0);
     o.voice->audPlay();
@@ -52,7 +64,7 @@ TEST(OlmekVoice, ThreeKillsWithinTwoSecondsRunOneCycleThatSpeaksAtThreeSeconds) 
 
 TEST(OlmekVoice, AFailedDrawKeepsItQuietUntilTheNextKillAfterSixSeconds) {
     Olmek o;
-    o.rig.world.random().queueInt(4);  // below 5: silent
+    o.rig.world.random().queueInt(Olmek::kSpeaks - 1);  // silent
     o.voice->audPlay();
     o.rig.seconds(5.9);
     o.voice->audPlay();  // still inside the cycle
@@ -62,11 +74,7 @@ TEST(OlmekVoice, AFailedDrawKeepsItQuietUntilTheNextKillAfterSixSeconds) {
     o.rig.seconds(5.0);
     EXPECT_EQ(o.comments(), 0);
 
-    o.rig.world.random().queueInt(5);
-    o.rig.world.random().queueInt(0);
-    o.voice->audPlay();
-    o.rig.seconds(3.1);
-    EXPECT_EQ(o.rig.played("comment0"), 1);
+    EXPECT_TRUE(o.commentsOnAKill(0));
 }
 
 TEST(OlmekVoice, HiddenMidCycleItCanCommentAgainWhenShown) {
@@ -76,18 +84,14 @@ TEST(OlmekVoice, HiddenMidCycleItCanCommentAgainWhenShown) {
     o.voice->gameObject()->SetActive(false);
     EXPECT_FALSE(o.voice->start);
     o.voice->gameObject()->SetActive(true);
-    o.rig.world.random().queueInt(9);
-    o.rig.world.random().queueInt(2);
-    o.voice->audPlay();
-    o.rig.seconds(3.1);
-    EXPECT_EQ(o.rig.played("comment2"), 1);
+    EXPECT_TRUE(o.commentsOnAKill(2));
 }
 
 TEST(OlmekVoice, NoCommentsLogsOnceAndPlaysNothing) {
     Olmek o;
     o.voice->clips.clear();
     for (int i = 0; i < 3; ++i) {
-        o.rig.world.random().queueInt(9);
+        o.willSay(0);
         o.voice->audPlay();
         o.rig.seconds(6.1);
     }
