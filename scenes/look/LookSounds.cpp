@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -88,25 +89,32 @@ std::shared_ptr<const eng::AudioClip> shriekClip(int variant) {
     return slot;
 }
 
-std::shared_ptr<const eng::AudioClip> telephoneCallClip(int night) {
+std::shared_ptr<const eng::AudioClip> telephoneCallClip(int night, std::string_view words, std::string_view language,
+                                                        const eng::SpeechVoice& voice) {
     constexpr float kVoicePitch[] = {1.0f, 0.94f, 1.05f, 0.9f, 0.97f};
     constexpr int kNights = static_cast<int>(sizeof(kVoicePitch) / sizeof(kVoicePitch[0]));
+    constexpr const char* kMessage = "phone_message";
     static std::mutex lock;
-    static std::map<int, std::shared_ptr<const eng::AudioClip>> made;
+    static std::map<std::tuple<int, std::string, std::string>, std::shared_ptr<const eng::AudioClip>> made;
     const int n = (((night - 1) % kNights) + kNights) % kNights;
     std::lock_guard<std::mutex> guard(lock);
-    auto& slot = made[n];
+    auto& slot = made[{n, std::string(words), std::string(language)}];
     if (slot) return slot;
     const eng::SoundBank& bank = eng::SoundBank::shared();
     std::shared_ptr<const eng::AudioClip> ring = bank.get("phone_ring");
-    std::shared_ptr<const eng::AudioClip> voice = bank.get("phone_message");
     std::vector<float> s(static_cast<std::size_t>(kTelephoneRingSeconds * kRate), 0.0f);
-    // The ring clip is one ring and its pause; it fills the ringing time end to end.
+    // The ring clip is one ring and its pause; it fills the ringing time end to end, a little
+    // below the voice that follows, which must carry over the office's hum.
+    constexpr float kRingLevel = 0.6f;
     if (!ring->samples.empty())
-        for (std::size_t i = 0; i < s.size(); ++i) s[i] = ring->samples[i % ring->samples.size()];
-    std::vector<float> words = pitched(voice->samples, kVoicePitch[n]);
-    s.insert(s.end(), words.begin(), words.end());
-    slot = make(voice->name.empty() ? "phone_message" : voice->name, std::move(s));
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] = kRingLevel * ring->samples[i % ring->samples.size()];
+    std::vector<float> spoken;
+    if (std::shared_ptr<const eng::AudioClip> said = eng::Speech::say(kMessage, words, language, voice))
+        spoken = said->samples;
+    else
+        spoken = pitched(bank.get(kMessage)->samples, kVoicePitch[n]);
+    s.insert(s.end(), spoken.begin(), spoken.end());
+    slot = make(kMessage, std::move(s));
     return slot;
 }
 

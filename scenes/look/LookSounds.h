@@ -1,6 +1,9 @@
 #pragma once
 // Sounds the bank does not hold, made here from its clips or from a few tones.
 #include <memory>
+#include <string_view>
+
+#include "engine/audio/Speech.h"
 
 namespace eng {
 struct AudioClip;
@@ -17,9 +20,11 @@ std::shared_ptr<const eng::AudioClip> chimeClip();
 std::shared_ptr<const eng::AudioClip> shriekClip(int variant);
 
 // The telephone ringing twice and then the night's message (nights 1 to 5; others wrap):
-// the bank's ring and its taped voice, pitched per night so each call sounds its own. The
-// clip keeps the bank's message name.
-std::shared_ptr<const eng::AudioClip> telephoneCallClip(int night);
+// the bank's ring and `words` spoken in `language` in `voice`. Where nothing can speak, the
+// bank's taped murmur, pitched per night so each call sounds its own, stands in. Made once per
+// night, words and language; the clip keeps the bank's message name.
+std::shared_ptr<const eng::AudioClip> telephoneCallClip(int night, std::string_view words, std::string_view language,
+                                                        const eng::SpeechVoice& voice);
 // Seconds of ringing before the voice starts.
 constexpr float kTelephoneRingSeconds = 6.0f;
 

@@ -1,8 +1,11 @@
 #include "scenes/look/VorlanFigure.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
+#include "game/ambient/randomAnimation.h"
+#include "scenes/kit/Clips.h"
 #include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
@@ -20,6 +23,36 @@ constexpr float kHipY = 1.12f;
 constexpr float kShoulderY = 1.86f;
 constexpr float kHeadY = 2.2f;
 constexpr float kEyeLightRange = 1.6f;
+
+constexpr const char* kStand = "stand";
+constexpr float kStride = 1.4f;  // seconds of one walk cycle
+
+// A curve that swings between two values and back over one cycle.
+eng::AnimCurve swing(const char* path, eng::AnimProperty property, float from, float to) {
+    return {path, property, {{0.0f, from}, {kStride * 0.5f, to}, {kStride, from}}};
+}
+
+std::vector<std::vector<eng::AnimCurve>> walkCurves() {
+    using P = eng::AnimProperty;
+    constexpr const char* kUpper = "body/upper";
+    constexpr const char* kHead = "body/upper/head";
+    constexpr const char* kLeft = "body/upper/armLeft";
+    constexpr const char* kRight = "body/upper/armRight";
+    return {
+        // A shamble: arms swinging against each other, the head nodding.
+        {swing(kLeft, P::RotationX, -30.0f, 20.0f), swing(kRight, P::RotationX, 20.0f, -30.0f),
+         swing(kHead, P::RotationX, 4.0f, 14.0f)},
+        // Bent double, arms hanging ahead, the head craned up to look.
+        {swing(kUpper, P::RotationX, 36.0f, 42.0f), swing(kLeft, P::RotationX, -38.0f, -30.0f),
+         swing(kRight, P::RotationX, -30.0f, -38.0f), swing(kHead, P::RotationX, -28.0f, -22.0f)},
+        // Arms spread wide and raised, fingers spread, as if to fill the doorway.
+        {swing(kLeft, P::RotationZ, -72.0f, -62.0f), swing(kRight, P::RotationZ, 62.0f, 72.0f),
+         swing(kHead, P::RotationX, -2.0f, 4.0f)},
+        // A lurch: the head dropped to one shoulder, one arm held out, the body rocking.
+        {swing(kHead, P::RotationZ, 26.0f, 32.0f), swing(kRight, P::RotationZ, 30.0f, 42.0f),
+         swing(kLeft, P::RotationX, 6.0f, 0.0f), swing("body", P::RotationZ, -5.0f, 5.0f)},
+    };
+}
 
 void limb(eng::World& world, eng::GameObject* parent, const char* name, Vec3 at, Vec3 size, float rollDegrees) {
     kit::mesh(world, parent, name, Primitive::Capsule, at, size, kit::matte(pal::kVorlanSkin), {0.0f, 0.0f, rollDegrees});
@@ -84,6 +117,20 @@ eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, c
         kit::light(world, head, "eyeGlow", {0.0f, 0.0f, 0.3f}, pal::kEyeGlow, 0.8f, kEyeLightRange);
     }
     return figure;
+}
+
+eng::Animator* addVorlanWalks(eng::GameObject* figure) {
+    auto* anim = figure->AddComponent<eng::Animator>();
+    anim->addState(kStand);
+    anim->defaultState = kStand;
+    std::vector<std::vector<eng::AnimCurve>> walks = walkCurves();
+    for (int w = 0; w < randomAnimation::kWalkCount; ++w) {
+        const std::string name(randomAnimation::kWalks[w]);
+        anim->addParameter(name);
+        anim->addState(name, kit::clip(name, kStride, std::move(walks[static_cast<std::size_t>(w)]), true));
+        anim->transitions.push_back({kStand, name, {{name, eng::AnimatorCondition::Mode::If, 0.0f}}});
+    }
+    return anim;
 }
 
 } // namespace scenes::look

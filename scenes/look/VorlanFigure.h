@@ -2,6 +2,7 @@
 #include <string>
 
 namespace eng {
+class Animator;
 class GameObject;
 class World;
 } // namespace eng
@@ -20,5 +21,10 @@ struct VorlanLook {
 // "body/head/eyeRight", so animations can move the whole figure, its upper body or its head.
 eng::GameObject* buildVorlanFigure(eng::World& world, eng::GameObject* parent, const std::string& name = "Vorlan",
                                    const VorlanLook& look = {});
+
+// His four walks on an animator of the figure: he stands until one of the switches "walk1"
+// to "walk4" is set, then keeps that walk, each with a pose of its own (a swinging shamble,
+// a deep stoop, arms spread wide, a head-tilted lurch) so a glance tells them apart.
+eng::Animator* addVorlanWalks(eng::GameObject* figure);
 
 } // namespace scenes::look

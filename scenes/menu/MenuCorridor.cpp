@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/ambient/rotatecamera.h"
 #include "scenes/kit/Clips.h"
 #include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
@@ -25,6 +26,8 @@ constexpr float kVorlanDistance = 7.6f;  // just short of the flickering lamp, a
 constexpr float kFlickerLap = 7.0f;
 constexpr eng::Color kDoorWood{0.16f, 0.12f, 0.09f, 1};
 constexpr eng::Color kSkirting{0.08f, 0.08f, 0.08f, 1};
+constexpr eng::Vec3 kDomeAt{0.7f, 2.72f, 5.0f};
+constexpr eng::Color kDomeGrey{0.55f, 0.56f, 0.58f, 1};
 
 // A lamp that stutters now and then: its light and its glowing panel go out together.
 void flicker(eng::GameObject* lamp) {
@@ -77,6 +80,16 @@ void buildCorridor(eng::World& world, eng::Camera* camera) {
     ceilingLamp(world, corridor, "lampNear", 2.5f, 1.2f);
     flicker(ceilingLamp(world, corridor, "lampMiddle", 9.0f, 1.6f));
     ceilingLamp(world, corridor, "lampFar", 16.0f, 1.0f);
+
+    // A dome camera panning on the ceiling: the building watches too.
+    eng::GameObject* dome = world.create("domeCamera", corridor);
+    dome->transform.localPosition = kDomeAt;
+    kit::mesh(world, dome, "mount", Primitive::Cylinder, {0.0f, 0.06f, 0.0f}, {0.24f, 0.04f, 0.24f}, kit::matte(kDomeGrey));
+    kit::mesh(world, dome, "dome", Primitive::Sphere, {0.0f, -0.04f, 0.0f}, {0.2f, 0.16f, 0.2f}, kit::matte(kDomeGrey));
+    kit::mesh(world, dome, "lens", Primitive::Box, {0.0f, -0.07f, 0.09f}, {0.08f, 0.06f, 0.06f}, kit::matte({0.02f, 0.02f, 0.02f, 1}));
+    kit::mesh(world, dome, "led", Primitive::Sphere, {0.05f, -0.04f, 0.1f}, {0.02f, 0.02f, 0.02f},
+              kit::glowing({0.9f, 0.1f, 0.05f, 1}, {0.9f, 0.1f, 0.05f, 1}));
+    dome->AddComponent<rotatecamera>();
 
     look::VorlanLook vorlan;
     vorlan.eyeLight = true;

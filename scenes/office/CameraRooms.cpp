@@ -16,6 +16,7 @@
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/office/OfficeLayout.h"
+#include "scenes/office/OfficeVoicesLines.h"
 
 namespace scenes::office {
 namespace {
@@ -33,7 +34,6 @@ const char* const kHarshAmbience[] = {"footsteps", "door"};
 constexpr const char* kOpenSound = "monitor_up";
 constexpr const char* kCloseSound = "monitor_down";
 constexpr const char* kSwitchSound = "monitor_switch";
-constexpr int kTelephoneNights = 5;
 // Just outside each doorway.
 constexpr eng::Vec3 kLeftDoorFigure{-kSideWallOuter - 0.05f, 0.0f, kDoorZ};
 constexpr eng::Vec3 kRightDoorFigure{kSideWallOuter + 0.05f, 0.0f, kDoorZ};
@@ -140,7 +140,9 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     eng::GameObject* phone = world.create("telehp_aud", office.sounds);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
     cctv->telehp_aud->bus = eng::AudioBus::Voice;
-    for (int night = 1; night <= kTelephoneNights; ++night) cctv->telephoneSound.push_back(look::telephoneCallClip(night));
+    for (int night = 1; night <= kCallNights; ++night)
+        cctv->telephoneSound.push_back(
+            look::telephoneCallClip(night, callLine(night).in(kVoiceLanguage), kVoiceLanguage, kCallerVoice));
 
     return out;
 }

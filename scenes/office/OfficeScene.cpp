@@ -11,6 +11,7 @@
 #include "scenes/office/OfficeRoom.h"
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
+#include "scenes/office/OfficeVoices.h"
 
 namespace scenes {
 
@@ -24,6 +25,7 @@ void buildOffice(eng::World& world, bool customNight) {
     const OfficeHud hud = buildHud(world, night, sounds);
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
+    buildOfficeVoices(world, sounds, monitor);
     buildEndScreens(world, night);
     buildPause(world);
 }

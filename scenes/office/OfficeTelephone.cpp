@@ -13,18 +13,11 @@
 #include "scenes/kit/Panels.h"
 #include "scenes/look/TelephoneCall.h"
 #include "scenes/office/OfficeLayout.h"
+#include "scenes/office/OfficeVoicesLines.h"
 
 namespace scenes::office {
 namespace {
 
-// What the telephone says on nights 1 to 5.
-const char* const kCallLines[] = {
-    "Hello? First night, right? Watch the cameras, mind the power, and you'll be fine. Probably.",
-    "Night two. He moved quicker last night than he used to. Light the doorway before you trust it.",
-    "They cut the power again. Every door and every light you use, you pay for by four o'clock.",
-    "If you hear him at the door, don't look away. I looked away once. Just... don't.",
-    "This is the last tape I made. If you can hear it, he already knows your doors.",
-};
 constexpr eng::Vec3 kFingerTarget{1.6f, 3.0f, 1.6f};  // the handset is small: a finger-sized target around it
 constexpr eng::Color kLampUnlit{0.1f, 0.03f, 0.02f};
 constexpr eng::Color kSubtitleBox{0, 0, 0, 0.6f};
@@ -39,7 +32,7 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
     tap->onDown.add(call, &look::TelephoneCall::hangUp);
     call->source = cctv->telehp_aud;
     for (const auto& clip : cctv->telephoneSound) call->calls.push_back(clip);
-    for (const char* line : kCallLines) call->lines.emplace_back(line);
+    for (const SpokenLine& line : kCallLines) call->lines.emplace_back(line.in(kVoiceLanguage));
     // Parented to the handset's own object but kept at a world size (the handset is scaled).
     eng::GameObject* lamp = kit::mesh(world, phone, "callLamp", eng::Primitive::Sphere, {0.0f, 0.6f, -0.3f}, {0.12f, 0.3f, 0.17f},
                                       kit::matte(kLampUnlit));

@@ -25,10 +25,12 @@ struct Result {
 };
 
 // Runs the game with the arguments; stderr goes into the output too.
+// A command that starts with "env " is run as it is (the game's path comes in it).
 Result run(const std::string& args, const std::string& input = "") {
     fs::path in = fs::temp_directory_path() / ("nightoffice-in-" + std::to_string(::getpid()));
     { std::ofstream(in) << input; }
-    std::string cmd = std::string(NO_BINARY) + " " + args + " < " + in.string() + " 2>&1";
+    const std::string program = args.rfind("env ", 0) == 0 ? std::string() : std::string(NO_BINARY) + " ";
+    std::string cmd = program + args + " < " + in.string() + " 2>&1";
     Result r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -282,3 +284,16 @@ TEST_F(RunnerTest, GarbageStoreIsKeptAsideAndTheGameRunsOnDefaults) {
 }
 
 } // namespace
+
+TEST_F(RunnerTest, WithoutVoiceDataTheNightRunsOnTheOldClipsAfterOneLine) {
+    const fs::path empty = dir / "no-voices";
+    fs::create_directories(empty);
+    // The telephone rings on night 1's first frame and speaks from its sixth second.
+    Result r = run("env ESPEAK_DATA_PATH=" + empty.string() + " " + std::string(NO_BINARY) + " " + data() +
+                       " --scene 1 --script -",
+                   "wait 8\nexpect active callSubtitle true\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::size_t lines = 0;
+    for (std::size_t at = r.out.find("Speech:"); at != std::string::npos; at = r.out.find("Speech:", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << r.out;
+}

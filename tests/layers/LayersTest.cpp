@@ -57,6 +57,7 @@ const Plant kPlants[] = {
     {"game/office/C.cpp", "#include \"sqlite3.h\"", true},
     {"game/office/C.cpp", "#include <gtest/gtest.h>", true},
     {"game/office/C.cpp", "#include <unistd.h>", true},
+    {"game/office/C.cpp", "#include <espeak-ng/speak_lib.h>", true},
     {"game/office/C.cpp", "#include \"scenes/S.h\"", true},
     {"game/office/C.cpp", "#include \"app/Session.h\"", true},
     {"game/office/D.h", "#include <SDL_ttf.h>", true},

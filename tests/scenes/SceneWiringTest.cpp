@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
 #include "game/menu/FPSCap.h"
 #include "game/menu/LinkGate.h"
+#include "game/ambient/OlmekVoice.h"
+#include "game/ambient/randomAnimation.h"
+#include "game/ambient/randomVoiceLizard.h"
+#include "game/ambient/rotatecamera.h"
+#include "game/ambient/scrimerSound.h"
+#include "game/ambient/speedAnim.h"
 #include "game/menu/LoadManager.h"
 #include "game/menu/PauseKeys.h"
 #include "game/menu/PauseMenu.h"
@@ -235,6 +242,41 @@ void endingWires(eng::World& world, Wires& w) {
     w.push_back({"a way back to the menu", !world.findObjectsOfType<loadScene>().empty()});
 }
 
+// The voices, the scares and the Vorlan's walks: each of his ten figures is walked and sped.
+void voiceWires(eng::World& world, Wires& w) {
+    OlmekVoice* o = OlmekVoice::instance;
+    w.push_back({"OlmekVoice", o != nullptr});
+    if (o) w.insert(w.end(), {{"OlmekVoice.aud", o->aud != nullptr}, {"OlmekVoice.clips", nonEmptyAllSet(o->clips)}});
+    auto lizards = world.findObjectsOfType<randomVoiceLizard>();
+    w.push_back({"one randomVoiceLizard", lizards.size() == 1});
+    for (randomVoiceLizard* l : lizards) {
+        w.insert(w.end(), {
+            {"randomVoiceLizard.aud", l->aud != nullptr},
+            {"randomVoiceLizard.voices", nonEmptyAllSet(l->voices)},
+            {"randomVoiceLizard.voices_kick", nonEmptyAllSet(l->voices_kick)},
+            {"randomVoiceLizard.timer above 0", l->timer > 0.0f},
+        });
+    }
+    auto scares = world.findObjectsOfType<scrimerSound>();
+    w.push_back({"scare sounds", !scares.empty()});
+    for (scrimerSound* s : scares) {
+        w.push_back({"scrimerSound.clips", nonEmptyAllSet(s->clips)});
+        w.push_back({"scrimerSound has its own source", s->GetComponent<eng::AudioSource>() != nullptr});
+        w.push_back({"scrimerSound.time1 to time2", s->time1 >= 0.0f && s->time1 <= s->time2});
+    }
+    const std::size_t figures = kRooms + 2;
+    auto walks = world.findObjectsOfType<randomAnimation>();
+    auto speeds = world.findObjectsOfType<speedAnim>();
+    w.push_back({"a randomAnimation for every figure", walks.size() == figures});
+    w.push_back({"a speedAnim for every figure", speeds.size() == figures});
+    for (randomAnimation* r : walks) w.push_back({"randomAnimation.animatorVorlan", r->animatorVorlan != nullptr});
+    for (speedAnim* s : speeds) w.push_back({"speedAnim.anim2", s->anim2 != nullptr});
+}
+
+void turntableWires(eng::World& world, Wires& w) {
+    w.push_back({"a turntable on the menu", world.findObjectsOfType<rotatecamera>().size() == 1});
+}
+
 using Check = void (*)(eng::World&, Wires&);
 
 struct SceneCase {
@@ -275,10 +317,10 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
-                         ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires}, false},
+                         ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires, turntableWires}, false},
                                            SceneCase{scene::kFirstNight, kOfficeChecks, false},
                                            SceneCase{scene::kOffice, kOfficeChecks, false},
                                            SceneCase{scene::kCustomNight, kOfficeChecks, true},

@@ -22,16 +22,12 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
+#include "tests/support/TestClip.h"
 #include "tests/support/TestSeed.h"
 
 namespace cctv_test {
 
-inline std::shared_ptr<const eng::AudioClip> clip(const std::string& name) {
-    auto c = std::make_shared<eng::AudioClip>();
-    c->name = name;
-    c->samples.assign(4410, 0.0f);
-    return c;
-}
+using testing_support::clip;
 
 struct Room {
     CameraView* view = nullptr;

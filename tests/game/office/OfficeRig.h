@@ -23,16 +23,12 @@
 #include "game/office/deathScream.h"
 #include "game/office/lookTimer.h"
 #include "game/office/sound_Stop.h"
+#include "tests/support/TestClip.h"
 #include "tests/support/TestSeed.h"
 
 namespace office_test {
 
-inline std::shared_ptr<const eng::AudioClip> clip(const std::string& name) {
-    auto c = std::make_shared<eng::AudioClip>();
-    c->name = name;
-    c->samples.assign(4410, 0.0f);
-    return c;
-}
+using testing_support::clip;
 
 inline eng::AudioSource* source(eng::World& world, const std::string& name, eng::GameObject* parent) {
     auto* s = world.create(name, parent)->AddComponent<eng::AudioSource>();

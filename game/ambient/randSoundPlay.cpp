@@ -1,0 +1,3 @@
+#include "game/ambient/randSoundPlay.h"
+
+void randSoundPlay::audPlay() { ambient::playRandomClip(*this, aud, clips, "clips"); }

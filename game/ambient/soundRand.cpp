@@ -1,0 +1,1 @@
+#include "game/ambient/soundRand.h"

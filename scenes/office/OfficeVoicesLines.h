@@ -1,0 +1,66 @@
+#pragma once
+// Every line the office speaks aloud, in each language the voices speak, and how each voice
+// sounds. The telephone's subtitle shows the same words its voice says.
+#include <string_view>
+
+#include "engine/audio/Speech.h"
+
+namespace scenes::office {
+
+struct SpokenLine {
+    std::string_view en;
+    std::string_view ru;
+    std::string_view in(std::string_view language) const { return language == "ru" ? ru : en; }
+};
+
+// The language the voices speak until the game has a setting for it.
+inline constexpr std::string_view kVoiceLanguage = "en";
+
+// What the telephone says on nights 1 to 5.
+inline constexpr SpokenLine kCallLines[] = {
+    {"Hello? First night, right? Watch the cameras, mind the power, and you'll be fine. Probably.",
+     "Алло? Первая ночь, да? Следи за камерами, береги энергию, и всё будет хорошо. Наверное."},
+    {"Night two. He moved quicker last night than he used to. Light the doorway before you trust it.",
+     "Вторая ночь. Прошлой ночью он двигался быстрее, чем раньше. Посвети в проём, прежде чем ему верить."},
+    {"They cut the power again. Every door and every light you use, you pay for by four o'clock.",
+     "Опять урезали энергию. За каждую дверь и каждую лампу ты заплатишь к четырём часам."},
+    {"If you hear him at the door, don't look away. I looked away once. Just... don't.",
+     "Если услышишь его у двери, не отворачивайся. Я однажды отвернулся. Просто... не надо."},
+    {"This is the last tape I made. If you can hear it, he already knows your doors.",
+     "Это последняя запись, что я сделал. Если ты её слышишь, он уже знает твои двери."},
+};
+inline constexpr int kCallNights = static_cast<int>(sizeof(kCallLines) / sizeof(kCallLines[0]));
+
+// The line of night n (1 first; other numbers wrap).
+inline const SpokenLine& callLine(int night) {
+    return kCallLines[static_cast<unsigned>(((night - 1) % kCallNights + kCallNights) % kCallNights)];
+}
+
+// A man on an answering machine: a handset's narrow band.
+inline constexpr eng::SpeechVoice kCallerVoice{38, 45, 150, 300.0f, 3400.0f, 0.012f};
+
+// The Vorlan, low and slow, as if from a worn tape somewhere in the building.
+inline constexpr SpokenLine kVorlanIdleLines[] = {
+    {"I can hear you breathing.", "Я слышу, как ты дышишь."},
+    {"Your doors will not hold.", "Твои двери не выдержат."},
+    {"Closer now.", "Уже ближе."},
+};
+inline constexpr SpokenLine kVorlanKickLines[] = {
+    {"Argh!", "Ааргх!"},
+    {"No!", "Нет!"},
+};
+inline constexpr eng::SpeechVoice kVorlanVoice{8, 15, 115, 180.0f, 2600.0f, 0.02f};
+
+// A comment on a kill in the fights, over a radio.
+inline constexpr SpokenLine kKillComments[] = {
+    {"One down.", "Минус один."},
+    {"Got him.", "Готов."},
+    {"Stay down.", "Лежать."},
+};
+inline constexpr eng::SpeechVoice kRadioVoice{62, 60, 170, 400.0f, 3000.0f, 0.015f};
+
+// A whisper close behind the chair, one of the scare sounds.
+inline constexpr SpokenLine kScareWhisper{"Behind you.", "Я за тобой."};
+inline constexpr eng::SpeechVoice kWhisperVoice{20, 10, 120, 250.0f, 3200.0f, 0.02f};
+
+} // namespace scenes::office
