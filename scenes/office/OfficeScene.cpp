@@ -7,6 +7,7 @@
 #include "scenes/office/OfficeEndScreens.h"
 #include "scenes/office/OfficeHud.h"
 #include "scenes/office/OfficeMonitor.h"
+#include "scenes/office/OfficeReward.h"
 #include "scenes/office/OfficeRoom.h"
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
@@ -23,6 +24,7 @@ void buildOffice(eng::World& world, bool customNight) {
     const OfficeHud hud = buildHud(world, night, sounds);
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
+    buildOfficeRewards(world, night, hud, monitor);
     buildEndScreens(world, night);
 }
 

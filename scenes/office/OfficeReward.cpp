@@ -1,0 +1,37 @@
+#include "scenes/office/OfficeReward.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/economy/InitDeal.h"
+#include "game/economy/RewardDeal.h"
+#include "game/economy/rewardAm.h"
+#include "game/office/CCTV.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/office/NightManagers.h"
+#include "scenes/office/OfficeHud.h"
+
+namespace scenes::office {
+namespace {
+
+// Over the drinks shelf, bottom left.
+constexpr kit::Place kPowerOffer{{0, 0}, {170, 285}, {300, 100}};
+constexpr eng::Color kOfferFace{0.1f, 0.32f, 0.16f, 0.9f};
+
+} // namespace
+
+void buildOfficeRewards(eng::World& world, const NightManagers& /*night*/, const OfficeHud& hud, CCTV* /*desk*/) {
+    eng::GameObject* adverts = world.create("adverts");
+    adverts->AddComponent<InitDeal>();
+    auto* rewards = adverts->AddComponent<RewardDeal>();
+    auto* bonus = adverts->AddComponent<rewardAm>();
+
+    kit::ButtonStyle style;
+    style.face = kOfferFace;
+    style.fontSize = 34;
+    kit::ButtonParts power = kit::button(world, hud.hud, "ShowRewardAdspower", "+30 power: advert", kPowerOffer, style);
+    power->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(RewardDeal::kPower));
+    bonus->button = power->gameObject();
+}
+
+} // namespace scenes::office
