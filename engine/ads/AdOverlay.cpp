@@ -98,7 +98,8 @@ GameObject* buildAdOverlay(World& world, const HouseAdvert& advert, const Overla
     words(world, root, "advertTitle", advert.title, {0.5f, 0.5f}, {0, -260}, {1400, 120}, 96, advert.ink)->bold = true;
     words(world, root, "advertLine", advert.line, {0.5f, 0.5f}, {0, -360}, {1400, 70}, 40, advert.ink);
     overlay->countdown = words(world, root, "advertCountdown", "", {0.5f, 0.0f}, {0, 60}, {1400, 60}, 40, kCountdownInk);
-    if (settings.testing) words(world, root, "advertTest", "TEST", {0.0f, 1.0f}, {120, -60}, {200, 70}, 48, kTestInk)->bold = true;
+    words(world, root, "advertMark", "Advert", {0.0f, 1.0f}, {130, -60}, {220, 60}, 36, kCountdownInk);
+    if (settings.testing) words(world, root, "advertTest", "TEST", {0.0f, 1.0f}, {340, -60}, {200, 70}, 48, kTestInk)->bold = true;
 
     GameObject* close = world.create("closeAdvert", root);
     place(close, {1.0f, 1.0f}, {-110, -90}, {160, 120});

@@ -18,10 +18,12 @@
 #include "scenes/kit/Rects.h"
 #include "scenes/kit/Sounds.h"
 #include "scenes/look/ButtonStyles.h"
+#include "scenes/look/HouseAdvert.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/SkinLooks.h"
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/menu/MenuShopDoor.h"
+#include "scenes/menu/MenuShopNotice.h"
 #include "scenes/menu/MenuShopStage.h"
 
 namespace scenes::menu {
@@ -36,7 +38,7 @@ constexpr eng::Color kVeil{0, 0, 0, 0.3f};
 constexpr float kColumn = -420;  // the shop's column leaves the right side to the preview
 constexpr Vec2 kPanelSize{1060, 1000};
 constexpr Vec2 kTabSize{500, 100};
-constexpr Vec2 kSkinSize{500, 230};
+constexpr Vec2 kSkinSize{500, 220};
 constexpr float kSkinPitchX = 520;
 constexpr float kSkinPitchY = 250;
 constexpr Vec2 kSwatchSize{170, 170};
@@ -46,7 +48,7 @@ constexpr eng::Color kRewardFace{0.1f, 0.32f, 0.16f, 0.95f};
 constexpr eng::Color kEraseFace{0.35f, 0.05f, 0.04f, 0.95f};
 constexpr eng::Color kConfirmBack{0, 0, 0, 0.8f};
 // ---- the preview corner, in the corridor just in front of the menu's camera, right of centre
-constexpr Vec3 kStageAt{1.0f, 0.0f, 2.6f};
+constexpr Vec3 kStageAt{1.15f, 0.0f, 3.3f};
 constexpr float kTurntableHeight = 0.8f;
 constexpr float kPreviewHeight = 1.2f;
 constexpr eng::Color kCurtain{0.05f, 0.04f, 0.05f, 1};
@@ -78,7 +80,7 @@ struct SkinButton {
 };
 
 SkinButton skinButton(eng::World& world, eng::GameObject* page, const std::string& name, const look::SkinOffer& offer, int i) {
-    Vec2 at{kColumn + (static_cast<float>(i % 2) - 0.5f) * kSkinPitchX, 130.0f - static_cast<float>(i / 2) * kSkinPitchY};
+    Vec2 at{kColumn + (static_cast<float>(i % 2) - 0.5f) * kSkinPitchX, 150.0f - static_cast<float>(i / 2) * kSkinPitchY};
     kit::ButtonParts b = shopButton(world, page, name, "", {at, kSkinSize});
     b.caption->gameObject()->SetActive(false);
     eng::GameObject* swatch = kit::panel(world, b->gameObject(), "swatch", {{0, 0.5f}, {115, 0}, kSwatchSize}, eng::Color::white());
@@ -108,7 +110,7 @@ eng::GameObject* buildSetPage(eng::World& world, eng::GameObject* frame, ShopMan
         else
             s.button->onClick.add(shop, &ShopManager::buySkin, i);
     }
-    kit::text(world, page, "hint", "Tap a skin to buy it, tap a bought one to wear it.", {{kColumn, -240}, {1000, 50}},
+    kit::text(world, page, "hint", "Tap a skin to buy it, tap a bought one to wear it.", {{kColumn, 287}, {1000, 44}},
               kit::kMinFontSize, pal::kTextDim);
     shop->panels.push_back(page);
     return page;
@@ -127,7 +129,7 @@ void buildMoneyRow(eng::World& world, eng::GameObject* frame, ShopManager* shop,
     kit::text(world, frame, "moneyCaption", "Money", {{kColumn - 400, -320}, {220, 80}}, 44, pal::kTextDim);
     shop->momeyText = kit::text(world, frame, "momeyText", "0", {{kColumn - 170, -320}, {240, 80}}, 56, kPrice);
     shop->momeyText->bold = true;
-    plainButton(world, frame, "ShowRewardAdsmoney", "+300 money: watch an advert", {{kColumn + 250, -320}, {540, 100}},
+    plainButton(world, frame, "ShowRewardAdsmoney", "+300: watch an advert", {{kColumn + 250, -320}, {540, 100}},
                 kRewardFace)
         ->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(RewardDeal::kMoney));
 }
@@ -200,6 +202,7 @@ MenuShopDoor* buildShop(eng::World& world, eng::GameObject* canvas, eng::GameObj
     shop->audBuy = kit::speaker(world, keeper, "audBuy", kBuySound);
     shop->audNoMoney = kit::speaker(world, keeper, "audNoMoney", kNoMoneySound);
     auto* rewards = world.create("RewardDeal", canvas)->AddComponent<RewardDeal>();
+    look::advertiseTheGame(world);
 
     eng::GameObject* page = kit::layer(world, canvas, "shop", kVeil);
     auto* door = page->AddComponent<MenuShopDoor>();
@@ -217,6 +220,11 @@ MenuShopDoor* buildShop(eng::World& world, eng::GameObject* canvas, eng::GameObj
         ->onClick.add(door, &MenuShopDoor::askClearSave);
     shopButton(world, frame, "closeShop", "Back", {{kColumn + 260, -440}, {420, 90}})->onClick.add(door, &MenuShopDoor::closeShop);
     door->confirm = buildConfirm(world, frame, shop, door);
+    auto* notice = keeper->AddComponent<MenuShopNotice>();
+    notice->refusal = shop->audNoMoney;
+    notice->notice = kit::text(world, frame, "notEnoughMoney", "Not enough money", {{kColumn, -243}, {1000, 50}}, 48, pal::kBlood)
+                         ->gameObject();
+    notice->notice->SetActive(false);
 
     auto* stage = world.create("shopStage")->AddComponent<MenuShopStage>();
     stage->pages = shop->panels;

@@ -8,6 +8,7 @@
 #include "game/economy/rewardAm.h"
 #include "game/office/CCTV.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/look/HouseAdvert.h"
 #include "scenes/office/NightManagers.h"
 #include "scenes/office/OfficeHud.h"
 
@@ -21,6 +22,7 @@ constexpr eng::Color kOfferFace{0.1f, 0.32f, 0.16f, 0.9f};
 } // namespace
 
 void buildOfficeRewards(eng::World& world, const NightManagers& /*night*/, const OfficeHud& hud, CCTV* /*desk*/) {
+    look::advertiseTheGame(world);
     eng::GameObject* adverts = world.create("adverts");
     adverts->AddComponent<InitDeal>();
     auto* rewards = adverts->AddComponent<RewardDeal>();
