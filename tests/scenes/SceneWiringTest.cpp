@@ -9,6 +9,12 @@
 #include "engine/core/Log.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
+#include "game/economy/InitDeal.h"
+#include "game/economy/RewardDeal.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/SkinsChek.h"
+#include "game/economy/SkinsChekG.h"
+#include "game/economy/rewardAm.h"
 #include "game/menu/LoadManager.h"
 #include "game/menu/loadScene.h"
 #include "game/office/CCTV.h"
@@ -196,6 +202,54 @@ void endingWires(eng::World& world, Wires& w) {
     w.push_back({"a way back to the menu", !world.findObjectsOfType<loadScene>().empty()});
 }
 
+// Every skin applier of the scene dresses a figure with a whole set.
+template <class Applier>
+void applierWires(eng::World& world, Wires& w, const char* what, std::size_t atLeast) {
+    auto all = world.findObjectsOfType<Applier>(true);
+    w.push_back({std::string("at least ") + std::to_string(atLeast) + " " + what, all.size() >= atLeast});
+    for (Applier* a : all)
+        w.push_back({std::string(what) + " on " + a->gameObject()->name, a->objPelko != nullptr && nonEmptyAllSet(a->skins)});
+}
+
+void shopWires(eng::World& world, Wires& w) {
+    ShopManager* s = ShopManager::instance;
+    w.push_back({"ShopManager", s != nullptr});
+    w.push_back({"RewardDeal", RewardDeal::instance != nullptr});
+    if (s) {
+        for (int set = 0; set < 2; ++set) {
+            const std::string name = set == 0 ? "ShopManager set 1" : "ShopManager set 2";
+            const auto& buttons = set == 0 ? s->buttons : s->buttonsG;
+            const std::size_t n = buttons.size();
+            w.insert(w.end(), {
+                {name + " buttons", nonEmptyAllSet(buttons)},
+                {name + " cost", (set == 0 ? s->cost : s->costG).size() == n},
+                {name + " costText", allSet(set == 0 ? s->costText : s->costTextG, n)},
+                {name + " buyCheker", (set == 0 ? s->buyCheker : s->buyChekerG).size() == n},
+                {name + " selectGalka", allSet(set == 0 ? s->selectGalka : s->selectGalkaG, n)},
+                {name + " first skin free", !(set == 0 ? s->cost : s->costG).empty() && (set == 0 ? s->cost : s->costG)[0] == 0},
+            });
+        }
+        w.insert(w.end(), {
+            {"ShopManager.momeyText", s->momeyText != nullptr},
+            {"ShopManager.audBuy", s->audBuy != nullptr},
+            {"ShopManager.audNoMoney", s->audNoMoney != nullptr},
+            {"ShopManager.butColors", allSet(s->butColors, 2)},
+            {"ShopManager.panels", allSet(s->panels, 2)},
+        });
+    }
+    applierWires<SkinsChek>(world, w, "SkinsChek", 1);
+    applierWires<SkinsChekG>(world, w, "SkinsChekG", 2);  // the preview and the corridor
+}
+
+void officeAdvertWires(eng::World& world, Wires& w) {
+    w.push_back({"InitDeal", InitDeal::instance != nullptr});
+    w.push_back({"RewardDeal", RewardDeal::instance != nullptr});
+    w.push_back({"rewardAm.button", rewardAm::instance && rewardAm::instance->button != nullptr});
+    applierWires<SkinsChekG>(world, w, "SkinsChekG", kRooms + 2);  // every room, both doors
+}
+
+void endingSkinWires(eng::World& world, Wires& w) { applierWires<SkinsChekG>(world, w, "SkinsChekG", 1); }
+
 using Check = void (*)(eng::World&, Wires&);
 
 struct SceneCase {
@@ -236,14 +290,14 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, officeAdvertWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
-                         ::testing::Values(SceneCase{scene::kMenu, {menuWires}, false},
+                         ::testing::Values(SceneCase{scene::kMenu, {menuWires, shopWires}, false},
                                            SceneCase{scene::kFirstNight, kOfficeChecks, false},
                                            SceneCase{scene::kOffice, kOfficeChecks, false},
                                            SceneCase{scene::kCustomNight, kOfficeChecks, true},
-                                           SceneCase{scene::kEnding, {endingWires}, false}),
+                                           SceneCase{scene::kEnding, {endingWires, endingSkinWires}, false}),
                          [](const ::testing::TestParamInfo<SceneCase>& info) { return info.param.scene.name; });
 
 } // namespace
