@@ -3,10 +3,12 @@
 #include "game/office/CCTV.h"
 #include "scenes/look/Atmosphere.h"
 #include "scenes/office/NightManagers.h"
+#include "scenes/office/OfficeDefenders.h"
 #include "scenes/office/OfficeDevices.h"
 #include "scenes/office/OfficeEndScreens.h"
 #include "scenes/office/OfficeHud.h"
 #include "scenes/office/OfficeMonitor.h"
+#include "scenes/office/OfficeNeedBars.h"
 #include "scenes/office/OfficeRoom.h"
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
@@ -24,6 +26,9 @@ void buildOffice(eng::World& world, bool customNight) {
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
+    // The kitchen's component comes with its builder; until then the feed controls feed nobody.
+    buildNeedBars(world, night, hud, monitor, nullptr);
+    buildDefenders(world, night, sounds);
 }
 
 } // namespace scenes
