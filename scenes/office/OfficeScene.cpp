@@ -7,6 +7,7 @@
 #include "scenes/office/OfficeDevices.h"
 #include "scenes/office/OfficeEndScreens.h"
 #include "scenes/office/OfficeHud.h"
+#include "scenes/office/OfficeKitchen.h"
 #include "scenes/office/OfficeMonitor.h"
 #include "scenes/office/OfficeNeedBars.h"
 #include "scenes/office/OfficeRoom.h"
@@ -23,6 +24,7 @@ void buildOffice(eng::World& world, bool customNight) {
     eng::GameObject* sounds = buildOfficeSounds(world, night);
     buildDevices(world, room.game, sounds, night.controls);
     const OfficeHud hud = buildHud(world, night, sounds);
+    buildKitchen(world, room, hud, sounds);
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
