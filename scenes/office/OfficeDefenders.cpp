@@ -29,13 +29,14 @@ using eng::Primitive;
 using eng::Vec3;
 using Color = eng::Color;
 
-// ---- where they stand: inside the room, just ahead of each doorway, turned to it
+// ---- where they stand: inside the room between the light switch and the doorway, turned to
+// the doorway, so the door view shows them side on beside it
 constexpr float kStandX = kDoorX - 0.45f;
-constexpr float kStandZ = kDoorZ + 0.95f;
+constexpr float kStandZ = kDoorZ - 0.85f;
 constexpr float kFootReach = 0.45f;  // the kicking foot meets the gift this far ahead
 constexpr float kLaunchHeight = 0.35f;
 // Where a gift is aimed: out of the doorway's middle into the corridor, rising a little.
-constexpr Vec3 kAimOutside{kSideWallOuter + 1.0f, 1.2f, kDoorZ - 0.2f};
+constexpr Vec3 kAimOutside{kSideWallOuter + 0.85f, 1.2f, kDoorZ + 0.2f};
 // ---- the throw
 constexpr float kSpeedAim = 75.0f;  // with kGiftMass, about 6 m/s out of the door
 constexpr float kGiftMass = 0.25f;
@@ -47,9 +48,10 @@ constexpr float kKickSeconds = 0.65f;
 constexpr float kFootMeets = 0.14f;  // the foot swings through the gift
 constexpr const char* kKickSound = "kick";
 constexpr const char* kThrowSound = "throw";
-// ---- the gift controls, over the door view's hint strip
-constexpr eng::Vec2 kGiftAt{0, 140};
-constexpr eng::Vec2 kGiftSize{560, 110};
+// ---- the gift controls: above the door view's hint strip, on the side away from the doorway
+// so they cover neither him nor the defender (offsets from the strip's middle)
+constexpr eng::Vec2 kGiftAt{420, 210};
+constexpr eng::Vec2 kGiftSize{480, 110};
 constexpr eng::Color kGiftFace{0.45f, 0.28f, 0.1f, 0.95f};
 // ---- their looks: short and round, in work clothes, nothing like the Vorlan
 constexpr Color kSkin{0.86f, 0.7f, 0.56f, 1};
@@ -195,12 +197,12 @@ eng::GameObject* cupTemplate(eng::World& world, eng::GameObject* parent) {
 }
 
 // Shown with the door view's hint, so only while facing that door.
-void giftControl(eng::World& world, eng::GameObject* doorView, const std::string& action, const std::string& caption,
+void giftControl(eng::World& world, eng::GameObject* doorView, float side, const std::string& action, const std::string& caption,
                  OboronaPelkoVexo* defence, void (OboronaPelkoVexo::*give)()) {
     kit::ButtonStyle style;
     style.face = kGiftFace;
     style.fontSize = 36;
-    kit::button(world, doorView, action, caption, {kGiftAt, kGiftSize}, style)->onClick.add(defence, give);
+    kit::button(world, doorView, action, caption, {{side * kGiftAt.x, kGiftAt.y}, kGiftSize}, style)->onClick.add(defence, give);
 }
 
 } // namespace
@@ -220,8 +222,8 @@ OboronaPelkoVexo* buildDefenders(eng::World& world, const NightManagers& night, 
     defence->bulletPirog = pieTemplate(world, root);
     defence->bulletChai = cupTemplate(world, root);
 
-    giftControl(world, night.controls->leftButton, "kickingPelko", "GIVE PELKO A PIE", defence, &OboronaPelkoVexo::kickingPelko);
-    giftControl(world, night.controls->rightButton, "kickingVexo", "GIVE VEXO A TEA", defence, &OboronaPelkoVexo::kickingVexo);
+    giftControl(world, night.controls->leftButton, kPelko.side, "kickingPelko", "GIVE PELKO A PIE", defence, &OboronaPelkoVexo::kickingPelko);
+    giftControl(world, night.controls->rightButton, kVexo.side, "kickingVexo", "GIVE VEXO A TEA", defence, &OboronaPelkoVexo::kickingVexo);
     return defence;
 }
 

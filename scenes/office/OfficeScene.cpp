@@ -24,12 +24,11 @@ void buildOffice(eng::World& world, bool customNight) {
     eng::GameObject* sounds = buildOfficeSounds(world, night);
     buildDevices(world, room.game, sounds, night.controls);
     const OfficeHud hud = buildHud(world, night, sounds);
-    buildKitchen(world, room, hud, sounds);
+    Pirozhok* kitchen = buildKitchen(world, room, hud, sounds);
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
-    // The kitchen's component comes with its builder; until then the feed controls feed nobody.
-    buildNeedBars(world, night, hud, monitor, nullptr);
+    buildNeedBars(world, night, hud, monitor, kitchen);
     buildDefenders(world, night, sounds);
 }
 
