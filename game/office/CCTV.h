@@ -25,6 +25,10 @@ public:
     static constexpr const char* kCam = "cam";
     static constexpr const char* kCamIdle = "Idle";
     static constexpr const char* kCamSelected = "Selected";
+    // A bar at or below this shows its advert offer.
+    static constexpr float kOfferBelow = 0.25f;
+    // How often the feed controls follow the watched room and the stock.
+    static constexpr float kFeedCheckSeconds = 0.1f;
 
     // --- monitor
     eng::Ref<eng::Camera> roomCamera;
@@ -107,6 +111,8 @@ private:
     eng::Routine EnemyAI();
     eng::Routine VorlanWaiting();
     eng::Routine VorlanGoingRoom();
+    eng::Routine golod();
+    eng::Routine chekPelko();
 
     // The per-night table; leaves the row's difficulty level in `day`.
     void applyNightTable(int night);

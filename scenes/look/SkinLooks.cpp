@@ -41,10 +41,10 @@ std::vector<std::shared_ptr<eng::Texture>> texturesOf(const std::vector<SkinOffe
 
 const std::vector<SkinOffer>& defenderSkins() {
     static const std::vector<SkinOffer> skins{
-        {"Night shift", 0, TextureFactory::noise(kSize, kSize, {0.45f, 0.3f, 0.18f, 1}, kDefenderCloth, 11)},
-        {"Candy stripe", 150, TextureFactory::stripes(kSize, kSize, {0.9f, 0.1f, 0.12f, 1}, {0.97f, 0.95f, 0.9f, 1}, 8, false)},
-        {"Picnic", 300, TextureFactory::checks(kSize, kSize, {0.1f, 0.3f, 0.85f, 1}, {0.98f, 0.85f, 0.15f, 1}, 8)},
-        {"Gold", 600, TextureFactory::gradient(kSize, kSize, {0.6f, 0.42f, 0.05f, 1}, {1.0f, 0.86f, 0.3f, 1})},
+        {"Their own", 0, TextureFactory::solid(Color::white())},
+        {"Candy stripe", 150, TextureFactory::stripes(kSize, kSize, {1.0f, 0.15f, 0.2f, 1}, {1, 1, 1, 1}, 8, false)},
+        {"Picnic", 300, TextureFactory::checks(kSize, kSize, {0.2f, 0.45f, 1.0f, 1}, {1.0f, 0.95f, 0.4f, 1}, 8)},
+        {"Gold", 600, TextureFactory::gradient(kSize, kSize, {1.0f, 0.75f, 0.1f, 1}, {1.0f, 0.95f, 0.6f, 1})},
     };
     return skins;
 }
@@ -60,8 +60,8 @@ const std::vector<SkinOffer>& vorlanSkins() {
     return skins;
 }
 
+// The defenders keep their own colours: their skins are patterns over them.
 void wearDefenderSkins(eng::GameObject* figure) {
-    tintRelativeTo(figure, kDefenderCloth);
     auto* applier = figure->AddComponent<SkinsChek>();
     applier->skins = texturesOf(defenderSkins());
     applier->objPelko = figure;

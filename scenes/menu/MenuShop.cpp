@@ -25,6 +25,7 @@
 #include "scenes/menu/MenuShopDoor.h"
 #include "scenes/menu/MenuShopNotice.h"
 #include "scenes/menu/MenuShopStage.h"
+#include "scenes/office/OfficeDefenders.h"
 
 namespace scenes::menu {
 namespace {
@@ -147,23 +148,6 @@ eng::GameObject* buildConfirm(eng::World& world, eng::GameObject* frame, ShopMan
     return confirm;
 }
 
-// A stout stand-in for the defenders until their own figure joins the menu.
-eng::GameObject* defenderFigure(eng::World& world, eng::GameObject* parent) {
-    eng::GameObject* figure = world.create("defender", parent);
-    kit::mesh(world, figure, "body", eng::Primitive::Capsule, {0, 0.42f, 0}, {0.5f, 0.42f, 0.42f}, kit::matte(look::kDefenderCloth));
-    kit::mesh(world, figure, "head", eng::Primitive::Sphere, {0, 1.0f, 0}, {0.42f, 0.4f, 0.4f}, kit::matte(look::kDefenderCloth));
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = 0.16f * static_cast<float>(side);
-        kit::mesh(world, figure, side < 0 ? "earLeft" : "earRight", eng::Primitive::Sphere, {x, 1.22f, 0}, {0.14f, 0.14f, 0.08f},
-                  kit::matte(look::kDefenderCloth));
-        kit::mesh(world, figure, side < 0 ? "eyeLeft" : "eyeRight", eng::Primitive::Sphere, {x * 0.55f, 1.04f, 0.18f},
-                  {0.06f, 0.06f, 0.04f}, kit::matte({0.02f, 0.02f, 0.02f, 1}));
-        kit::mesh(world, figure, side < 0 ? "armLeft" : "armRight", eng::Primitive::Capsule, {x * 1.9f, 0.5f, 0},
-                  {0.13f, 0.28f, 0.13f}, kit::matte(look::kDefenderCloth), {0, 0, 12.0f * static_cast<float>(side)});
-    }
-    return figure;
-}
-
 eng::GameObject* turntable(eng::World& world, eng::GameObject* stage, const std::string& name) {
     eng::GameObject* t = world.create(name, stage);
     t->transform.localPosition = {0, kTurntableHeight, 0};
@@ -184,7 +168,9 @@ void buildStage(eng::World& world, MenuShopStage* stage) {
     stage->set = set;
 
     eng::GameObject* first = turntable(world, root, "previewDefenders");
-    look::wearDefenderSkins(defenderFigure(world, first));
+    eng::GameObject* pelko = office::buildDefenderFigure(world, first, true);
+    pelko->transform.localPosition = {};
+    pelko->transform.localRotation = {};
     eng::GameObject* second = turntable(world, root, "previewVorlan");
     look::VorlanLook small;
     small.height = kPreviewHeight;

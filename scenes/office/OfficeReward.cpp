@@ -19,9 +19,18 @@ namespace {
 constexpr kit::Place kPowerOffer{{0, 0}, {170, 285}, {300, 100}};
 constexpr eng::Color kOfferFace{0.1f, 0.32f, 0.16f, 0.9f};
 
+// The desk's offer for a need bar asks for a rewarded video of its kind, and only that.
+void offerAdvert(eng::GameObject* offer, RewardDeal* rewards, const char* kind) {
+    if (!offer) return;
+    offer->name = std::string("ShowRewardAds") + kind;
+    auto* button = offer->GetComponent<eng::Button>();
+    button->onClick.clear();
+    button->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(kind));
+}
+
 } // namespace
 
-void buildOfficeRewards(eng::World& world, const NightManagers& /*night*/, const OfficeHud& hud, CCTV* /*desk*/) {
+void buildOfficeRewards(eng::World& world, const NightManagers& /*night*/, const OfficeHud& hud, CCTV* desk) {
     look::advertiseTheGame(world);
     eng::GameObject* adverts = world.create("adverts");
     adverts->AddComponent<InitDeal>();
@@ -34,6 +43,9 @@ void buildOfficeRewards(eng::World& world, const NightManagers& /*night*/, const
     kit::ButtonParts power = kit::button(world, hud.hud, "ShowRewardAdspower", "+30 power: advert", kPowerOffer, style);
     power->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(RewardDeal::kPower));
     bonus->button = power->gameObject();
+
+    offerAdvert(desk->rewardButtonG, rewards, RewardDeal::kHungry);
+    offerAdvert(desk->rewardButtonW, rewards, RewardDeal::kWater);
 }
 
 } // namespace scenes::office

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Tunables.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
 #include "game/economy/InitDeal.h"
@@ -277,10 +278,11 @@ TEST_P(SceneWiring, EveryManagerIsPresentAndEveryFieldIsSet) {
     }
 }
 
-// What the fields alone cannot show: a scene played through (a whole office night, its win
-// and the way on) reports nothing missing, neither a reference nor an animator name.
+// What the fields alone cannot show: a scene played through (a whole office night at 20 s an
+// hour, its win and the way on) reports nothing missing, neither a reference nor an animator name.
 TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     const SceneCase& c = GetParam();
+    eng::Tunables::in(game.world).set("office.secondsPerHour", 20.0f);
     game.load(c.scene.index);
     eng::Log::clear();
     game.seconds(140.0);

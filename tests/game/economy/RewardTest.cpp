@@ -117,6 +117,29 @@ TEST(Rewards, PowerBonusRaisesNinetyFiveToOneTwentyFiveAndHidesItsButton) {
     EXPECT_FALSE(g.find("ShowRewardAdspower")->activeSelf());
 }
 
+TEST(Rewards, TheDesksOffersRefillTheirBarsThroughAnAdvert) {
+    struct Case {
+        const char* offer;
+        bool hunger;
+    };
+    for (Case c : {Case{"ShowRewardAdshungry", true}, Case{"ShowRewardAdswater", false}}) {
+        GameWorld g;
+        g.load(scene::kOffice.index);
+        g.frames(2);
+        CCTV* desk = CCTV::instance;
+        eng::Image* bar = c.hunger ? desk->golod_bar.get() : desk->zhazh_bar.get();
+        eng::Image* other = c.hunger ? desk->zhazh_bar.get() : desk->golod_bar.get();
+        bar->setFillAmount(0.2f);
+        g.seconds(1.1);  // the bar clock shows the offer
+        const float before = bar->fillAmount();
+        const float otherBefore = other->fillAmount();
+        ASSERT_TRUE(g.find(c.offer)->activeInHierarchy()) << c.offer;
+        ASSERT_TRUE(g.tap(c.offer));
+        EXPECT_NEAR(bar->fillAmount(), before + RewardDeal::kNeedGain, 0.02f) << c.offer;
+        EXPECT_NEAR(other->fillAmount(), otherBefore, 0.02f) << c.offer;
+    }
+}
+
 TEST(Rewards, ARewardWithoutItsTargetGrantsNothingAndSaysSoOnce) {
     GameWorld g;
     g.load(scene::kOffice.index);

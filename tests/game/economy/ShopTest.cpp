@@ -130,8 +130,13 @@ TEST(Shop, AStoredSkinOutsideItsSetWearsTheFirst) {
 TEST(Shop, AnAppliedSkinShowsInTheOfficeToo) {
     GameWorld g;
     g.world.prefs().setInt(pref::kSkinG, 3);
+    g.world.prefs().setInt(pref::kSkin, 2);
     g.load(scene::kOffice.index);
     g.frames(2);
+    for (const char* defender : {"Pelko", "Vexo"}) {
+        const auto* torso = g.find(defender)->findChild("body/torso")->GetComponent<eng::MeshRenderer>();
+        EXPECT_EQ(torso->material->mainTexture.get(), scenes::look::defenderSkins()[2].texture.get()) << defender;
+    }
     for (const char* figure : {"vorlanAtDoors0", "vorlanAtDoors1"}) {
         g.find(figure)->SetActive(true);
         g.frames(1);
