@@ -9,15 +9,17 @@
 #include "game/office/CCTV.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/look/HouseAdvert.h"
+#include "scenes/look/Palette.h"
 #include "scenes/office/NightManagers.h"
 #include "scenes/office/OfficeHud.h"
 
 namespace scenes::office {
 namespace {
 
-// Over the drinks shelf, bottom left.
-constexpr kit::Place kPowerOffer{{0, 0}, {170, 285}, {300, 100}};
-constexpr eng::Color kOfferFace{0.1f, 0.32f, 0.16f, 0.9f};
+// Top left under the night's number, clear of the door views' controls; worded and drawn as
+// the desk's other advert offers.
+constexpr kit::Place kPowerOffer{{0, 1}, {190, -125}, {330, 84}};
+constexpr int kOfferFontSize = 30;
 
 // The desk's offer for a need bar asks for a rewarded video of its kind, and only that.
 void offerAdvert(eng::GameObject* offer, RewardDeal* rewards, const char* kind) {
@@ -38,9 +40,10 @@ void buildOfficeRewards(eng::World& world, const NightManagers& /*night*/, const
     auto* bonus = adverts->AddComponent<rewardAm>();
 
     kit::ButtonStyle style;
-    style.face = kOfferFace;
-    style.fontSize = 34;
-    kit::ButtonParts power = kit::button(world, hud.hud, "ShowRewardAdspower", "+30 power: advert", kPowerOffer, style);
+    style.face = look::palette::kButton;
+    style.edge = look::palette::kButtonEdge;
+    style.fontSize = kOfferFontSize;
+    kit::ButtonParts power = kit::button(world, hud.hud, "ShowRewardAdspower", "\u25B6 AD: +30 POWER", kPowerOffer, style);
     power->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(RewardDeal::kPower));
     bonus->button = power->gameObject();
 
