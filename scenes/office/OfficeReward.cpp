@@ -16,9 +16,9 @@
 namespace scenes::office {
 namespace {
 
-// Top left under the night's number, clear of the door views' controls; worded and drawn as
-// the desk's other advert offers.
-constexpr kit::Place kPowerOffer{{0, 1}, {190, -125}, {330, 84}};
+// Top left, under the night's number and the help button and clear of the door views'
+// controls; worded and drawn as the desk's other advert offers.
+constexpr kit::Place kPowerOffer{{0, 1}, {190, -285}, {330, 84}};
 constexpr int kOfferFontSize = 30;
 
 // The desk's offer for a need bar asks for a rewarded video of its kind, and only that.
