@@ -1,9 +1,7 @@
 #include "game/economy/RewardDeal.h"
 
 #include "engine/ads/AdService.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/economy/AdLog.h"
 #include "game/economy/AdStart.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/rewardAm.h"
@@ -43,10 +41,3 @@ void RewardDeal::grant() {
         if (rewardAm* bonus = need(rewardAm::instance, "rewardAm for the power reward")) bonus->onRewardedVideoFinished();
     }
 }
-
-void RewardDeal::onRewardedVideoLoaded(bool) { eng::Log::line(economy::adlog::kLoaded); }
-void RewardDeal::onRewardedVideoFailedToLoad() { eng::Log::line(economy::adlog::kFailed); }
-void RewardDeal::onRewardedVideoShowFailed() { eng::Log::line(economy::adlog::kShowFailed); }
-void RewardDeal::onRewardedVideoShown() { eng::Log::line(economy::adlog::kShown); }
-void RewardDeal::onRewardedVideoClicked() { eng::Log::line(economy::adlog::kClicked); }
-void RewardDeal::onRewardedVideoExpired() { eng::Log::line(economy::adlog::kExpired); }

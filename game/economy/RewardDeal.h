@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "engine/ads/RewardedVideoListener.h"
 #include "engine/core/Manager.h"
+#include "game/economy/AdEventLog.h"
 #include "game/economy/AdKey.h"
 
 // Shows rewarded videos for the scene's reward buttons and grants the reward when one closes.
-class RewardDeal : public eng::Manager<RewardDeal>, public eng::RewardedVideoListener {
+class RewardDeal : public eng::Manager<RewardDeal>, public economy::AdEventLog {
 public:
     // The reward kinds the buttons pass.
     static constexpr const char* kHungry = "hungry";
@@ -26,13 +26,9 @@ public:
 
     void Start() override;
 
-    void onRewardedVideoLoaded(bool precache) override;
-    void onRewardedVideoFailedToLoad() override;
-    void onRewardedVideoShowFailed() override;
-    void onRewardedVideoShown() override;
-    void onRewardedVideoClicked() override;
+    // The close grants the reward instead of a log line; the finish is not logged here.
     void onRewardedVideoClosed(bool finished) override;
-    void onRewardedVideoExpired() override;
+    void onRewardedVideoFinished(double, const std::string&) override {}
 
 private:
     void Initialize();

@@ -19,6 +19,13 @@ namespace {
 
 using testing_support::GameWorld;
 
+constexpr const char* kSkull = "body/upper/head/skull";
+
+// The texture a part of the figure wears (the Vorlan's skull by default).
+const eng::Texture* wornBy(const GameWorld& g, const std::string& figure, const char* part = kSkull) {
+    return g.find(figure)->findChild(part)->GetComponent<eng::MeshRenderer>()->material->mainTexture.get();
+}
+
 struct Shop : GameWorld {
     explicit Shop(int money = -1) {
         if (money >= 0) world.prefs().setInt(pref::kMoney, money);
@@ -31,10 +38,7 @@ struct Shop : GameWorld {
     int stored(std::string_view key) { return prefs().getInt(key, -1); }
     std::string text(const std::string& path) { return find(path)->GetComponent<eng::Text>()->text; }
     bool shown(const std::string& path) { return find(path)->activeInHierarchy(); }
-    // The texture the figure's skull wears.
-    const eng::Texture* worn(const std::string& figure) {
-        return find(figure)->findChild("body/upper/head/skull")->GetComponent<eng::MeshRenderer>()->material->mainTexture.get();
-    }
+    const eng::Texture* worn(const std::string& figure) { return wornBy(*this, figure); }
 };
 
 int price(int set, int i) {
@@ -122,8 +126,7 @@ TEST(Shop, AStoredSkinOutsideItsSetWearsTheFirst) {
         g.frames(2);
         EXPECT_EQ(ShopManager::instance->currSkinG, 0) << bad;
         EXPECT_TRUE(g.find("buySkinG0")->findChild("selectGalka0")->activeSelf()) << bad;
-        const auto* skull = g.find("menuVorlan")->findChild("body/upper/head/skull")->GetComponent<eng::MeshRenderer>();
-        EXPECT_EQ(skull->material->mainTexture.get(), scenes::look::vorlanSkins()[0].texture.get()) << bad;
+        EXPECT_EQ(wornBy(g, "menuVorlan"), scenes::look::vorlanSkins()[0].texture.get()) << bad;
     }
 }
 
@@ -134,14 +137,12 @@ TEST(Shop, AnAppliedSkinShowsInTheOfficeToo) {
     g.load(scene::kOffice.index);
     g.frames(2);
     for (const char* defender : {"Pelko", "Vexo"}) {
-        const auto* torso = g.find(defender)->findChild("body/torso")->GetComponent<eng::MeshRenderer>();
-        EXPECT_EQ(torso->material->mainTexture.get(), scenes::look::defenderSkins()[2].texture.get()) << defender;
+        EXPECT_EQ(wornBy(g, defender, "body/torso"), scenes::look::defenderSkins()[2].texture.get()) << defender;
     }
     for (const char* figure : {"vorlanAtDoors0", "vorlanAtDoors1"}) {
         g.find(figure)->SetActive(true);
         g.frames(1);
-        const auto* skull = g.find(figure)->findChild("body/upper/head/skull")->GetComponent<eng::MeshRenderer>();
-        EXPECT_EQ(skull->material->mainTexture.get(), scenes::look::vorlanSkins()[3].texture.get()) << figure;
+        EXPECT_EQ(wornBy(g, figure), scenes::look::vorlanSkins()[3].texture.get()) << figure;
     }
 }
 
