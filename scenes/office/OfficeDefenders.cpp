@@ -46,7 +46,8 @@ constexpr float kGiftLife = 2.0f;  // seconds a gift lasts once it stops collidi
 constexpr const char* kIdle = "idle";
 constexpr float kIdleSeconds = 2.4f;
 constexpr float kKickSeconds = 0.65f;
-constexpr float kFootMeets = 0.14f;  // the foot swings through the gift
+constexpr float kFootUp = 0.1f;  // the push is at once, so the foot is quick
+constexpr float kWhooshAfter = 0.03f;
 constexpr const char* kKickSound = "kick";
 constexpr const char* kThrowSound = "throw";
 // ---- the gift controls: above the door view's hint strip, on the side away from the doorway
@@ -130,8 +131,8 @@ eng::GameObject* buildFigure(eng::World& world, eng::GameObject* parent, const D
     return figure;
 }
 
-// Standing by, breathing; and the kick: a wind-up, the leg swung high through the gift with
-// the body leaning back and the arms thrown out, then back to standing.
+// Standing by, breathing; and the kick: the leg swung high through the gift with the body
+// leaning back and the arms thrown out, held a moment, then back to standing.
 eng::Animator* kickAnimator(eng::World& world, eng::GameObject* figure, eng::GameObject* sounds) {
     auto* anim = figure->AddComponent<eng::Animator>();
     anim->addState(kIdle, kit::clip(kIdle, kIdleSeconds,
@@ -139,22 +140,22 @@ eng::Animator* kickAnimator(eng::World& world, eng::GameObject* figure, eng::Gam
                                      {"body/legKick", AnimProperty::RotationX, {{0.0f, 0.0f}, {kIdleSeconds, 0.0f}}},
                                      {"body", AnimProperty::RotationX, {{0.0f, 0.0f}, {kIdleSeconds, 0.0f}}}},
                                     true));
-    const float t = kFootMeets;
+    const float t = kFootUp;
     anim->addState(OboronaPelkoVexo::kKick,
                    kit::clip(OboronaPelkoVexo::kKick, kKickSeconds,
-                             {{"body/legKick", AnimProperty::RotationX, {{0.0f, 0.0f}, {0.06f, 30.0f}, {t, -95.0f}, {0.4f, -95.0f}, {kKickSeconds, 0.0f}}},
+                             {{"body/legKick", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -95.0f}, {0.4f, -95.0f}, {kKickSeconds, 0.0f}}},
                               {"body", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -10.0f}, {0.4f, -10.0f}, {kKickSeconds, 0.0f}}},
                               {"body/armLeft", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -50.0f}, {0.4f, -50.0f}, {kKickSeconds, 0.0f}}},
                               {"body/armRight", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, 40.0f}, {0.4f, 40.0f}, {kKickSeconds, 0.0f}}}}));
     anim->defaultState = kIdle;
     anim->transitions.push_back({OboronaPelkoVexo::kKick, kIdle, {}, true, 1.0f});
 
-    eng::EventList whoosh;
-    whoosh.add(kit::speaker(world, sounds, std::string(figure->name) + "Throw", kThrowSound), &eng::AudioSource::Play);
-    anim->addEvent(OboronaPelkoVexo::kKick, 0.0f, whoosh);
     eng::EventList thud;
     thud.add(kit::speaker(world, sounds, std::string(figure->name) + "Kick", kKickSound), &eng::AudioSource::Play);
-    anim->addEvent(OboronaPelkoVexo::kKick, t, thud);
+    anim->addEvent(OboronaPelkoVexo::kKick, 0.0f, thud);
+    eng::EventList whoosh;
+    whoosh.add(kit::speaker(world, sounds, std::string(figure->name) + "Throw", kThrowSound), &eng::AudioSource::Play);
+    anim->addEvent(OboronaPelkoVexo::kKick, kWhooshAfter, whoosh);
     return anim;
 }
 

@@ -8,14 +8,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Tunables.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
+#include "game/ambient/destroyTimer.h"
 #include "game/economy/InitDeal.h"
 #include "game/economy/RewardDeal.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/SkinsChek.h"
 #include "game/economy/SkinsChekG.h"
 #include "game/economy/rewardAm.h"
+#include "game/kitchen/OboronaPelkoVexo.h"
 #include "game/menu/LoadManager.h"
 #include "game/menu/loadScene.h"
 #include "game/office/CCTV.h"
@@ -162,6 +165,38 @@ void deviceWires(eng::World& world, Wires& w) {
     }
 }
 
+// The door defence and the need bars: the two throws each need a body to push and a timer
+// that removes the copy.
+void defenceWires(eng::World&, Wires& w) {
+    OboronaPelkoVexo* o = OboronaPelkoVexo::instance;
+    CCTV* c = CCTV::instance;
+    w.push_back({"OboronaPelkoVexo", o != nullptr});
+    if (o) {
+        auto thrown = [](eng::GameObject* t) {
+            return t && t->GetComponent<eng::Rigidbody>() && t->GetComponent<destroyTimer>() && !t->activeSelf();
+        };
+        w.insert(w.end(), {
+            {"OboronaPelkoVexo.animPelko", o->animPelko != nullptr},
+            {"OboronaPelkoVexo.animVexo", o->animVexo != nullptr},
+            {"OboronaPelkoVexo.SpeedAim", o->SpeedAim > 0.0f},
+            {"OboronaPelkoVexo.pointP", o->pointP != nullptr},
+            {"OboronaPelkoVexo.pointCh", o->pointCh != nullptr},
+            {"OboronaPelkoVexo.bulletPirog is a hidden body with a timer", thrown(o->bulletPirog)},
+            {"OboronaPelkoVexo.bulletChai is a hidden body with a timer", thrown(o->bulletChai)},
+        });
+    }
+    if (c) {
+        w.insert(w.end(), {
+            {"CCTV.golod_bar", c->golod_bar != nullptr},
+            {"CCTV.zhazh_bar", c->zhazh_bar != nullptr},
+            {"CCTV.rewardButtonG", c->rewardButtonG != nullptr},
+            {"CCTV.rewardButtonW", c->rewardButtonW != nullptr},
+            {"CCTV.butonEat", c->butonEat != nullptr},
+            {"CCTV.butonZhazh", c->butonZhazh != nullptr},
+        });
+    }
+}
+
 void menuWires(eng::World& world, Wires& w) {
     LoadManager* m = LoadManager::instance;
     w.push_back({"LoadManager", m != nullptr});
@@ -292,7 +327,7 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, officeAdvertWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, defenceWires, officeAdvertWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
                          ::testing::Values(SceneCase{scene::kMenu, {menuWires, shopWires}, false},
