@@ -10,7 +10,6 @@
 #include "scenes/kit/Buttons.h"
 #include "scenes/look/HouseAdvert.h"
 #include "scenes/look/Palette.h"
-#include "scenes/office/NightManagers.h"
 #include "scenes/office/OfficeHud.h"
 
 namespace scenes::office {
@@ -32,7 +31,7 @@ void offerAdvert(eng::GameObject* offer, RewardDeal* rewards, const char* kind) 
 
 } // namespace
 
-void buildOfficeRewards(eng::World& world, const NightManagers& /*night*/, const OfficeHud& hud, CCTV* desk) {
+void buildOfficeRewards(eng::World& world, const OfficeHud& hud, CCTV* desk) {
     look::advertiseTheGame(world);
     eng::GameObject* adverts = world.create("adverts");
     adverts->AddComponent<InitDeal>();

@@ -30,7 +30,7 @@ void buildOffice(eng::World& world, bool customNight) {
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
     buildNeedBars(world, night, hud, monitor, kitchen);
-    buildOfficeRewards(world, night, hud, monitor);
+    buildOfficeRewards(world, hud, monitor);
     buildDefenders(world, night, sounds);
 }
 
