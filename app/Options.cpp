@@ -7,7 +7,8 @@ namespace app {
 
 const char* usage() {
     return "usage: nightoffice [--headless] [--data-dir DIR] [--seed N] [--fps F] [--scene N] [--seconds S]\n"
-           "                   [--script FILE|-] [--screenshot FILE] [--window WxH]\n";
+           "                   [--script FILE|-] [--screenshot FILE] [--window WxH]\n"
+           "                   [--ads instant|overlay|fail-load|fail-show|expire]\n";
 }
 
 namespace {
@@ -70,6 +71,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--window") {
             if (!value(v) || !(o.window = toWindowSize(v)))
                 return "--window needs a landscape size in pixels, WIDTHxHEIGHT (such as 2340x1080), from 120 to 8192";
+        } else if (a == "--ads") {
+            if (!value(v) || (v != "instant" && v != "overlay" && v != "fail-load" && v != "fail-show" && v != "expire"))
+                return "--ads needs instant, overlay, fail-load, fail-show or expire";
+            o.ads = v;
         } else {
             return "unknown option '" + a + "'";
         }

@@ -23,6 +23,9 @@ struct Options {
     std::string script;       // "-" is standard input
     std::string screenshot;
     std::optional<WindowSize> window;  // in pixels; also the headless screen's shape
+    // How adverts behave: "instant" (headless default), "overlay" (window default),
+    // "fail-load", "fail-show" or "expire"; empty: the default.
+    std::string ads;
     bool help = false;
 };
 

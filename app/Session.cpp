@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/ads/AdService.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -10,6 +11,19 @@
 #include "scenes/SceneList.h"
 
 namespace app {
+namespace {
+
+// Headless adverts finish at once unless a run asks to see them; a window shows them.
+eng::AdMode adMode(const std::string& option, bool window) {
+    if (option == "overlay") return eng::AdMode::Overlay;
+    if (option == "fail-load") return eng::AdMode::FailLoad;
+    if (option == "fail-show") return eng::AdMode::FailShow;
+    if (option == "expire") return eng::AdMode::Expire;
+    if (option == "instant") return eng::AdMode::Instant;
+    return window ? eng::AdMode::Overlay : eng::AdMode::Instant;
+}
+
+} // namespace
 
 Session::Session(const Options& options, std::unique_ptr<eng::Device> device)
     : options_(options), device_(std::move(device)) {
@@ -45,6 +59,7 @@ bool Session::start(std::string& error) {
         world_.setService<eng::PrefStore>(eng::PrefStore::open(dataDir_ / "prefs.db"));
     }
     world_.random().seed(options_.seed.value_or(1));
+    world_.ads().setMode(adMode(options_.ads, device_ != nullptr));
     if (options_.window) world_.setScreenSize(options_.window->width, options_.window->height);
     if (device_) {
         eng::DeviceOptions dopt;

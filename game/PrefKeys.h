@@ -14,6 +14,13 @@ inline constexpr int kCustomDefault = 1;
 inline constexpr std::string_view kDeathCount = "deathCount";
 inline constexpr int kDeathCountDefault = 0;
 inline constexpr std::string_view kMoney = "money";
+inline constexpr int kMoneyDefault = 0;
+// The skin shop: the selected skin of each set, and "skinBuy"/"skinBuyG" + index owned flags.
+inline constexpr std::string_view kSkin = "skin";
+inline constexpr std::string_view kSkinG = "skinG";
+inline constexpr std::string_view kSkinBuy = "skinBuy";
+inline constexpr std::string_view kSkinBuyG = "skinBuyG";
+inline constexpr int kSkinDefault = 0;
 inline constexpr std::string_view kScore = "score";
 // Read only when present; otherwise the system language decides.
 inline constexpr std::string_view kLanguage = "Language";

@@ -511,6 +511,57 @@ Samples pickup() {
     return s;
 }
 
+// Dough slapped and pressed on the board, over and over.
+Samples knead() {
+    Samples s = loopBuffer(1.5f);
+    Noise n(151);
+    LowPass body;
+    const float slaps[] = {0.05f, 0.55f, 0.8f, 1.25f};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float env = 0;
+        for (float b : slaps) env += decay(t - b, 0.04f) * (t >= b);
+        s[i] = body.run(n.next(), 900) * env * 3.0f + sine(85, t) * env * 0.5f;
+    }
+    foldLoop(s, 1.5f);
+    normalize(s, 0.6f);
+    return s;
+}
+
+// The oven door thuds shut, then the burner roars low.
+Samples oven() {
+    Samples s(static_cast<std::size_t>(count(2.5f)));
+    Noise n(157);
+    LowPass roar, thud;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float shut = thud.run(n.next(), 400) * decay(t, 0.08f) * 4.0f + sine(60, t) * decay(t, 0.12f);
+        float swell = std::min(1.0f, std::max(0.0f, t - 0.3f) / 0.8f);
+        s[i] = shut + roar.run(n.next(), 220) * swell * 2.5f;
+    }
+    normalize(s, 0.65f);
+    fadeEdges(s, 0.002f, 0.3f);
+    return s;
+}
+
+// Water run into the kettle, then its hiss as it heats.
+Samples kettle() {
+    Samples s(static_cast<std::size_t>(count(5.0f)));
+    Noise n(163);
+    BandPass pour, hiss;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float running = t > 0.8f && t < 3.6f ? 1.0f : 0.0f;
+        float gurgle = 0.6f + 0.4f * sine(7, t);
+        float heat = std::min(1.0f, std::max(0.0f, t - 3.8f) / 1.0f);
+        s[i] = pour.run(n.next(), 900 + 300 * sine(3, t), 2.0f) * running * gurgle * 2.0f +
+               hiss.run(n.next(), 3200, 1.5f) * heat;
+    }
+    normalize(s, 0.6f);
+    fadeEdges(s, 0.01f, 0.3f);
+    return s;
+}
+
 struct Recipe {
     SoundInfo info;
     std::function<Samples()> make;
@@ -543,6 +594,10 @@ const std::vector<Recipe>& recipes() {
         {{"fire", 3.0f, true}, fire},
         {{"explosion", 2.5f, false}, explosion},
         {{"pickup", 0.35f, false}, pickup},
+        // The kitchen's cut-scenes: moulding pies, loading the oven, putting the kettle on.
+        {{"knead", 1.5f, true}, knead},
+        {{"oven", 2.5f, false}, oven},
+        {{"kettle", 5.0f, false}, kettle},
     };
     return list;
 }

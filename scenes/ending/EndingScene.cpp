@@ -22,6 +22,7 @@
 #include "scenes/look/ButtonStyles.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/VorlanFigure.h"
+#include "scenes/look/SkinLooks.h"
 
 namespace scenes {
 namespace {
@@ -117,6 +118,7 @@ void buildEmptyChairSet(eng::World& world, eng::GameObject* tableau) {
     kit::mesh(world, chair, "back", Primitive::Box, {0, 0.95f, 0.24f}, {0.5f, 0.8f, 0.06f}, kit::matte({0.1f, 0.1f, 0.12f, 1}));
     kit::mesh(world, chair, "stem", Primitive::Cylinder, {0, 0.25f, 0}, {0.06f, 0.25f, 0.06f}, kit::matte({0.2f, 0.2f, 0.2f, 1}));
     eng::GameObject* vorlan = look::buildVorlanFigure(world, set, "vorlan", {2.45f, true, 18.0f});
+    look::wearVorlanSkins(vorlan);
     vorlan->transform.localPosition = {-0.7f, 0.0f, 1.9f};
     vorlan->transform.localRotation = eng::Quat::euler(0.0f, 170.0f, 0.0f);
 }

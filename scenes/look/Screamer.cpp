@@ -18,6 +18,7 @@
 #include "scenes/look/Palette.h"
 #include "scenes/look/ReducedScaresLook.h"
 #include "scenes/look/VorlanFigure.h"
+#include "scenes/look/SkinLooks.h"
 
 namespace scenes::look {
 namespace {
@@ -168,7 +169,7 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     VorlanLook look;
     look.eyeLight = true;
     look.hunch = 14.0f;
-    buildVorlanFigure(world, root, "figure", look);
+    wearVorlanSkins(buildVorlanFigure(world, root, "figure", look));
 
     eng::GameObject* voice = world.create("shriek", root);
     auto* shriek = voice->AddComponent<eng::AudioSource>();

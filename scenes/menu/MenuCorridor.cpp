@@ -14,6 +14,7 @@
 #include "scenes/look/Palette.h"
 #include "scenes/look/ReducedScaresLook.h"
 #include "scenes/look/VorlanFigure.h"
+#include "scenes/look/SkinLooks.h"
 
 namespace scenes::menu {
 namespace {
@@ -94,6 +95,7 @@ void buildCorridor(eng::World& world, eng::Camera* camera) {
     look::VorlanLook vorlan;
     vorlan.eyeLight = true;
     eng::GameObject* figure = look::buildVorlanFigure(world, corridor, "menuVorlan", vorlan);
+    look::wearVorlanSkins(figure);
     figure->transform.localPosition = {0.35f, 0.0f, kVorlanDistance};
     figure->transform.localRotation = eng::Quat::euler(0.0f, 188.0f, 0.0f);
 }

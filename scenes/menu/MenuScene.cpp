@@ -20,6 +20,8 @@
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/MenuPrompts.h"
 #include "scenes/menu/MenuSettings.h"
+#include "scenes/menu/MenuShop.h"
+#include "scenes/menu/MenuShopDoor.h"
 #include "scenes/menu/MenuSounds.h"
 #include "scenes/menu/SecurityTablet.h"
 
@@ -144,6 +146,10 @@ void buildMenu(eng::World& world) {
     eng::GameObject* extras = kit::group(world, gmenu, "extras");
     buildSecurityTablet(world, extras);
     menu->gmenu = gmenu;
+
+    menu::MenuShopDoor* shop = menu::buildShop(world, canvas, gmenu);
+    menuButton(world, mainColumn, "openShop", "Skin shop", {{kLeftColumn, -190}, kMainButtonSize})
+        ->onClick.add(shop, &menu::MenuShopDoor::openShop);
 
     menu->gzaeta = menu::buildNewspaper(world, canvas);
     menu->loading = menu::buildLoadingScreen(world, canvas);

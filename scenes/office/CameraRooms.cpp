@@ -17,6 +17,7 @@
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/office/OfficeLayout.h"
 #include "scenes/office/OfficeVoicesLines.h"
+#include "scenes/look/SkinLooks.h"
 
 namespace scenes::office {
 namespace {
@@ -74,6 +75,7 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
         view->enemyTransforms.push_back(marker);
     }
     eng::GameObject* figure = look::buildVorlanFigure(world, room, "vorlanObject");
+    look::wearVorlanSkins(figure);
     figure->transform.localPosition = poses[0];
     figure->SetActive(false);
     view->vorlanObject = figure;
@@ -124,6 +126,7 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
         // Stooped to pass under the raised door panel (its lower edge is at 2.1 m).
         eng::GameObject* figure =
             look::buildVorlanFigure(world, out.root, "vorlanAtDoors" + std::to_string(d), {2.05f, false, 22.0f});
+        look::wearVorlanSkins(figure);
         figure->transform.localPosition = doorSpots[d];
         figure->transform.localRotation = eng::Quat::euler(0.0f, d == 0 ? 120.0f : -120.0f, 0.0f);
         figure->SetActive(false);

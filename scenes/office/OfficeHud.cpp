@@ -72,12 +72,17 @@ void buildDrinks(eng::World& world, eng::GameObject* hud, EnergyGG* energy, eng:
                                                 {{0, 0.5f}, {45.0f + 70.0f * static_cast<float>(i), 0.0f}, {40, 90}}, kBottle));
 }
 
-void buildRoomControls(eng::World& world, eng::GameObject* roomCanvas, RoomControls* controls, eng::GameObject* sounds) {
+eng::Button* buildRoomControls(eng::World& world, eng::GameObject* roomCanvas, RoomControls* controls, eng::GameObject* sounds) {
     kit::ButtonParts raise = kit::button(world, roomCanvas, "OnOpenTVClick", "CAMERAS", {kBottom, kStripAt, kStripSize});
     raise->onClick.add(controls, &RoomControls::OnOpenTVClick);
     controls->camButton = raise->gameObject();
-    // The kitchen's hatch behind the player; its action comes with the kitchen.
-    controls->pirogButton = stripPanel(world, roomCanvas, "pirogButton", kHatch, "KITCHEN", 40);
+    // The kitchen's hatch behind the player; the kitchen binds what it opens.
+    kit::ButtonStyle hatchStyle;
+    hatchStyle.face = kHatch;
+    hatchStyle.ink = kHudText;
+    kit::ButtonParts hatch = kit::button(world, roomCanvas, "pirogButton", "KITCHEN: pies, tea, energy drinks", {kBottom, kStripAt, kStripSize}, hatchStyle);
+    hatch->gameObject()->SetActive(false);
+    controls->pirogButton = hatch->gameObject();
     controls->leftButton = stripPanel(world, roomCanvas, "leftButton", kHint, "LEFT DOOR: tap the door or the switch", kHintFontSize);
     controls->rightButton =
         stripPanel(world, roomCanvas, "rightButton", kHint, "RIGHT DOOR: tap the door or the switch", kHintFontSize);
@@ -91,6 +96,7 @@ void buildRoomControls(eng::World& world, eng::GameObject* roomCanvas, RoomContr
         ->onClick.add(chair, &ChairScrape::OnRightButtonClick);
     // When a turn settles, the controls follow the facing it ended on.
     controls->onTelevisionViewClick.add(controls, &RoomControls::chekPos);
+    return hatch.button;
 }
 
 } // namespace
@@ -107,7 +113,7 @@ OfficeHud buildHud(eng::World& world, const NightManagers& night, eng::GameObjec
 
     out.roomCanvas = kit::group(world, out.totalCanvas, "roomCanvas");
     night.dying->roomCanvas = out.roomCanvas;
-    buildRoomControls(world, out.roomCanvas, night.controls, sounds);
+    out.kitchenHatch = buildRoomControls(world, out.roomCanvas, night.controls, sounds);
     return out;
 }
 

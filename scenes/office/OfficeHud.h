@@ -1,6 +1,7 @@
 #pragma once
 
 namespace eng {
+class Button;
 class GameObject;
 class World;
 } // namespace eng
@@ -15,6 +16,7 @@ struct OfficeHud {
     eng::GameObject* totalCanvas = nullptr;
     eng::GameObject* hud = nullptr;
     eng::GameObject* roomCanvas = nullptr;
+    eng::Button* kitchenHatch = nullptr;  // "pirogButton", facing back; the kitchen binds it
 };
 
 // The screen overlay: clock, power, the drinks shelf, and the office controls (raise the

@@ -51,6 +51,10 @@ TEST(OptionsTest, ValuesAndMistakes) {
         {{"--window", "720x1280"}, false, "--window needs"},
         {{"--window", "100x100"}, false, "--window needs"},
         {{"--window", "9000x1080"}, false, "--window needs"},
+        {{"--ads", "overlay"}, true, ""},
+        {{"--ads", "fail-show"}, true, ""},
+        {{"--ads", "sometimes"}, false, "--ads needs instant, overlay, fail-load, fail-show or expire"},
+        {{"--ads"}, false, "--ads needs"},
     };
     for (const Case& c : cases) {
         app::Options o;

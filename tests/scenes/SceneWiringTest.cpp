@@ -8,6 +8,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tunables.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
 #include "game/menu/FPSCap.h"
@@ -18,6 +20,14 @@
 #include "game/ambient/rotatecamera.h"
 #include "game/ambient/scrimerSound.h"
 #include "game/ambient/speedAnim.h"
+#include "game/ambient/destroyTimer.h"
+#include "game/economy/InitDeal.h"
+#include "game/economy/RewardDeal.h"
+#include "game/economy/ShopManager.h"
+#include "game/economy/SkinsChek.h"
+#include "game/economy/SkinsChekG.h"
+#include "game/economy/rewardAm.h"
+#include "game/kitchen/OboronaPelkoVexo.h"
 #include "game/menu/LoadManager.h"
 #include "game/menu/PauseKeys.h"
 #include "game/menu/PauseMenu.h"
@@ -172,6 +182,38 @@ void deviceWires(eng::World& world, Wires& w) {
     }
 }
 
+// The door defence and the need bars: the two throws each need a body to push and a timer
+// that removes the copy.
+void defenceWires(eng::World&, Wires& w) {
+    OboronaPelkoVexo* o = OboronaPelkoVexo::instance;
+    CCTV* c = CCTV::instance;
+    w.push_back({"OboronaPelkoVexo", o != nullptr});
+    if (o) {
+        auto thrown = [](eng::GameObject* t) {
+            return t && t->GetComponent<eng::Rigidbody>() && t->GetComponent<destroyTimer>() && !t->activeSelf();
+        };
+        w.insert(w.end(), {
+            {"OboronaPelkoVexo.animPelko", o->animPelko != nullptr},
+            {"OboronaPelkoVexo.animVexo", o->animVexo != nullptr},
+            {"OboronaPelkoVexo.SpeedAim", o->SpeedAim > 0.0f},
+            {"OboronaPelkoVexo.pointP", o->pointP != nullptr},
+            {"OboronaPelkoVexo.pointCh", o->pointCh != nullptr},
+            {"OboronaPelkoVexo.bulletPirog is a hidden body with a timer", thrown(o->bulletPirog)},
+            {"OboronaPelkoVexo.bulletChai is a hidden body with a timer", thrown(o->bulletChai)},
+        });
+    }
+    if (c) {
+        w.insert(w.end(), {
+            {"CCTV.golod_bar", c->golod_bar != nullptr},
+            {"CCTV.zhazh_bar", c->zhazh_bar != nullptr},
+            {"CCTV.rewardButtonG", c->rewardButtonG != nullptr},
+            {"CCTV.rewardButtonW", c->rewardButtonW != nullptr},
+            {"CCTV.butonEat", c->butonEat != nullptr},
+            {"CCTV.butonZhazh", c->butonZhazh != nullptr},
+        });
+    }
+}
+
 void menuWires(eng::World& world, Wires& w) {
     LoadManager* m = LoadManager::instance;
     w.push_back({"LoadManager", m != nullptr});
@@ -277,6 +319,54 @@ void turntableWires(eng::World& world, Wires& w) {
     w.push_back({"a turntable on the menu", world.findObjectsOfType<rotatecamera>().size() == 1});
 }
 
+// Every skin applier of the scene dresses a figure with a whole set.
+template <class Applier>
+void applierWires(eng::World& world, Wires& w, const char* what, std::size_t atLeast) {
+    auto all = world.findObjectsOfType<Applier>(true);
+    w.push_back({std::string("at least ") + std::to_string(atLeast) + " " + what, all.size() >= atLeast});
+    for (Applier* a : all)
+        w.push_back({std::string(what) + " on " + a->gameObject()->name, a->objPelko != nullptr && nonEmptyAllSet(a->skins)});
+}
+
+void shopWires(eng::World& world, Wires& w) {
+    ShopManager* s = ShopManager::instance;
+    w.push_back({"ShopManager", s != nullptr});
+    w.push_back({"RewardDeal", RewardDeal::instance != nullptr});
+    if (s) {
+        for (int set = 0; set < 2; ++set) {
+            const std::string name = set == 0 ? "ShopManager set 1" : "ShopManager set 2";
+            const auto& buttons = set == 0 ? s->buttons : s->buttonsG;
+            const std::size_t n = buttons.size();
+            w.insert(w.end(), {
+                {name + " buttons", nonEmptyAllSet(buttons)},
+                {name + " cost", (set == 0 ? s->cost : s->costG).size() == n},
+                {name + " costText", allSet(set == 0 ? s->costText : s->costTextG, n)},
+                {name + " buyCheker", (set == 0 ? s->buyCheker : s->buyChekerG).size() == n},
+                {name + " selectGalka", allSet(set == 0 ? s->selectGalka : s->selectGalkaG, n)},
+                {name + " first skin free", !(set == 0 ? s->cost : s->costG).empty() && (set == 0 ? s->cost : s->costG)[0] == 0},
+            });
+        }
+        w.insert(w.end(), {
+            {"ShopManager.momeyText", s->momeyText != nullptr},
+            {"ShopManager.audBuy", s->audBuy != nullptr},
+            {"ShopManager.audNoMoney", s->audNoMoney != nullptr},
+            {"ShopManager.butColors", allSet(s->butColors, 2)},
+            {"ShopManager.panels", allSet(s->panels, 2)},
+        });
+    }
+    applierWires<SkinsChek>(world, w, "SkinsChek", 1);
+    applierWires<SkinsChekG>(world, w, "SkinsChekG", 2);  // the preview and the corridor
+}
+
+void officeAdvertWires(eng::World& world, Wires& w) {
+    w.push_back({"InitDeal", InitDeal::instance != nullptr});
+    w.push_back({"RewardDeal", RewardDeal::instance != nullptr});
+    w.push_back({"rewardAm.button", rewardAm::instance && rewardAm::instance->button != nullptr});
+    applierWires<SkinsChekG>(world, w, "SkinsChekG", kRooms + 2);  // every room, both doors
+}
+
+void endingSkinWires(eng::World& world, Wires& w) { applierWires<SkinsChekG>(world, w, "SkinsChekG", 1); }
+
 using Check = void (*)(eng::World&, Wires&);
 
 struct SceneCase {
@@ -304,10 +394,11 @@ TEST_P(SceneWiring, EveryManagerIsPresentAndEveryFieldIsSet) {
     }
 }
 
-// What the fields alone cannot show: a scene played through (a whole office night, its win
-// and the way on) reports nothing missing, neither a reference nor an animator name.
+// What the fields alone cannot show: a scene played through (a whole office night at 20 s an
+// hour, its win and the way on) reports nothing missing, neither a reference nor an animator name.
 TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     const SceneCase& c = GetParam();
+    eng::Tunables::in(game.world).set("office.secondsPerHour", 20.0f);
     game.load(c.scene.index);
     eng::Log::clear();
     game.seconds(140.0);
@@ -317,14 +408,14 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires, defenceWires, officeAdvertWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
-                         ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires, turntableWires}, false},
+                         ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires, turntableWires, shopWires}, false},
                                            SceneCase{scene::kFirstNight, kOfficeChecks, false},
                                            SceneCase{scene::kOffice, kOfficeChecks, false},
                                            SceneCase{scene::kCustomNight, kOfficeChecks, true},
-                                           SceneCase{scene::kEnding, {endingWires}, false}),
+                                           SceneCase{scene::kEnding, {endingWires, endingSkinWires}, false}),
                          [](const ::testing::TestParamInfo<SceneCase>& info) { return info.param.scene.name; });
 
 } // namespace
