@@ -40,7 +40,7 @@ constexpr eng::Color kTitle{0.82f, 0.1f, 0.07f, 1};
 constexpr eng::Color kTitleShadow{0, 0, 0, 0.85f};
 constexpr eng::Color kExtraNightInk{0.95f, 0.55f, 0.45f, 1};
 // Touch targets stay well above 7% of the screen height (76 of 1080 units).
-constexpr Vec2 kMainButtonSize{520, 120};
+constexpr Vec2 kMainButtonSize{520, 100};
 constexpr Vec2 kNightButtonSize{160, 120};
 constexpr int kNightFontSize = 60;
 constexpr float kNightButtonPitch = 190;
@@ -79,9 +79,9 @@ std::vector<eng::Button*> buildMainColumn(eng::World& world, eng::GameObject* gm
     menu->txt_lvl = kit::text(world, gmenu, "txt_lvl", "", {{kLeftColumn + 110, 250}, {140, 100}}, 80, pal::kText);
     menu->txt_lvl->bold = true;
 
-    kit::ButtonParts newGame = menuButton(world, gmenu, "newGame", "New game", {{kLeftColumn, 110}, kMainButtonSize});
+    kit::ButtonParts newGame = menuButton(world, gmenu, "newGame", "New game", {{kLeftColumn, 140}, kMainButtonSize});
     newGame->onClick.add(menu, &LoadManager::newGame);
-    kit::ButtonParts resume = menuButton(world, gmenu, "resumeGame", "Resume", {{kLeftColumn, -40}, kMainButtonSize});
+    kit::ButtonParts resume = menuButton(world, gmenu, "resumeGame", "Resume", {{kLeftColumn, 20}, kMainButtonSize});
     resume->onClick.add(menu, &LoadManager::resumeGame);
     menuButton(world, gmenu, "exit", "Exit", {{kLeftColumn, -340}, kMainButtonSize})->onClick.add(menu, &LoadManager::exit);
     return {newGame.button, resume.button};
@@ -140,7 +140,7 @@ void buildMenu(eng::World& world) {
     eng::GameObject* mainColumn = kit::sideFrame(world, gmenu, "mainColumn", 0);
     const std::vector<eng::Button*> intoNight = buildMainColumn(world, mainColumn, menu);
     eng::Button* settingsButton =
-        menuButton(world, mainColumn, "openSettings", "Settings", {{kLeftColumn, -190}, kMainButtonSize}).button;
+        menuButton(world, mainColumn, "openSettings", "Settings", {{kLeftColumn, -100}, kMainButtonSize}).button;
     menu::buildMenuNotice(world, mainColumn);
     buildCustomNights(world, kit::sideFrame(world, gmenu, "customColumn", 1), menu);
     eng::GameObject* extras = kit::group(world, gmenu, "extras");
@@ -148,7 +148,7 @@ void buildMenu(eng::World& world) {
     menu->gmenu = gmenu;
 
     menu::MenuShopDoor* shop = menu::buildShop(world, canvas, gmenu);
-    menuButton(world, mainColumn, "openShop", "Skin shop", {{kLeftColumn, -190}, kMainButtonSize})
+    menuButton(world, mainColumn, "openShop", "Skin shop", {{kLeftColumn, -220}, kMainButtonSize})
         ->onClick.add(shop, &menu::MenuShopDoor::openShop);
 
     menu->gzaeta = menu::buildNewspaper(world, canvas);

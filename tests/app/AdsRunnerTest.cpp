@@ -37,7 +37,7 @@ Result runScript(const std::string& options, const std::string& script) {
     return r;
 }
 
-constexpr const char* kAsk = "tap openShop\ntap ShowRewardAdsmoney\n";
+constexpr const char* kAsk = "pref set qrv4 int 1\nload 0\nwait 0.1\ntap openShop\ntap ShowRewardAdsmoney\n";
 
 TEST(AdsRunner, EachAdvertModeAsAScriptSeesIt) {
     struct Case {

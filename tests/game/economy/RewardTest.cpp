@@ -17,6 +17,7 @@
 #include "game/economy/ShopManager.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -157,6 +158,7 @@ TEST(Rewards, ARewardWithoutItsTargetGrantsNothingAndSaysSoOnce) {
 TEST(Rewards, AnAdvertClosedAfterASceneChangeGrantsNothingAndBreaksNothing) {
     GameWorld g;
     g.world.ads().setMode(eng::AdMode::Overlay);
+    testing_support::pastFirstStart(g.world);
     g.load(scene::kMenu.index);
     g.frames(2);
     ASSERT_TRUE(g.tap("openShop"));
@@ -219,6 +221,7 @@ TEST(Rewards, TheAdvertKeyIsNeverLoggedOrShown) {
     g.world.ads().setMode(eng::AdMode::Overlay);
     g.world.ads().setTesting(true);
     eng::Log::clear();
+    testing_support::pastFirstStart(g.world);
     g.load(scene::kMenu.index);
     g.frames(2);
     ASSERT_TRUE(g.tap("openShop"));

@@ -13,6 +13,7 @@
 #include "game/SceneIds.h"
 #include "game/economy/ShopManager.h"
 #include "scenes/look/SkinLooks.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -29,6 +30,7 @@ const eng::Texture* wornBy(const GameWorld& g, const std::string& figure, const 
 struct Shop : GameWorld {
     explicit Shop(int money = -1) {
         if (money >= 0) world.prefs().setInt(pref::kMoney, money);
+        testing_support::pastFirstStart(world);
         load(scene::kMenu.index);
         frames(2);
         EXPECT_TRUE(tap("openShop"));
@@ -122,6 +124,7 @@ TEST(Shop, AStoredSkinOutsideItsSetWearsTheFirst) {
     for (int bad : {-1, 4, 1000000}) {
         GameWorld g;
         g.world.prefs().setInt(pref::kSkinG, bad);
+        testing_support::pastFirstStart(g.world);
         g.load(scene::kMenu.index);
         g.frames(2);
         EXPECT_EQ(ShopManager::instance->currSkinG, 0) << bad;
