@@ -7,9 +7,11 @@
 #include "scenes/office/OfficeEndScreens.h"
 #include "scenes/office/OfficeHud.h"
 #include "scenes/office/OfficeMonitor.h"
+#include "scenes/office/OfficeMusicBox.h"
 #include "scenes/office/OfficeRoom.h"
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
+#include "scenes/office/OfficeWindow.h"
 
 namespace scenes {
 
@@ -24,6 +26,8 @@ void buildOffice(eng::World& world, bool customNight) {
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
+    buildWindow(world, night, room, hud, sounds);
+    buildMusicBox(world, room, hud, sounds);
 }
 
 } // namespace scenes
