@@ -29,7 +29,8 @@ constexpr float kEyeHeight = 1.6f;
 constexpr int kViewDepth = 60;  // over the office screamers, which it stands in for
 constexpr float kPaneZ = 1.1f;
 constexpr float kBurst = 0.7f;   // he presses his face to the glass, then comes through
-constexpr float kReach = 1.0f;   // on the lens
+constexpr float kReach = 1.0f;   // at the lens, hands reaching round it
+constexpr float kFaceZ = 0.62f;
 constexpr int kShards = 10;
 constexpr eng::Color kFrame{0.2f, 0.18f, 0.16f, 1};
 constexpr eng::Color kGlass{0.08f, 0.1f, 0.13f, 1};
@@ -92,7 +93,7 @@ eng::GameObject* buildWindowScreamer(eng::World& world, eng::GameObject* parent,
     // A cold light outside shows the face at the glass; the room's own lamp catches him
     // as he comes through.
     kit::light(world, root, "moon", {0.0f, 2.5f, 2.2f}, pal::kLampCold, 0.8f, 4.0f);
-    kit::light(world, root, "lamp", {0.0f, 2.6f, 0.2f}, pal::kLampWarm, 0.5f, 3.0f);
+    kit::light(world, root, "lamp", {0.0f, kEyeHeight + 0.3f, 0.0f}, pal::kLampWarm, 1.2f, 2.5f);
 
     eng::GameObject* figure = buildIntruderFigure(world, root, "figure");
     figure->transform.setLocalEulerAngles({0.0f, 180.0f, 0.0f});
@@ -108,9 +109,9 @@ eng::GameObject* buildWindowScreamer(eng::World& world, eng::GameObject* parent,
     std::vector<AnimCurve> c = shards(world, root);
     c.push_back(curve("pane", AnimProperty::Active, {{0.0f, 1.0f}, {kBurst - 0.01f, 1.0f}, {kBurst, 0.0f}}));
     c.push_back(curve("figure", AnimProperty::PositionZ,
-                      {{0.0f, kPaneZ + 0.3f}, {kBurst - 0.1f, kPaneZ + 0.2f}, {kBurst, kPaneZ}, {kReach, 0.42f}, {end, 0.38f}}));
+                      {{0.0f, kPaneZ + 0.3f}, {kBurst - 0.1f, kPaneZ + 0.2f}, {kBurst, kPaneZ}, {kReach, kFaceZ}, {end, kFaceZ - 0.05f}}));
     c.push_back(curve("figure", AnimProperty::PositionY,
-                      {{0.0f, kEyeHeight - 0.2f}, {kBurst, kEyeHeight - 0.2f}, {kReach, kEyeHeight - 0.12f}, {end, kEyeHeight - 0.14f}}));
+                      {{0.0f, kEyeHeight - 0.2f}, {kBurst, kEyeHeight - 0.2f}, {kReach, kEyeHeight - 0.2f}, {end, kEyeHeight - 0.22f}}));
     c.push_back(curve("figure/body/head", AnimProperty::RotationZ, {{0.0f, 0.0f}, {kBurst, 12.0f}, {kReach, -8.0f}, {end, -14.0f}}));
     for (const char* handName : {"figure/body/handLeft", "figure/body/handRight"})
         c.push_back(curve(handName, AnimProperty::PositionY, {{0.0f, 0.12f}, {kBurst, 0.12f}, {kReach, 0.3f}, {end, 0.32f}}));

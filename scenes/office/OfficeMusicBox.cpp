@@ -28,8 +28,8 @@ constexpr float kStartLevel = 1.0f;
 constexpr float kRunDown = 0.004f;
 constexpr float kWind = 0.04f;
 constexpr const char* kMelody = "music_box";
-// ---- on the desk, right of the monitor, in front of the telephone
-constexpr Vec3 kOnDesk{0.3f, 0.79f, 0.78f};
+// ---- on the desk, on top of the old monitor under the window, where the guard sees it
+constexpr Vec3 kOnDesk{-0.64f, 1.17f, 1.33f};
 constexpr eng::Color kWood{0.42f, 0.22f, 0.1f, 1};
 constexpr eng::Color kBrass{0.75f, 0.6f, 0.25f, 1};
 // ---- the panel, top middle of the screen, clear of the clock and the call's words
@@ -45,10 +45,11 @@ constexpr int kControlSize = 36;
 void buildBoxOnDesk(eng::World& world, eng::GameObject* parent) {
     eng::GameObject* box = world.create("musicBox", parent);
     box->transform.localPosition = kOnDesk;
-    box->transform.setLocalEulerAngles({0.0f, -15.0f, 0.0f});
+    box->transform.setLocalEulerAngles({0.0f, 18.0f, 0.0f});
     kit::box(world, box, "case", {0.0f, 0.045f, 0.0f}, {0.17f, 0.09f, 0.12f}, kWood);
     kit::box(world, box, "lid", {0.0f, 0.12f, 0.05f}, {0.17f, 0.01f, 0.12f}, kWood, {-60.0f, 0.0f, 0.0f});
-    kit::box(world, box, "dancer", {0.0f, 0.12f, 0.0f}, {0.015f, 0.06f, 0.015f}, pal::kPaper);
+    kit::mesh(world, box, "dancer", eng::Primitive::Box, {0.0f, 0.12f, 0.0f}, {0.015f, 0.06f, 0.015f},
+              kit::glowing(pal::kPaper, {0.3f, 0.28f, 0.22f, 1}));
     kit::mesh(world, box, "key", eng::Primitive::Cylinder, {0.1f, 0.05f, 0.0f}, {0.02f, 0.02f, 0.02f},
               kit::matte(kBrass), {0.0f, 0.0f, 90.0f});
     kit::box(world, box, "keyWing", {0.12f, 0.05f, 0.0f}, {0.01f, 0.05f, 0.015f}, kBrass);

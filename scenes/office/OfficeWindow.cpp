@@ -30,7 +30,7 @@ using look::WindowVisit;
 namespace pal = look::palette;
 
 // ---- the window: left of the monitor, at the guard's eye height
-constexpr Vec3 kWindowCentre{-0.85f, 1.55f, 2.43f};
+constexpr Vec3 kWindowCentre{-0.8f, 1.55f, 2.43f};
 constexpr float kPaneWidth = 0.85f;
 constexpr float kPaneHeight = 0.75f;
 constexpr float kFrameBar = 0.05f;
