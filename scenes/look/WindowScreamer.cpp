@@ -6,7 +6,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
+#include "scenes/kit/Cameras.h"
 #include "scenes/kit/Clips.h"
 #include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
@@ -83,12 +83,7 @@ eng::GameObject* buildWindowScreamer(eng::World& world, eng::GameObject* parent,
     root->transform.localPosition = kStageOrigin;
     buildWindow(world, root);
 
-    eng::GameObject* view = world.create("view", root);
-    view->transform.localPosition = {0.0f, kEyeHeight, 0.0f};
-    auto* camera = view->AddComponent<eng::Camera>();
-    camera->fieldOfView = 60.0f;
-    camera->depth = kViewDepth;
-    camera->clearColor = pal::kNight;
+    kit::camera(world, root, "view", {0.0f, kEyeHeight, 0.0f}, 60.0f, kViewDepth, pal::kNight);
 
     // A cold light outside shows the face at the glass; the room's own lamp catches him
     // as he comes through.
