@@ -45,7 +45,8 @@ constexpr float kFigureScale = 0.85f;
 constexpr Vec3 kTapBox{1.3f, 1.2f, 0.6f};  // well past the pane: a hurried tap still lands
 constexpr float kFlinchSeconds = 0.35f;
 constexpr float kLurkSeconds = 2.4f;
-// ---- the hint
+// ---- the hint: over the window's corner of the screen, between the turn button and the
+// call's words, at any screen shape
 constexpr eng::Color kHintBox{0.25f, 0.03f, 0.02f, 0.85f};
 constexpr int kHintFontSize = 36;
 // ---- sounds of the bank
@@ -124,7 +125,7 @@ void buildWindow(eng::World& world, const NightManagers& night, const OfficeRoom
     visit->scrape = kit::sound(kScrape);
     tap->onClick.add(visit, &WindowVisit::hit);
 
-    eng::GameObject* hint = kit::panel(world, hud.hud, "podskazka", {{-400.0f, 260.0f}, {540.0f, 130.0f}}, kHintBox);
+    eng::GameObject* hint = kit::panel(world, hud.hud, "podskazka", {{-400.0f, 220.0f}, {540.0f, 120.0f}}, kHintBox);
     kit::label(world, hint, "label", "Someone at the window!\nTap him five times", kHintFontSize, kHudText);
     hint->SetActive(false);
     enemy->podskazka = hint;
