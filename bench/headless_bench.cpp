@@ -16,6 +16,7 @@
 #include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
+#include "game/threats/TimerShkatulka.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -37,12 +38,16 @@ void prepare(eng::World& world) {
     world.prefs().setInt(pref::kSave, 2);
 }
 
-// Neither the hour, the power nor the Vorlan may end the office mid-run.
+// Neither the hour, the power, the Vorlan, the window intruder nor the music box may end the
+// office mid-run: the Vorlan is held still as if waiting at the doors, which keeps the
+// intruder from the window too.
 bool holdOffice() {
-    if (!CCTV::instance || !EnergyGG::instance) return false;
+    if (!CCTV::instance || !EnergyGG::instance || !TimerShkatulka::instance) return false;
     EnergyGG::instance->speed_am = 1e9f;
     EnergyGG::instance->speed_power = 1e9f;
     CCTV::instance->otrav = true;
+    CCTV::instance->vorlanWaiting = true;
+    TimerShkatulka::instance->speed_Stamina = 0.0f;
     return true;
 }
 

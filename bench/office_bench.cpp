@@ -15,6 +15,7 @@
 #include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
+#include "game/threats/TimerShkatulka.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -52,9 +53,12 @@ bool enterOffice(eng::World& world, bool monitorUp, std::string& error) {
         error = "the office has no CCTV or EnergyGG";
         return false;
     }
-    // Neither the hour nor the Vorlan may end the night mid-run.
+    // Neither the hour, the Vorlan, the window intruder nor the music box may end the night
+    // mid-run: the Vorlan held as if waiting at the doors keeps the intruder away too.
     EnergyGG::instance->speed_am = 1e9f;
     CCTV::instance->otrav = true;
+    CCTV::instance->vorlanWaiting = true;
+    if (TimerShkatulka::instance) TimerShkatulka::instance->speed_Stamina = 0.0f;
     if (monitorUp && !tap(world, "OnOpenTVClick")) {
         error = "the monitor's button cannot be tapped";
         return false;

@@ -562,6 +562,86 @@ Samples kettle() {
     return s;
 }
 
+// Knuckles on a window pane: three quick raps, each a dull thump with the glass ringing.
+Samples glassKnock() {
+    const float len = 1.1f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(151);
+    LowPass body;
+    const float raps[] = {0.05f, 0.27f, 0.44f};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float v = 0;
+        for (float r : raps) {
+            float u = t - r;
+            if (u < 0) continue;
+            v += body.run(n.next(), 900) * decay(u, 0.012f) * 6.0f + sine(180, u) * decay(u, 0.03f) +
+                 (sine(2350, u) + 0.6f * sine(3720, u)) * decay(u, 0.09f) * 0.25f;
+        }
+        s[i] = v;
+    }
+    normalize(s, 0.8f);
+    fadeEdges(s, 0.001f);
+    return s;
+}
+
+// A blow on the glass: a heavy slap and the pane rattling in its frame.
+Samples glassHit() {
+    const float len = 0.7f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(157);
+    LowPass thud;
+    BandPass rattle;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float slap = thud.run(n.next(), 600) * decay(t, 0.03f) * 8.0f + sine(95, t) * decay(t, 0.08f);
+        float shake = rattle.run(n.next(), 3100, 6.0f) * decay(t, 0.18f) * (0.6f + 0.4f * square(t * 38.0f)) * 3.0f;
+        s[i] = std::tanh((slap + shake) * 1.5f);
+    }
+    normalize(s, 0.85f);
+    fadeEdges(s, 0.001f);
+    return s;
+}
+
+// Fingernails dragged down the pane as he slips away from the window.
+Samples glassScrape() {
+    const float len = 1.4f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(163);
+    BandPass squeal, grit;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), u = t / len;
+        float env = std::sin(kPi * u) * (0.7f + 0.3f * sine(7.0f, t));
+        float pitch = 2600 - 900 * u + 120 * sine(11.0f, t);
+        s[i] = (squeal.run(n.next(), pitch, 18.0f) * 4.0f + grit.run(n.next(), 5200, 2.0f) * 0.6f) * env;
+    }
+    normalize(s, 0.55f);
+    fadeEdges(s);
+    return s;
+}
+
+// The window bursting in: a crack, falling shards and a low boom.
+Samples glassSmash() {
+    const float len = 1.8f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(167), bits(168);
+    HighPass hp;
+    LowPass lp;
+    float shard = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        if (t > 0.05f && bits.unit() > 0.9992f - 0.002f * decay(t, 0.4f)) shard = 0.4f + bits.unit();
+        shard *= 0.9985f;
+        float crack = hp.run(n.next(), 2500) * decay(t, 0.05f) * 3.0f;
+        float tinkle = sine(3000 + 2500 * bits.unit(), t) * shard * 0.5f;
+        float boom = lp.run(n.next(), 200) * decay(t, 0.25f) * 6.0f + sine(55, t) * decay(t, 0.3f);
+        s[i] = std::tanh(crack + tinkle + boom);
+    }
+    normalize(s, 0.9f);
+    fadeEdges(s, 0.001f, 0.1f);
+    return s;
+}
+
 struct Recipe {
     SoundInfo info;
     std::function<Samples()> make;
@@ -598,6 +678,11 @@ const std::vector<Recipe>& recipes() {
         {{"knead", 1.5f, true}, knead},
         {{"oven", 2.5f, false}, oven},
         {{"kettle", 5.0f, false}, kettle},
+        // The intruder at the window: his knock, a hit on the glass, his leaving, his screamer.
+        {{"glass_knock", 1.1f, false}, glassKnock},
+        {{"glass_hit", 0.7f, false}, glassHit},
+        {{"glass_scrape", 1.4f, false}, glassScrape},
+        {{"glass_smash", 1.8f, false}, glassSmash},
     };
     return list;
 }

@@ -9,9 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "scenes/look/LookSounds.h"
+#include "scenes/kit/Cameras.h"
 #include "scenes/kit/Clips.h"
 #include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
@@ -153,12 +153,7 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     root->transform.localPosition = kStageOrigin + Vec3{kSlotSpacing * static_cast<float>(slot), 0.0f, 0.0f};
     buildStage(world, root);
 
-    eng::GameObject* view = world.create("view", root);
-    view->transform.localPosition = {0.0f, kEyeHeight, 0.0f};
-    auto* camera = view->AddComponent<eng::Camera>();
-    camera->fieldOfView = 64.0f;
-    camera->depth = kViewDepth;
-    camera->clearColor = pal::kNight;
+    kit::camera(world, root, "view", {0.0f, kEyeHeight, 0.0f}, 64.0f, kViewDepth, pal::kNight);
 
     // A cold light at the far wall makes him a shape; the red flash shows the face.
     kit::light(world, root, "backLight", {0.0f, 2.7f, 5.5f}, pal::kLampCold, 0.7f, 6.0f);

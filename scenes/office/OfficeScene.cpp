@@ -16,6 +16,8 @@
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
 #include "scenes/office/OfficeVoices.h"
+#include "scenes/office/OfficeMusicBox.h"
+#include "scenes/office/OfficeWindow.h"
 
 namespace scenes {
 
@@ -35,6 +37,8 @@ void buildOffice(eng::World& world, bool customNight) {
     buildNeedBars(world, night, hud, monitor, kitchen);
     buildOfficeRewards(world, hud, monitor);
     buildDefenders(world, night, sounds);
+    buildWindow(world, night, room, hud, sounds);
+    buildMusicBox(world, room, hud, sounds);
     buildPause(world);
 }
 

@@ -108,7 +108,9 @@ TEST_P(LayoutShapes, OfficeHudKeepsToTheScreenEdges) {
                {"tutorButton", kLeft},
                {"OnLeftButtonClick", kLeft},
                {"OnRightButtonClick", kRight},
-               {"OnOpenTVClick", kBottom | kMiddle}});
+               {"OnOpenTVClick", kBottom | kMiddle},
+               {"pointDown", kTop | kMiddle},
+               {"podskazka", 0}});
 }
 
 TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
@@ -119,7 +121,8 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
                {"power", kBottom | kLeft},
                {"energyButton", kLeft},
                {"OnCloseTVClick", kBottom},
-               {"cameraMap", kBottom | kRight}});
+               {"cameraMap", kBottom | kRight},
+               {"pointDown", kTop | kMiddle}});
     for (int room = 0; room < 8; ++room) expectWholeOnScreen("ToggleCamera" + std::to_string(room));
 }
 

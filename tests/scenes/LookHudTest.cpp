@@ -65,9 +65,9 @@ TEST_F(LookHud, EveryControlIsALargeEnoughTouchTarget) {
 // What shares the screen in the chair, and what shares it with the monitor up.
 TEST_F(LookHud, NothingOnScreenTogetherOverlaps) {
     expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle",
-                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick"});
+                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick", "canv", "podskazka"});
     expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle", "rec",
-                 "cameraMap", "OnCloseTVClick"});
+                 "cameraMap", "OnCloseTVClick", "canv", "podskazka"});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
+#include "game/threats/TimerShkatulka.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/CaseName.h"
 
@@ -77,13 +78,14 @@ TEST_F(OfficeNight, CustomOfficeReadsTheCustomNight) {
     EXPECT_TRUE(CCTV::instance->customday);
 }
 
-// Night 1 with nobody acting (the Vorlan, the clock and the hunger and thirst held still):
-// the power runs out after about 250 s, and 5 s later the power-out kills.
+// Night 1 with nobody acting (the Vorlan, the music box, the clock and the hunger and thirst
+// held still): the power runs out after about 250 s, and 5 s later the power-out kills.
 TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
     open(kFirstNight);
     CCTV::instance->otrav = true;
     CCTV::instance->speedGolod = 0.0f;
     CCTV::instance->speedZhazh = 0.0f;
+    TimerShkatulka::instance->speed_Stamina = 0.0f;
     EnergyGG* e = EnergyGG::instance;
     e->speed_am = 1e9f;
     EXPECT_FLOAT_EQ(e->speed_power, 2.5f);

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tunables.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/EventTrigger.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
 #include "game/menu/FPSCap.h"
@@ -49,6 +50,10 @@
 #include "game/settings/ComfortSett.h"
 #include "game/settings/ScareNotice.h"
 #include "game/settings/SoundSett.h"
+#include "game/threats/TimerShkatulka.h"
+#include "game/threats/VexoEnemy.h"
+#include "scenes/look/VexoScreamer.h"
+#include "scenes/look/WindowVisit.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -212,6 +217,38 @@ void defenceWires(eng::World&, Wires& w) {
             {"CCTV.butonZhazh", c->butonZhazh != nullptr},
         });
     }
+// The window intruder and the music box, with what shows and sounds them.
+void threatWires(eng::World& world, Wires& w) {
+    VexoEnemy* v = VexoEnemy::instance;
+    TimerShkatulka* t = TimerShkatulka::instance;
+    w.push_back({"VexoEnemy", v != nullptr});
+    w.push_back({"TimerShkatulka", t != nullptr});
+    if (v) {
+        w.push_back({"VexoEnemy.vexo", v->vexo != nullptr});
+        w.push_back({"VexoEnemy.podskazka", v->podskazka != nullptr});
+    }
+    if (t) {
+        w.insert(w.end(), {
+            {"TimerShkatulka.aud", t->aud != nullptr},
+            {"TimerShkatulka.clips", nonEmptyAllSet(t->clips)},
+            {"TimerShkatulka.canv", t->canv != nullptr},
+            {"TimerShkatulka.pods", t->pods != nullptr},
+            {"TimerShkatulka.timerImage", t->timerImage != nullptr},
+        });
+    }
+    eng::GameObject* control = world.find("pointDown");
+    auto* hold = control ? control->GetComponent<eng::EventTrigger>() : nullptr;
+    w.push_back({"pointDown presses and releases", hold && !hold->pointerDown.empty() && !hold->pointerUp.empty()});
+    auto visits = world.findObjectsOfType<scenes::look::WindowVisit>(true);
+    w.push_back({"one WindowVisit", visits.size() == 1});
+    for (auto* s : visits)
+        w.push_back({"WindowVisit's figure, animator, glass and sounds",
+                     s->figure && s->figure.get() == (v ? v->vexo.get() : nullptr) && s->animator && s->glass &&
+                         s->knock && s->blow && s->scrape});
+    auto swaps = world.findObjectsOfType<scenes::look::VexoScreamer>(true);
+    w.push_back({"one VexoScreamer", swaps.size() == 1});
+    for (auto* s : swaps)
+        w.push_back({"VexoScreamer's screamer and death", s->screamer && s->dying.get() == deathScream::instance});
 }
 
 void menuWires(eng::World& world, Wires& w) {
@@ -409,6 +446,7 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
 }
 
 const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires, defenceWires, officeAdvertWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, threatWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
                          ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires, turntableWires, shopWires}, false},

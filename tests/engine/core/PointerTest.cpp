@@ -120,6 +120,36 @@ TEST_F(PointerTest, ReleaseElsewhereIsNoClickButPressAndReleaseArrive) {
     EXPECT_EQ(clicks->n, 0);
 }
 
+// A held trigger hidden or disabled under the finger is released then, once; the finger's
+// own release later adds nothing, so a hold-to-wind control never stays held.
+TEST_F(PointerTest, HidingOrDisablingAHeldTriggerReleasesItOnce) {
+    for (bool hide : {true, false}) {
+        GameObject* b = button(hide ? "hidden" : "disabled", {0, 0}, {200, 200});
+        auto* trig = b->AddComponent<EventTrigger>();
+        int downs = 0, ups = 0;
+        trig->pointerDown.add([&] { ++downs; });
+        trig->pointerUp.add([&] { ++ups; });
+        world.input().fingerDown(4, centre());
+        world.step(1.0 / 60);
+        ASSERT_TRUE(trig->held());
+        if (hide)
+            b->SetActive(false);
+        else
+            trig->setEnabled(false);
+        EXPECT_EQ(ups, 1) << hide;
+        EXPECT_FALSE(trig->held());
+        if (hide)
+            b->SetActive(true);
+        else
+            trig->setEnabled(true);
+        world.input().fingerUp(4, centre());
+        world.step(1.0 / 60);
+        EXPECT_EQ(downs, 1) << hide;
+        EXPECT_EQ(ups, 1) << hide;
+        b->SetActive(false);
+    }
+}
+
 TEST_F(PointerTest, TouchPhasesAndMovement) {
     world.input().fingerDown(2, {10, 10});
     world.step(1.0 / 60);
