@@ -217,6 +217,8 @@ void defenceWires(eng::World&, Wires& w) {
             {"CCTV.butonZhazh", c->butonZhazh != nullptr},
         });
     }
+}
+
 // The window intruder and the music box, with what shows and sounds them.
 void threatWires(eng::World& world, Wires& w) {
     VexoEnemy* v = VexoEnemy::instance;
@@ -445,8 +447,7 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires, defenceWires, officeAdvertWires};
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, threatWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires, defenceWires, officeAdvertWires, threatWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
                          ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires, turntableWires, shopWires}, false},
