@@ -11,6 +11,7 @@
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
+#include "game/threats/TimerShkatulka.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -26,6 +27,7 @@ protected:
         ASSERT_NE(Pirozhok::instance, nullptr);
         CCTV::instance->otrav = true;         // he stays where he is put
         EnergyGG::instance->speed_am = 1e9f;  // the clock holds
+        TimerShkatulka::instance->speed_Stamina = 0.0f;  // the music box never runs down
     }
     CCTV& cctv() { return *CCTV::instance; }
     bool active(const std::string& path) {
@@ -60,7 +62,7 @@ TEST_F(NeedBarsScene, BarsStartFullOnTheHudThatADeathHides) {
 TEST_F(NeedBarsScene, AnUnfedFirstNightEndsAtAboutTwoHundredSeconds) {
     // The dark would come first: 250 s of power is far off, so keep it full.
     EnergyGG::instance->speed_power = 1e9f;
-    double offered = until([&] { return game.find("ShowRewardAdshungry")->activeInHierarchy(); }, 160.0);
+    double offered = until([&] { return active("ShowRewardAdshungry"); }, 160.0);
     EXPECT_NEAR(offered, 150.0, 1.1);  // a quarter left
     double killed = until([&] { return deathScream::instance->dying(); }, 60.0);
     ASSERT_GT(killed, 0.0);
