@@ -31,26 +31,26 @@ eng::Image* hungerBar() { return nullptr; }
 eng::Image* thirstBar() { return nullptr; }
 
 constexpr float kFeedStep = 0.2f;
-// Pies
-constexpr float kLepkaLeadIn = 1.0f;
-constexpr float kPirogTick = 0.1f;
+// Pies (waits in seconds, in double: a single-precision 0.1 s would outlast six 60 Hz frames)
+constexpr double kLepkaLeadIn = 1.0;
+constexpr double kPirogTick = 0.1;
 constexpr float kPirogStep = 0.2f;
-constexpr float kToTray = 1.0f;
-constexpr float kToOven = 2.0f;
-constexpr float kOvenSettle = 2.0f;
-constexpr float kLoopTick = 0.01f;
+constexpr double kToTray = 1.0;
+constexpr double kToOven = 2.0;
+constexpr double kOvenSettle = 2.0;
+constexpr double kLoopTick = 0.01;
 constexpr float kBakeStep = 0.004f;
 // Tea
-constexpr float kKettleLeadIn = 1.0f;
-constexpr float kKettleAway = 3.5f;
-constexpr float kKettleBack = 1.0f;
+constexpr double kKettleLeadIn = 1.0;
+constexpr double kKettleAway = 3.5;
+constexpr double kKettleBack = 1.0;
 constexpr float kChaiStep = 0.001f;
 // The energy drink
-constexpr float kEnergyLeadIn = 1.0f;
-constexpr float kEnergyTick = 0.13f;
+constexpr double kEnergyLeadIn = 1.0;
+constexpr double kEnergyTick = 0.13;
 constexpr int kFullPower = 100;
-constexpr float kClosingShot = 1.0f;
-constexpr float kClosingSettle = 0.5f;
+constexpr double kClosingShot = 1.0;
+constexpr double kClosingSettle = 0.5;
 
 } // namespace
 

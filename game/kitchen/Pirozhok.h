@@ -1,17 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace eng {
-class AudioSource;
-class Camera;
-class Image;
-class Text;
-} // namespace eng
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 // The kitchen: pies moulded, baked and handed over, tea boiled, energy drinks drunk, and the
 // stock of all three that the other threats spend.
