@@ -16,6 +16,7 @@
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
+#include "scenes/office/OfficeKitchenLook.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -31,9 +32,9 @@ protected:
     EnergyGG* e = nullptr;
 
     // The office of `night` with the Vorlan, the clock and the drain held still.
-    void open(int night = 2) {
+    void open(int night = 2, int sceneIndex = scene::kOffice.index) {
         game.world.prefs().setInt(pref::kSave, night);
-        game.load(scene::kOffice.index);
+        game.load(sceneIndex);
         game.frames(1);
         ASSERT_NE(Pirozhok::instance, nullptr);
         ASSERT_NE(podnosInstance::instance, nullptr);
@@ -78,7 +79,8 @@ protected:
             if (o && o->activeInHierarchy()) ++n;
         return n;
     }
-    int refusals() { return game.world.audio().timesPlayed(kRefusal); }
+    int played(const std::string& clip) { return game.world.audio().timesPlayed(clip); }
+    int refusals() { return played(kRefusal); }
     int storedMoney() { return game.world.prefs().getInt(pref::kMoney, 0); }
     bool officeView() { return k->cameraGG->enabled(); }
     // Steps until the oven's batch is out and taps it into the stock.
@@ -88,12 +90,24 @@ protected:
     }
 };
 
+// Every office has the kitchen, its look wired to it, and the night starts on the same stock.
 TEST_F(KitchenScene, NightStartsWithTwoCansAndNothingElse) {
-    open();
-    EXPECT_EQ(k->pirogi_count, 0);
-    EXPECT_EQ(k->chai_count, 0);
-    EXPECT_EQ(k->can_count, 2);
-    EXPECT_EQ(k->money, 0);
+    for (int index : {scene::kFirstNight.index, scene::kCustomNight.index, scene::kOffice.index}) {
+        open(2, index);
+        EXPECT_EQ(k->pirogi_count, 0) << index;
+        EXPECT_EQ(k->chai_count, 0) << index;
+        EXPECT_EQ(k->can_count, 2) << index;
+        EXPECT_EQ(k->money, 0) << index;
+        auto looks = game.world.findObjectsOfType<scenes::office::KitchenLook>();
+        ASSERT_EQ(looks.size(), 1u) << index;
+        const scenes::office::KitchenLook* look = looks.front();
+        EXPECT_EQ(look->kitchen.get(), k);
+        EXPECT_EQ(look->tray.get(), podnosInstance::instance);
+        EXPECT_EQ(look->panel.get(), game.find("kitchenPanel"));
+        EXPECT_EQ(look->hatch.get(), game.find("pirogButton"));
+        EXPECT_EQ(look->makePies.get(), game.find("startLepka"));
+        EXPECT_EQ(look->kettleButton.get(), game.find("startChainik"));
+    }
     openKitchen();
     EXPECT_EQ(k->txt_total_count->text, "0");
     EXPECT_EQ(k->txt_count_ch->text, "0");
@@ -115,6 +129,7 @@ TEST_F(KitchenScene, FullBatchFollowsItsTimesToTheStock) {
     EXPECT_TRUE(active("ktLepka"));
     EXPECT_FALSE(officeView());
     game.frames(1);
+    EXPECT_EQ(played("knead"), 1);
     EXPECT_FALSE(active("kitchenPanel"));
     EXPECT_FALSE(active("startLepka"));
     double t = kFrame;
@@ -131,6 +146,9 @@ TEST_F(KitchenScene, FullBatchFollowsItsTimesToTheStock) {
     EXPECT_FALSE(active("lepkaUI"));
     EXPECT_TRUE(active("ktBake"));
     EXPECT_FALSE(active("ktLepka"));
+    game.frames(1);
+    EXPECT_EQ(played("oven"), 1);
+    t += kFrame;
 
     t += until([&] { return shown(podnosInstance::instance->pirogi) > 0; }, 2.0);
     EXPECT_NEAR(t, 8.0, 2 * kFrame);
@@ -251,6 +269,7 @@ TEST_F(KitchenScene, KettleBoilsIntoFiveCupsOnce) {
     EXPECT_FALSE(active("startChainik"));
     EXPECT_TRUE(active("ktChainik"));
     EXPECT_TRUE(active("cameraChai"));
+    EXPECT_EQ(played("kettle"), 1);
     EXPECT_FALSE(active("roomCanvas"));
     EXPECT_FALSE(officeView());
     EXPECT_GT(until([&] { return !active("chainik"); }, 1.5), 0.9);
@@ -260,17 +279,16 @@ TEST_F(KitchenScene, KettleBoilsIntoFiveCupsOnce) {
     EXPECT_TRUE(k->chainikUI->activeSelf());
     // One kettle tick a frame from here; the frame boiling began may already hold the first.
     int ticks = k->chainikBar->fillAmount() > 0.0f ? 1 : 0;
-    for (int f = 0; f < 60; ++f, ++ticks) game.frames(1);
-    game.frames(1);
-    ++ticks;
+    const auto tick = [&] {
+        game.frames(1);
+        ++ticks;
+    };
+    for (int f = 0; f <= 60; ++f) tick();
     EXPECT_FALSE(active("ktChainik")) << "the cut-scene ends a second after boiling begins";
     EXPECT_TRUE(officeView());
     EXPECT_TRUE(active("roomCanvas"));
     EXPECT_FALSE(k->dontChange);
-    while (!active("dropButtonChai") && ticks < 1100) {
-        game.frames(1);
-        ++ticks;
-    }
+    while (!active("dropButtonChai") && ticks < 1100) tick();
     EXPECT_EQ(ticks, 1001);
     EXPECT_EQ(k->chainikBar->fillAmount(), 1.0f);
     EXPECT_TRUE(active("parObj"));
@@ -303,6 +321,7 @@ TEST_F(KitchenScene, DrinkTakesThePowerFromFortyToFull) {
     EXPECT_TRUE(active("buttonStopEnergy"));
     EXPECT_TRUE(active("ktEnergy"));
     EXPECT_FALSE(active("roomCanvas"));
+    EXPECT_EQ(played("drink"), 1);
     k->startEnergy();
     EXPECT_EQ(refusals(), 1);
     EXPECT_EQ(k->can_count, 1);
