@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/PrefKeys.h"
 #include "game/kitchen/podnosInstance.h"
+#include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 
 namespace {
@@ -27,8 +28,8 @@ void enable(eng::Camera* camera, bool on) {
 }
 
 // The need bars live on the security desk; these two are the kitchen's only way to them.
-eng::Image* hungerBar() { return nullptr; }
-eng::Image* thirstBar() { return nullptr; }
+eng::Image* hungerBar() { return CCTV::instance ? CCTV::instance->golod_bar.get() : nullptr; }
+eng::Image* thirstBar() { return CCTV::instance ? CCTV::instance->zhazh_bar.get() : nullptr; }
 
 constexpr float kFeedStep = 0.2f;
 // Pies (waits in seconds, in double: a single-precision 0.1 s would outlast six 60 Hz frames)

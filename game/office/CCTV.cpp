@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/PrefKeys.h"
 #include "game/combat/DefensePelkoManag.h"
+#include "game/kitchen/Pirozhok.h"
 #include "game/office/CameraView.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/RoomControls.h"
@@ -66,8 +67,8 @@ constexpr NightRow kBonus = {4, 0.0f, 3.5f, -1.0f, 15.0f, 0.02f, false, -1.0f};
 // ---------------------------------------------------------------- night set-up
 
 void CCTV::Start() {
-    // The hunger and thirst sequences (golod, chekPelko) start here once the kitchen
-    // brings the bars.
+    StartCoroutine(chekPelko());
+    StartCoroutine(golod());
 
     day = customday ? world().prefs().getInt(pref::kCustom, pref::kCustomDefault)
                     : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
@@ -324,4 +325,37 @@ eng::Routine CCTV::VorlanGoingRoom() {
     VorlanFalse();
     // Written straight, not placed: he stays unseen until his next step falls back.
     vorlanPosition = eng::Random::Range(3, 6);
+}
+
+// ---------------------------------------------------------------- hunger and thirst
+
+eng::Routine CCTV::golod() {
+    while (true) {
+        co_await eng::Wait(1.0);
+        eng::Image* hunger = need(golod_bar, "golod_bar");
+        eng::Image* thirst = need(zhazh_bar, "zhazh_bar");
+        if (!hunger || !thirst) co_return;
+
+        hunger->setFillAmount(hunger->fillAmount() - speedGolod);
+        thirst->setFillAmount(thirst->fillAmount() - speedZhazh);
+        const bool starved = hunger->fillAmount() <= 0.0f || thirst->fillAmount() <= 0.0f;
+        if (starved) deathGG();
+
+        if (eng::GameObject* offer = need(rewardButtonG, "rewardButtonG"))
+            offer->SetActive(hunger->fillAmount() <= kOfferBelow);
+        if (eng::GameObject* offer = need(rewardButtonW, "rewardButtonW"))
+            offer->SetActive(thirst->fillAmount() <= kOfferBelow);
+        if (starved) co_return;
+    }
+}
+
+eng::Routine CCTV::chekPelko() {
+    while (true) {
+        co_await eng::Wait(kFeedCheckSeconds);
+        // The first room never offers feeding: he has only just come in.
+        const bool watched = vorlanPosition == lastCamera && lastCamera != 0;
+        const Pirozhok* kitchen = watched ? need(Pirozhok::instance, "Pirozhok") : nullptr;
+        if (eng::GameObject* b = need(butonZhazh, "butonZhazh")) b->SetActive(kitchen && kitchen->chai_count > 0);
+        if (eng::GameObject* b = need(butonEat, "butonEat")) b->SetActive(kitchen && kitchen->pirogi_count > 0);
+    }
 }

@@ -12,12 +12,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/office/CameraView.h"
 
-// The office's security desk: the camera monitor, the Vorlan and the night set-up.
-// The hunger and thirst bars join it with the kitchen; their speeds already live here
-// because the per-night table sets them.
+// The office's security desk: the camera monitor, the Vorlan, the night set-up and the
+// hunger and thirst bars.
 class CCTV : public eng::Manager<CCTV> {
 public:
     // The camera-select buttons' animator: kCam lit while true, in the states kCamSelected
@@ -25,6 +25,10 @@ public:
     static constexpr const char* kCam = "cam";
     static constexpr const char* kCamIdle = "Idle";
     static constexpr const char* kCamSelected = "Selected";
+    // A bar at or below this shows its advert offer.
+    static constexpr float kOfferBelow = 0.25f;
+    // How often the feed controls follow the watched room and the stock.
+    static constexpr float kFeedCheckSeconds = 0.1f;
 
     // --- monitor
     eng::Ref<eng::Camera> roomCamera;
@@ -55,7 +59,6 @@ public:
     bool pelkoKick = false;
     bool isHideGG = false;
     bool isHunt = false;
-    bool otrav = false;
     float vorlanTimeGo = 0.0f;
     int vorlanStart = 0;
     eng::Vec2 moveFrequency{6.0f, 6.0f};
@@ -67,9 +70,16 @@ public:
     eng::Ref<eng::Text> txt_day;
     eng::Ref<eng::GameObject> tutorButton;
 
-    // --- needs (set by the per-night table; the bars themselves come with the kitchen)
-    float speedGolod = 0.005f;
+    // --- needs: hunger (golod) and thirst (zhazh), fed from the kitchen
+    eng::Ref<eng::Image> golod_bar;
+    float speedGolod = 0.005f;  // hunger lost per second; the per-night table sets it
+    eng::Ref<eng::Image> zhazh_bar;
     float speedZhazh = 0.005f / 1.5f;
+    eng::Ref<eng::GameObject> rewardButtonG;  // the advert offer that refills hunger
+    eng::Ref<eng::GameObject> rewardButtonW;  // ... and thirst
+    eng::Ref<eng::GameObject> butonEat;       // feed a pie while he is on the watched camera
+    eng::Ref<eng::GameObject> butonZhazh;     // give a tea, likewise
+    bool otrav = false;                       // poisoned: he takes no steps
 
     // Monitor
     void Open();
@@ -101,6 +111,8 @@ private:
     eng::Routine EnemyAI();
     eng::Routine VorlanWaiting();
     eng::Routine VorlanGoingRoom();
+    eng::Routine golod();
+    eng::Routine chekPelko();
 
     // The per-night table; leaves the row's difficulty level in `day`.
     void applyNightTable(int night);

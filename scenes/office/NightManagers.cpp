@@ -16,9 +16,9 @@
 namespace scenes::office {
 namespace {
 
-// A two-minute night: night 1's reserve (250 s at the lowest drain) outlasts it with room for
-// doors and lights, while the late nights' reserves do not without the kitchen's help.
-constexpr float kSecondsPerHour = 20.0f;
+// A six-minute night: no night's reserve lasts it without the kitchen's energy drinks (night 1's
+// runs out after 250 s at the lowest drain), nor do the bars without its pies and tea.
+constexpr float kSecondsPerHour = 60.0f;
 
 } // namespace
 

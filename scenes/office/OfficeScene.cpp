@@ -3,11 +3,13 @@
 #include "game/office/CCTV.h"
 #include "scenes/look/Atmosphere.h"
 #include "scenes/office/NightManagers.h"
+#include "scenes/office/OfficeDefenders.h"
 #include "scenes/office/OfficeDevices.h"
 #include "scenes/office/OfficeEndScreens.h"
 #include "scenes/office/OfficeHud.h"
 #include "scenes/office/OfficeKitchen.h"
 #include "scenes/office/OfficeMonitor.h"
+#include "scenes/office/OfficeNeedBars.h"
 #include "scenes/office/OfficeRoom.h"
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
@@ -22,10 +24,12 @@ void buildOffice(eng::World& world, bool customNight) {
     eng::GameObject* sounds = buildOfficeSounds(world, night);
     buildDevices(world, room.game, sounds, night.controls);
     const OfficeHud hud = buildHud(world, night, sounds);
-    buildKitchen(world, room, hud, sounds);
+    Pirozhok* kitchen = buildKitchen(world, room, hud, sounds);
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
+    buildNeedBars(world, night, hud, monitor, kitchen);
+    buildDefenders(world, night, sounds);
 }
 
 } // namespace scenes

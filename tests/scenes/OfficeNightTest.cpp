@@ -63,7 +63,8 @@ protected:
 // The wiring itself is checked for every scene in SceneWiringTest.
 TEST_F(OfficeNight, OpensFacingFrontOnItsOwnClock) {
     open(kOffice);
-    EXPECT_FLOAT_EQ(EnergyGG::instance->speed_am, 20.0f);
+    // Six minutes a night: an hour a minute.
+    EXPECT_FLOAT_EQ(EnergyGG::instance->speed_am, 60.0f);
     // Facing front: only the monitor control.
     EXPECT_TRUE(active("OnOpenTVClick"));
     EXPECT_FALSE(active("pirogButton"));
@@ -76,11 +77,13 @@ TEST_F(OfficeNight, CustomOfficeReadsTheCustomNight) {
     EXPECT_TRUE(CCTV::instance->customday);
 }
 
-// Night 1 with nobody acting (the Vorlan and the clock held still): the power runs out after
-// about 250 s, and 5 s later the power-out kills.
+// Night 1 with nobody acting (the Vorlan, the clock and the hunger and thirst held still):
+// the power runs out after about 250 s, and 5 s later the power-out kills.
 TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
     open(kFirstNight);
     CCTV::instance->otrav = true;
+    CCTV::instance->speedGolod = 0.0f;
+    CCTV::instance->speedZhazh = 0.0f;
     EnergyGG* e = EnergyGG::instance;
     e->speed_am = 1e9f;
     EXPECT_FLOAT_EQ(e->speed_power, 2.5f);

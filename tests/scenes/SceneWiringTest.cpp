@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Tunables.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
+#include "game/ambient/destroyTimer.h"
+#include "game/kitchen/OboronaPelkoVexo.h"
 #include "game/kitchen/Pirozhok.h"
 #include "game/kitchen/podnosInstance.h"
 #include "game/menu/LoadManager.h"
@@ -205,6 +209,38 @@ void kitchenWires(eng::World&, Wires& w) {
     });
 }
 
+// The door defence and the need bars: the two throws each need a body to push and a timer
+// that removes the copy.
+void defenceWires(eng::World&, Wires& w) {
+    OboronaPelkoVexo* o = OboronaPelkoVexo::instance;
+    CCTV* c = CCTV::instance;
+    w.push_back({"OboronaPelkoVexo", o != nullptr});
+    if (o) {
+        auto thrown = [](eng::GameObject* t) {
+            return t && t->GetComponent<eng::Rigidbody>() && t->GetComponent<destroyTimer>() && !t->activeSelf();
+        };
+        w.insert(w.end(), {
+            {"OboronaPelkoVexo.animPelko", o->animPelko != nullptr},
+            {"OboronaPelkoVexo.animVexo", o->animVexo != nullptr},
+            {"OboronaPelkoVexo.SpeedAim", o->SpeedAim > 0.0f},
+            {"OboronaPelkoVexo.pointP", o->pointP != nullptr},
+            {"OboronaPelkoVexo.pointCh", o->pointCh != nullptr},
+            {"OboronaPelkoVexo.bulletPirog is a hidden body with a timer", thrown(o->bulletPirog)},
+            {"OboronaPelkoVexo.bulletChai is a hidden body with a timer", thrown(o->bulletChai)},
+        });
+    }
+    if (c) {
+        w.insert(w.end(), {
+            {"CCTV.golod_bar", c->golod_bar != nullptr},
+            {"CCTV.zhazh_bar", c->zhazh_bar != nullptr},
+            {"CCTV.rewardButtonG", c->rewardButtonG != nullptr},
+            {"CCTV.rewardButtonW", c->rewardButtonW != nullptr},
+            {"CCTV.butonEat", c->butonEat != nullptr},
+            {"CCTV.butonZhazh", c->butonZhazh != nullptr},
+        });
+    }
+}
+
 void menuWires(eng::World& world, Wires& w) {
     LoadManager* m = LoadManager::instance;
     w.push_back({"LoadManager", m != nullptr});
@@ -273,10 +309,11 @@ TEST_P(SceneWiring, EveryManagerIsPresentAndEveryFieldIsSet) {
     }
 }
 
-// What the fields alone cannot show: a scene played through (a whole office night, its win
-// and the way on) reports nothing missing, neither a reference nor an animator name.
+// What the fields alone cannot show: a scene played through (a whole office night at 20 s an
+// hour, its win and the way on) reports nothing missing, neither a reference nor an animator name.
 TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     const SceneCase& c = GetParam();
+    eng::Tunables::in(game.world).set("office.secondsPerHour", 20.0f);
     game.load(c.scene.index);
     eng::Log::clear();
     game.seconds(140.0);
@@ -286,7 +323,7 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, kitchenWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, kitchenWires, defenceWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
                          ::testing::Values(SceneCase{scene::kMenu, {menuWires}, false},
