@@ -418,4 +418,48 @@ TEST_F(KitchenScene, DrinkRescuesANightFivePowerOutForGood) {
     EXPECT_EQ(game.world.prefs().getInt(pref::kDeathCount, 0), 0);
 }
 
+// A pie feeds the hunger bar and a cup the thirst bar, 0.2 each and only their own; with
+// nothing in stock a feed is ignored without a sound.
+struct FeedCase {
+    const char* name;
+    void (Pirozhok::*feed)();
+    int Pirozhok::*stock;
+    eng::Ref<eng::Image> CCTV::*fed;
+    eng::Ref<eng::Image> CCTV::*other;
+    const char* sound;
+};
+
+class KitchenFeed : public KitchenScene, public ::testing::WithParamInterface<FeedCase> {};
+
+TEST_P(KitchenFeed, OneFromStockRaisesItsOwnBar) {
+    const FeedCase& c = GetParam();
+    open();
+    CCTV* desk = CCTV::instance;
+    eng::Image* fed = (desk->*c.fed).get();
+    eng::Image* other = (desk->*c.other).get();
+    ASSERT_NE(fed, nullptr);
+    ASSERT_NE(other, nullptr);
+    fed->setFillAmount(0.5f);
+    other->setFillAmount(0.5f);
+    k->*c.stock = 2;
+    (k->*c.feed)();
+    EXPECT_FLOAT_EQ(fed->fillAmount(), 0.7f);
+    EXPECT_FLOAT_EQ(other->fillAmount(), 0.5f);
+    EXPECT_EQ(k->*c.stock, 1);
+    EXPECT_EQ(played(c.sound), 1);
+    k->*c.stock = 0;
+    (k->*c.feed)();
+    EXPECT_FLOAT_EQ(fed->fillAmount(), 0.7f);
+    EXPECT_EQ(k->*c.stock, 0);
+    EXPECT_EQ(played(c.sound), 1);
+    EXPECT_EQ(refusals(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, KitchenFeed,
+                         ::testing::Values(FeedCase{"pie", &Pirozhok::korm, &Pirozhok::pirogi_count, &CCTV::golod_bar,
+                                                    &CCTV::zhazh_bar, "eat"},
+                                           FeedCase{"tea", &Pirozhok::chaiKorm, &Pirozhok::chai_count, &CCTV::zhazh_bar,
+                                                    &CCTV::golod_bar, "drink"}),
+                         [](const ::testing::TestParamInfo<FeedCase>& info) { return std::string(info.param.name); });
+
 } // namespace
