@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -105,6 +106,8 @@ private:
     eng::Routine energyStop();
 
     void refuse();
+    // Adds a step to one of the kitchen's bars; true when that step filled it.
+    bool fills(const eng::Ref<eng::Image>& bar, std::string_view what, float step) const;
     // The busy flag follows the chains: it clears only once none of them is in its sequence.
     void settleBusy();
 
