@@ -17,6 +17,7 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
 #include "scenes/office/OfficeKitchenLook.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -422,44 +423,43 @@ TEST_F(KitchenScene, DrinkRescuesANightFivePowerOutForGood) {
 // nothing in stock a feed is ignored without a sound.
 struct FeedCase {
     const char* name;
-    void (Pirozhok::*feed)();
-    int Pirozhok::*stock;
-    eng::Ref<eng::Image> CCTV::*fed;
-    eng::Ref<eng::Image> CCTV::*other;
+    bool tea;
     const char* sound;
 };
+using testing_support::PrintTo;
 
-class KitchenFeed : public KitchenScene, public ::testing::WithParamInterface<FeedCase> {};
+class KitchenFeed : public KitchenScene, public ::testing::WithParamInterface<FeedCase> {
+protected:
+    int& stock(bool tea) { return tea ? k->chai_count : k->pirogi_count; }
+    eng::Image* bar(bool thirst) { return (thirst ? CCTV::instance->zhazh_bar : CCTV::instance->golod_bar).get(); }
+    void feed(bool tea) { tea ? k->chaiKorm() : k->korm(); }
+};
 
 TEST_P(KitchenFeed, OneFromStockRaisesItsOwnBar) {
     const FeedCase& c = GetParam();
     open();
-    CCTV* desk = CCTV::instance;
-    eng::Image* fed = (desk->*c.fed).get();
-    eng::Image* other = (desk->*c.other).get();
+    eng::Image* fed = bar(c.tea);
+    eng::Image* other = bar(!c.tea);
     ASSERT_NE(fed, nullptr);
     ASSERT_NE(other, nullptr);
     fed->setFillAmount(0.5f);
     other->setFillAmount(0.5f);
-    k->*c.stock = 2;
-    (k->*c.feed)();
+    stock(c.tea) = 2;
+    feed(c.tea);
     EXPECT_FLOAT_EQ(fed->fillAmount(), 0.7f);
     EXPECT_FLOAT_EQ(other->fillAmount(), 0.5f);
-    EXPECT_EQ(k->*c.stock, 1);
+    EXPECT_EQ(stock(c.tea), 1);
     EXPECT_EQ(played(c.sound), 1);
-    k->*c.stock = 0;
-    (k->*c.feed)();
+    stock(c.tea) = 0;
+    feed(c.tea);
     EXPECT_FLOAT_EQ(fed->fillAmount(), 0.7f);
-    EXPECT_EQ(k->*c.stock, 0);
+    EXPECT_EQ(stock(c.tea), 0);
     EXPECT_EQ(played(c.sound), 1);
     EXPECT_EQ(refusals(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stock, KitchenFeed,
-                         ::testing::Values(FeedCase{"pie", &Pirozhok::korm, &Pirozhok::pirogi_count, &CCTV::golod_bar,
-                                                    &CCTV::zhazh_bar, "eat"},
-                                           FeedCase{"tea", &Pirozhok::chaiKorm, &Pirozhok::chai_count, &CCTV::zhazh_bar,
-                                                    &CCTV::golod_bar, "drink"}),
-                         [](const ::testing::TestParamInfo<FeedCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(FeedCase{"pie", false, "eat"}, FeedCase{"tea", true, "drink"}),
+                         testing_support::ByName{});
 
 } // namespace

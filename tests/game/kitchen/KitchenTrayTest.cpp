@@ -14,6 +14,7 @@
 #include "game/kitchen/PodnosInstanceTrig.h"
 #include "game/kitchen/podbor.h"
 #include "game/kitchen/podnosInstance.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -71,9 +72,10 @@ TEST(KitchenTray, UpdateFollowsTheBatchBothWays) {
 
 // Only the player's body counts for the tray's trigger and the pick-up.
 struct TagCase {
-    const char* tag;
+    const char* name;  // the tag of the body that walks in
     bool counts;
 };
+using testing_support::PrintTo;
 
 class KitchenTriggers : public ::testing::TestWithParam<TagCase> {};
 
@@ -87,7 +89,7 @@ TEST_P(KitchenTriggers, OnlyThePlayerBodyCounts) {
     pick->obj.push_back(taken);
     rig.kitchen->bakeCount = 0;
 
-    eng::Collider* other = rig.body(c.tag);
+    eng::Collider* other = rig.body(c.name);
     trig->OnTriggerEnter(other);
     pick->OnTriggerEnter(other);
     EXPECT_EQ(rig.shown(), c.counts ? 0 : 3);
@@ -97,7 +99,8 @@ TEST_P(KitchenTriggers, OnlyThePlayerBodyCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Tags, KitchenTriggers,
                          ::testing::Values(TagCase{"Player", true}, TagCase{"Player1", false}, TagCase{"Bullet", false},
-                                           TagCase{"Untagged", false}));
+                                           TagCase{"Untagged", false}),
+                         testing_support::ByName{});
 
 // No pie bar in the scene: a batch reports it once however many ticks ask, and no pie shows.
 TEST(KitchenBadScene, MissingPieBarIsReportedOnceAndMouldsNothing) {
