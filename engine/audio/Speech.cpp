@@ -1,10 +1,13 @@
 #include "engine/audio/Speech.h"
 
 #include <espeak-ng/speak_lib.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +27,8 @@ constexpr float kTau = 6.28318530717958647692f;
 constexpr float kLeadIn = 0.25f;   // seconds of line noise before the words
 constexpr float kTail = 0.35f;     // and after them
 constexpr float kPeak = 0.8f;      // the loudest moment of the words
+// A line takes a few milliseconds; a copy that hangs must not hang the scene's load.
+constexpr auto kLineDeadline = std::chrono::seconds(10);
 
 using Key = std::tuple<std::string, std::string, int, int, int, float, float, float>;
 
@@ -104,17 +109,35 @@ std::optional<std::vector<short>> synthesise(const std::string& text, const std:
     ::close(fds[1]);
     std::vector<char> bytes;
     char chunk[1 << 15];
+    const auto deadline = std::chrono::steady_clock::now() + kLineDeadline;
+    bool late = false;
     for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            late = true;
+            break;
+        }
+        pollfd in{fds[0], POLLIN, 0};
+        const int ready = ::poll(&in, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            late = ready == 0;
+            break;
+        }
         const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
     ::close(fds[0]);
+    if (late) {
+        ::kill(child, SIGKILL);
+        Log::line("Speech: a line took too long to speak; the old voice clip plays instead");
+    }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (late || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     std::vector<short> samples(bytes.size() / sizeof(short));
     std::copy_n(bytes.data(), samples.size() * sizeof(short), reinterpret_cast<char*>(samples.data()));
     return samples;
