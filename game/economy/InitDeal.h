@@ -9,7 +9,7 @@
 // every rewarded-video event it hears.
 class InitDeal : public eng::Manager<InitDeal>, public economy::AdEventLog {
 public:
-    std::string APP_KEY{economy::kAppKey};
+    std::string APP_KEY{economy::appKey()};
     bool testingMode = false;
 
     void ShowInterAds();

@@ -19,7 +19,7 @@ public:
 
     // The kind asked for last; it keeps its value after the reward.
     std::string reward_id;
-    std::string APP_KEY{economy::kAppKey};
+    std::string APP_KEY{economy::appKey()};
     bool testingMode = false;
 
     void ShowRewardAds(std::string kind);

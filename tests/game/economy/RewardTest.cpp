@@ -226,7 +226,7 @@ TEST(Rewards, TheAdvertKeyIsNeverLoggedOrShown) {
     g.frames(2);
     ASSERT_TRUE(g.tap("openShop"));
     ASSERT_TRUE(g.tap("ShowRewardAdsmoney"));
-    const std::string key(economy::kAppKey);
+    const std::string key(economy::appKey());
     g.world.forEachObject([&](eng::GameObject* o) {
         if (auto* t = o->GetComponent<eng::Text>()) {
             EXPECT_EQ(t->text.find(key), std::string::npos) << o->name;
