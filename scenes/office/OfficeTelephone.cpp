@@ -37,7 +37,8 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
     eng::GameObject* lamp = kit::mesh(world, phone, "callLamp", eng::Primitive::Sphere, {0.0f, 0.6f, -0.3f}, {0.12f, 0.3f, 0.17f},
                                       kit::matte(kLampUnlit));
     call->lamp = lamp->GetComponent<eng::MeshRenderer>();
-    eng::GameObject* box = kit::panel(world, hud, "callSubtitle", {{0.5f, 1.0f}, {0.0f, -190.0f}, {1400.0f, 120.0f}}, kSubtitleBox);
+    // Under the need bars and the power offer, so the words cover no gauge and no control.
+    eng::GameObject* box = kit::panel(world, hud, "callSubtitle", {{0.5f, 1.0f}, {0.0f, -385.0f}, {1000.0f, 100.0f}}, kSubtitleBox);
     call->line = kit::label(world, box, "line", "", kSubtitleFontSize, kHudText);
     call->subtitle = box;
     box->SetActive(false);

@@ -65,9 +65,16 @@ TEST_F(LookHud, EveryControlIsALargeEnoughTouchTarget) {
 // What shares the screen in the chair, and what shares it with the monitor up.
 TEST_F(LookHud, NothingOnScreenTogetherOverlaps) {
     expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle",
-                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick", "canv", "podskazka"});
+                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick", "canv", "golod_barFrame", "zhazh_barFrame",
+                 "ShowRewardAdspower", "pauseOn"});
     expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle", "rec",
-                 "cameraMap", "OnCloseTVClick", "canv", "podskazka"});
+                 "cameraMap", "OnCloseTVClick", "canv", "golod_barFrame", "zhazh_barFrame", "ShowRewardAdspower", "pauseOn"});
+    // The window's hint comes long after the call's words have gone, so it may share their place.
+    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "podskazka",
+                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick", "canv", "golod_barFrame", "zhazh_barFrame",
+                 "ShowRewardAdspower", "pauseOn"});
+    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "podskazka", "rec",
+                 "cameraMap", "OnCloseTVClick", "canv", "golod_barFrame", "zhazh_barFrame", "ShowRewardAdspower", "pauseOn"});
 }
 
 } // namespace
