@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/World.h"
 #include "engine/render/gl/UnitQuad.h"
@@ -19,6 +20,10 @@ bool GlRenderer::init(std::string& error) {
         return false;
     makeUnitQuad(quadVao_, quadVbo_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = false;
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+        if (name && std::strstr(name, soft)) software_ = true;
     ready_ = true;
     return true;
 }
@@ -97,18 +102,24 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     ++frames_;
     const RenderSettings& rs = world.renderSettings();
     quality_ = QualityPresets::forLevel(rs.qualityLevel);
-    int samples = std::min(quality_.msaaSamples, maxSamples_);
+    int samples = software_ ? 0 : std::min(quality_.msaaSamples, maxSamples_);
+    samples_ = samples;
     int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality_.renderScale)));
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality_.renderScale)));
-    bool direct = samples == 0 && sw == width && sh == height;
+    sceneW_ = sw;
+    sceneH_ = sh;
+    // The still image is copied with its depth, so the view is then drawn into our own target.
+    bool cached = scene_.prepare(world, sw, sh, quality_, viewCache_ && samples == 0);
+    bool direct = samples == 0 && sw == width && sh == height && !cached;
 
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        scene_.draw(world, width, height, quality_, textures_);
+        scene_.draw(world, 0, textures_);
     } else {
         ensureTargets(sw, sh, samples);
-        glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? msaaFbo_ : plainFbo_);
-        scene_.draw(world, sw, sh, quality_, textures_);
+        unsigned target = samples > 0 ? msaaFbo_ : plainFbo_;
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        scene_.draw(world, target, textures_);
         if (samples > 0) {
             // Resolve into the plain target: a multisampled source may only be blitted into
             // a buffer of its own format, which the window's need not be.
