@@ -129,6 +129,25 @@ void main() {
 }
 )";
 
+// The same picture as kUiFragment for the common cases, without the work a software
+// rasteriser would spend per pixel on them: a textured quad with no radial fill, and a
+// plain one (the white texture) with neither.
+inline constexpr const char* kUiTexturedFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * uColor; }
+)";
+
+inline constexpr const char* kUiPlainFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 inline constexpr const char* kNoiseVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 void main() { gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0); }

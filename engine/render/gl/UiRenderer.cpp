@@ -42,35 +42,46 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 UiRenderer::UiRenderer() : text_(kRegularFont, kBoldFont) {}
 
 bool UiRenderer::init(std::string& error) {
-    if (!ui_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    const char* fragments[kKinds] = {shaders::kUiPlainFragment, shaders::kUiTexturedFragment, shaders::kUiFragment};
+    for (int k = 0; k < kKinds; ++k) {
+        Program& p = programs_[k];
+        if (!p.shader.build(shaders::kUiVertex, fragments[k], error)) return false;
+        p.locRect = p.shader.uniform("uRect");
+        p.locUv = p.shader.uniform("uUvRect");
+        p.locColor = p.shader.uniform("uColor");
+        p.locRadial = p.shader.uniform("uRadial");
+    }
     makeUnitQuad(vao_, vbo_);
-    locRect_ = ui_.uniform("uRect");
-    locUv_ = ui_.uniform("uUvRect");
-    locColor_ = ui_.uniform("uColor");
-    locRadial_ = ui_.uniform("uRadial");
     return true;
 }
 
 void UiRenderer::forgetGpu() {
-    ui_.forget();
+    for (Program& p : programs_) p.shader.forget();
     vao_ = vbo_ = 0;
     text_.forgetGpu();
 }
 
 void UiRenderer::releaseGpu() {
-    ui_.release();
+    for (Program& p : programs_) p.shader.release();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     vao_ = vbo_ = 0;
     text_.releaseGpu();
 }
 
-void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1) {
+void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1, const Radial* radial) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform4f(locRect_, r.x, r.y, r.w, r.h);
-    glUniform4f(locUv_, uv0.x, uv0.y, uv1.x, uv1.y);
-    glUniform4f(locColor_, c.r, c.g, c.b, c.a);
+    const int kind = radial ? kRadial : (texture == white_ ? kPlain : kTextured);
+    Program& p = programs_[kind];
+    if (kind != current_) {
+        p.shader.use();
+        current_ = kind;
+    }
+    if (kind != kPlain) glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform4f(p.locRect, r.x, r.y, r.w, r.h);
+    glUniform4f(p.locUv, uv0.x, uv0.y, uv1.x, uv1.y);
+    glUniform4f(p.locColor, c.r, c.g, c.b, c.a);
+    if (radial) glUniform3f(p.locRadial, 1.0f, radial->amount, radial->start);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++elements_;
 }
@@ -101,7 +112,6 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
         if (auto* img = dynamic_cast<Image*>(comp.get())) {
             Color c = withAlpha(img->color * tintOf(img), alpha);
             unsigned tex = img->texture ? textures.get(img->texture) : white_;
-            glUniform3f(locRadial_, 0, 0, 0);
             if (img->type != ImageType::Filled) {
                 quad(r, c, tex);
                 continue;
@@ -110,6 +120,8 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
             if (f <= 0.0f) continue;
             Rect part = r;
             Vec2 uv0{0, 0}, uv1{1, 1};
+            Radial radial{};
+            bool round = false;
             switch (img->fillMethod) {
             case FillMethod::Horizontal:
                 part.w = r.w * f;
@@ -132,12 +144,12 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
             case FillMethod::Radial360: {
                 // Start at the bottom, right, top or left, then clockwise.
                 const float starts[4] = {0.0f, 1.5f * kPi, kPi, 0.5f * kPi};
-                glUniform3f(locRadial_, 1.0f, f, starts[std::clamp(img->fillOrigin, 0, 3)]);
+                radial = {f, starts[std::clamp(img->fillOrigin, 0, 3)]};
+                round = true;
                 break;
             }
             }
-            quad(part, c, tex, uv0, uv1);
-            glUniform3f(locRadial_, 0, 0, 0);
+            quad(part, c, tex, uv0, uv1, round ? &radial : nullptr);
         } else if (auto* t = dynamic_cast<Text*>(comp.get())) {
             if (t->text.empty()) continue;
             Color c = withAlpha(t->color * tintOf(t), alpha);
@@ -206,10 +218,12 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        ui_.use();
-        glUniform1i(ui_.uniform("uTex"), 0);
-        glUniform2f(ui_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-        glUniform3f(locRadial_, 0, 0, 0);
+        for (Program& p : programs_) {
+            p.shader.use();
+            glUniform1i(p.shader.uniform("uTex"), 0);
+            glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        }
+        current_ = kKinds - 1;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
         for (const Entry& e : entries) drawObject(world, e.object, textures, hovered, frame);

@@ -29,13 +29,24 @@ public:
     TextRenderer& text() { return text_; }
 
 private:
-    void quad(const Rect& r, Color c, unsigned texture, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
+    // A radial fill: amount and start angle (radians clockwise from the bottom).
+    struct Radial {
+        float amount, start;
+    };
+    // One program per kind of quad: plain colour, textured, radially filled.
+    struct Program {
+        ShaderProgram shader;
+        int locRect = -1, locUv = -1, locColor = -1, locRadial = -1;
+    };
+    enum Kind { kPlain, kTextured, kRadial, kKinds };
+    void quad(const Rect& r, Color c, unsigned texture, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1},
+              const Radial* radial = nullptr);
     void drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame);
 
-    ShaderProgram ui_;
+    Program programs_[kKinds];
+    int current_ = -1;
     unsigned vao_ = 0, vbo_ = 0;
     unsigned white_ = 0;
-    int locRect_ = -1, locUv_ = -1, locColor_ = -1, locRadial_ = -1;
     int elements_ = 0;
     TextRenderer text_;
 };
