@@ -9,7 +9,6 @@
 #include "engine/render/gl/UnitQuad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
@@ -27,13 +26,6 @@ namespace {
 
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-float groupAlpha(const GameObject* o) {
-    float a = 1.0f;
-    for (; o; o = o->parent())
-        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
-    return a;
-}
 
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
@@ -88,9 +80,10 @@ void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 u
 
 void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame) {
     auto* rt = o->GetComponent<RectTransform>();
-    const Canvas* canvas = o->GetComponentInParent<Canvas>();
-    if (!rt || !canvas) return;
-    float alpha = groupAlpha(o);
+    if (!rt) return;
+    const Canvas* canvas = rt->groups().canvas(o);
+    if (!canvas) return;
+    float alpha = rt->groups().alpha(o);
     if (alpha <= 0.0f) return;
     Rect r = rt->screenRect();
     // Fonts shrink with a reference layout above, as the rectangles do.
@@ -177,7 +170,7 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
         } else if (auto* s = dynamic_cast<Slider*>(comp.get())) {
             // A track, the filled part and a handle, drawn from the value.
             float v = s->normalizedValue();
-            float dim = s->interactable && PointerRouter::groupsAllowInteraction(o) ? 1.0f : 0.5f;
+            float dim = s->isInteractable() ? 1.0f : 0.5f;
             Rect track{r.x, r.y + r.h * 0.35f, r.w, r.h * 0.3f};
             quad(track, withAlpha({0.22f, 0.22f, 0.24f, 1}, alpha * dim), white_);
             quad({track.x, track.y, track.w * v, track.h}, withAlpha({0.85f, 0.85f, 0.85f, 1}, alpha * dim), white_);
@@ -192,19 +185,22 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
                       std::uint64_t frame) {
     elements_ = 0;
     white_ = textures.white();
-    struct Entry {
-        int order;
-        GameObject* object;
-    };
-    std::vector<Entry> entries;
-    world.forEachObject([&](GameObject* o) {
-        if (o->destroyed() || !o->activeInHierarchy() || !o->GetComponent<RectTransform>()) return;
-        const Canvas* c = o->GetComponentInParent<Canvas>();
+    std::vector<Entry>& entries = entries_;
+    entries.clear();
+    world.forEachObject([this](GameObject* o) {
+        std::vector<Entry>& entries = entries_;
+        if (o->destroyed() || !o->activeInHierarchy()) return;
+        const auto* rt = o->GetComponent<RectTransform>();
+        if (!rt) return;
+        const Canvas* c = rt->groups().canvas(o);
         if (!c || !c->enabled()) return;
-        entries.push_back({c->sortingOrder, o});
+        entries.push_back({c->sortingOrder, entries.size(), o});
     });
     if (!entries.empty()) {
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        // By sorting order, ties in hierarchy order, without the scratch memory of a stable sort.
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        });
 
         const void* hovered = nullptr;
         if (hover) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -43,6 +44,12 @@ private:
               const Radial* radial = nullptr);
     void drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame);
 
+    struct Entry {
+        int order;
+        std::size_t index;  // hierarchy order
+        GameObject* object;
+    };
+    std::vector<Entry> entries_;  // kept, so a steady frame allocates nothing here
     Program programs_[kKinds];
     int current_ = -1;
     unsigned vao_ = 0, vbo_ = 0;
