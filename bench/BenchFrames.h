@@ -43,29 +43,43 @@ inline void frameArgs(benchmark::internal::Benchmark* b) {
         for (int q = 0; q < eng::QualityPresets::count(); ++q) b->Args({w, h, q});
 }
 
-// Opens the device on `world` at the run's size and quality, then `setUp(world, error)`
-// builds the scene and brings it to the state to time (false skips the run with `error`).
-// The label is the quality's name, then `what` if given.
-template <class SetUp>
-void timeFrames(benchmark::State& state, eng::World& world, SetUp&& setUp, std::string_view what = {}) {
+// Opens `device` on `world` at this size and quality, unpaced, without a sound card; false
+// (the run skipped with the reason) when it cannot.
+inline bool openWindow(benchmark::State& state, eng::World& world, eng::SdlDevice& device, int width, int height,
+                       int quality) {
     if (!display().ok()) {
         state.SkipWithError(("needs Xvfb: " + display().reason()).c_str());
-        return;
+        return false;
     }
     eng::Log::setEcho(false);
-    const int quality = static_cast<int>(state.range(2));
     // Unpaced, so the figure is the time to draw a frame, not the frame budget.
     world.renderSettings().targetFrameRate = 0;
     world.renderSettings().vSyncCount = 0;
     world.renderSettings().qualityLevel = quality;
     // The dummy driver keeps the mixer running without opening a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::SdlDevice device;
     eng::DeviceOptions opt;
-    opt.width = static_cast<int>(state.range(0));
-    opt.height = static_cast<int>(state.range(1));
+    opt.width = width;
+    opt.height = height;
     std::string error;
-    if (!device.open(world, opt, error) || !setUp(world, error)) {
+    if (!device.open(world, opt, error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Opens the device on `world` at the run's size and quality, then `setUp(world, error)`
+// builds the scene and brings it to the state to time (false skips the run with `error`).
+// The label is the quality's name, then `what` if given.
+template <class SetUp>
+void timeFrames(benchmark::State& state, eng::World& world, SetUp&& setUp, std::string_view what = {}) {
+    const int quality = static_cast<int>(state.range(2));
+    eng::SdlDevice device;
+    if (!openWindow(state, world, device, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), quality))
+        return;
+    std::string error;
+    if (!setUp(world, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
