@@ -58,6 +58,7 @@ bool World::exists() { return g_current != nullptr; }
 GameObject* World::create(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* o = objects_.back().get();
+    ++hierarchyVersion_;
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
