@@ -24,8 +24,59 @@ bool GlRenderer::init(std::string& error) {
     software_ = false;
     for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
         if (name && std::strstr(name, soft)) software_ = true;
+    windowDepth_ = probeWindowDepth();
     ready_ = true;
     return true;
+}
+
+bool GlRenderer::probeWindowDepth() {
+    depthFormat_ = GL_DEPTH_COMPONENT24;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0, stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint depthType = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &depthType);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    unsigned format = 0;
+    if (depthBits == 24 && stencilBits == 0) format = GL_DEPTH_COMPONENT24;
+    if (depthBits == 24 && stencilBits == 8) format = GL_DEPTH24_STENCIL8;
+    // A 32-bit window depth is either float or, with OES_depth32, unsigned normalised.
+    constexpr unsigned kDepth32 = 0x81A7;  // GL_DEPTH_COMPONENT32_OES
+    const char* ext = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool depth32 = ext && std::strstr(ext, "GL_OES_depth32");
+    if (depthBits == 32 && stencilBits == 0) format = depthType == GL_FLOAT ? GL_DEPTH_COMPONENT32F : (depth32 ? kDepth32 : 0);
+    if (depthBits == 32 && stencilBits == 8 && depthType == GL_FLOAT) format = GL_DEPTH32F_STENCIL8;
+    if (!format) return false;
+    const bool withStencil = stencilBits != 0;
+    // A one-pixel copy tells whether this driver takes it.
+    GLuint fbo = 0, color = 0, depth = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, 1, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, withStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        ok = glGetError() == GL_NO_ERROR;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    if (ok) depthFormat_ = format;
+    return ok;
 }
 
 void GlRenderer::forgetGpu() {
@@ -92,8 +143,9 @@ void GlRenderer::ensureTargets(int w, int h, int samples) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, plainColor_, 0);
     glGenRenderbuffers(1, &plainDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, plainDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, plainDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat_, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, plainDepth_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -108,9 +160,10 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality_.renderScale)));
     sceneW_ = sw;
     sceneH_ = sh;
-    // The still image is copied with its depth, so the view is then drawn into our own target.
-    bool cached = scene_.prepare(world, sw, sh, quality_, viewCache_ && samples == 0);
-    bool direct = samples == 0 && sw == width && sh == height && !cached;
+    // The still image is copied with its depth: into the window's framebuffer where the
+    // formats match, else into our own target.
+    bool cached = scene_.prepare(world, sw, sh, quality_, viewCache_ && samples == 0, depthFormat_);
+    bool direct = samples == 0 && sw == width && sh == height && (!cached || windowDepth_);
 
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

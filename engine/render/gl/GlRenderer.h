@@ -56,6 +56,9 @@ public:
 private:
     void ensureTargets(int w, int h, int samples);
     void dropTargets();
+    // Whether the still image's depth can be copied straight into the window's framebuffer
+    // (their depth formats must match), sparing a target of our own at full size.
+    bool probeWindowDepth();
 
     bool ready_ = false;
     TextureCache textures_;
@@ -72,6 +75,8 @@ private:
     int sceneW_ = 0, sceneH_ = 0;
     bool software_ = false;
     bool viewCache_ = true;
+    unsigned depthFormat_ = 0;  // of our targets: the window's where it can be copied into
+    bool windowDepth_ = false;
     QualityPreset quality_;
     std::uint64_t frames_ = 0;
 };

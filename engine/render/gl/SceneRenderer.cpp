@@ -144,10 +144,12 @@ void SceneRenderer::releaseGpu() {
     cache_.releaseGpu();
 }
 
-bool SceneRenderer::prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed) {
+bool SceneRenderer::prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed,
+                            unsigned depthFormat) {
     ++frame_;
     width_ = width;
     height_ = height;
+    depthFormat_ = depthFormat;
     cameras_.clear();
     renderers_.clear();
     sceneLights_.clear();
@@ -391,7 +393,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
         });
 
         if (useCache_) {
-            cache_.ensure(width_, height_);
+            cache_.ensure(width_, height_, depthFormat_);
             if (!cache_.holds(stillKey_)) {
                 glBindFramebuffer(GL_FRAMEBUFFER, cache_.framebuffer());
                 glViewport(0, 0, width_, height_);

@@ -29,8 +29,9 @@ public:
     void forgetGpu();
     void releaseGpu();
     // Gathers the frame; true when it will be drawn through the still image, which needs
-    // draw's target to be a framebuffer of ours with a 24-bit depth buffer and no samples.
-    bool prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed);
+    // draw's target to have no samples and a depth buffer in `depthFormat`.
+    bool prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed,
+                 unsigned depthFormat);
     // Into `target` (bound as the draw framebuffer) of the size given to prepare.
     void draw(World& world, unsigned target, TextureCache& textures);
     int lastDrawCalls() const { return drawCalls_; }
@@ -78,6 +79,7 @@ private:
 
     // The frame being drawn, kept between frames so a steady frame allocates nothing.
     int width_ = 0, height_ = 0;
+    unsigned depthFormat_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<const MeshRenderer*> renderers_;
     std::vector<const Light*> sceneLights_;

@@ -4,11 +4,12 @@
 
 namespace eng {
 
-void ViewCache::ensure(int width, int height) {
-    if (fbo_ && width == width_ && height == height_) return;
+void ViewCache::ensure(int width, int height, unsigned depthFormat) {
+    if (fbo_ && width == width_ && height == height_ && depthFormat == depthFormat_) return;
     releaseGpu();
     width_ = width;
     height_ = height;
+    depthFormat_ = depthFormat;
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glGenRenderbuffers(1, &color_);
@@ -17,8 +18,9 @@ void ViewCache::ensure(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, depth_);
 }
 
 void ViewCache::forgetGpu() {

@@ -8,8 +8,9 @@ namespace eng {
 class ViewCache {
 public:
     ~ViewCache() = default;
-    // Sizes the image; a new size empties it.
-    void ensure(int width, int height);
+    // Sizes the image, its depth in `depthFormat` (that of the framebuffers it is copied
+    // into); a new size or format empties it.
+    void ensure(int width, int height, unsigned depthFormat);
     void forgetGpu();
     void releaseGpu();
     unsigned framebuffer() const { return fbo_; }
@@ -26,6 +27,7 @@ public:
 private:
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
+    unsigned depthFormat_ = 0;
     std::uint64_t key_ = 0;
     bool valid_ = false;
 };
