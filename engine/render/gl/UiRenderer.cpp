@@ -78,6 +78,43 @@ void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 u
     ++elements_;
 }
 
+const std::vector<PlacedText>& UiRenderer::laidOut(const void* owner, const std::string& text, bool rich, bool bold,
+                                                  int fontSize, const Rect& box, float scale, TextAnchor alignment,
+                                                  bool wrap, std::uint64_t frame) {
+    Label& l = labels_[owner];
+    l.used = frame;
+    if (!l.placed.empty() && l.same(text, rich, bold, fontSize, box, scale, alignment, wrap)) return l.placed;
+    l.text = text;
+    l.rich = rich;
+    l.bold = bold;
+    l.fontSize = fontSize;
+    l.box = box;
+    l.scale = scale;
+    l.alignment = alignment;
+    l.wrap = wrap;
+    if (rich) {
+        runs_ = TextMarkup::parse(text, Color::white(), static_cast<float>(fontSize), false);
+    } else {
+        runs_.resize(1);
+        runs_[0] = TextRun{};
+        runs_[0].text = text;
+        runs_[0].bold = bold;
+        runs_[0].size = static_cast<float>(fontSize);
+    }
+    l.placed = TextLayout::layout(runs_, scale, box, alignment, wrap, text_);
+    return l.placed;
+}
+
+// Run colours are the rich text's own, times the tint; a plain label is the tint alone.
+void UiRenderer::drawLabel(const std::vector<PlacedText>& placed, Color tint, bool runColours, std::uint64_t frame) {
+    for (const PlacedText& p : placed) {
+        auto piece = text_.piece(p.text, p.font, frame);
+        if (piece.texture)
+            quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
+                 runColours ? p.color * tint : tint, piece.texture, {0, 1}, {1, 0});
+    }
+}
+
 void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame) {
     auto* rt = o->GetComponent<RectTransform>();
     if (!rt) return;
@@ -102,7 +139,7 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
 
     for (auto& comp : o->components()) {
         if (!comp->enabled()) continue;
-        if (auto* img = dynamic_cast<Image*>(comp.get())) {
+        if (auto* img = componentAs<Image>(comp.get())) {
             Color c = withAlpha(img->color * tintOf(img), alpha);
             unsigned tex = img->texture ? textures.get(img->texture) : white_;
             if (img->type != ImageType::Filled) {
@@ -143,31 +180,15 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
             }
             }
             quad(part, c, tex, uv0, uv1, round ? &radial : nullptr);
-        } else if (auto* t = dynamic_cast<Text*>(comp.get())) {
+        } else if (auto* t = componentAs<Text>(comp.get())) {
             if (t->text.empty()) continue;
-            Color c = withAlpha(t->color * tintOf(t), alpha);
-            TextRun run;
-            run.text = t->text;
-            run.bold = t->bold;
-            run.size = static_cast<float>(t->fontSize);
-            run.color = Color::white();
-            for (const PlacedText& p : TextLayout::layout({run}, textScale, r, t->alignment, t->wrap, text_)) {
-                auto piece = text_.piece(p.text, p.font, frame);
-                if (piece.texture)
-                    quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
-                         c, piece.texture, {0, 1}, {1, 0});
-            }
-        } else if (auto* rtx = dynamic_cast<RichText*>(comp.get())) {
+            drawLabel(laidOut(t, t->text, false, t->bold, t->fontSize, r, textScale, t->alignment, t->wrap, frame),
+                      withAlpha(t->color * tintOf(t), alpha), false, frame);
+        } else if (auto* rtx = componentAs<RichText>(comp.get())) {
             if (rtx->text.empty()) continue;
-            Color tint = withAlpha(rtx->color * tintOf(rtx), alpha);
-            auto runs = TextMarkup::parse(rtx->text, Color::white(), static_cast<float>(rtx->fontSize), false);
-            for (const PlacedText& p : TextLayout::layout(runs, textScale, r, rtx->alignment, rtx->wrap, text_)) {
-                auto piece = text_.piece(p.text, p.font, frame);
-                if (piece.texture)
-                    quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
-                         p.color * tint, piece.texture, {0, 1}, {1, 0});
-            }
-        } else if (auto* s = dynamic_cast<Slider*>(comp.get())) {
+            drawLabel(laidOut(rtx, rtx->text, true, false, rtx->fontSize, r, textScale, rtx->alignment, rtx->wrap, frame),
+                      withAlpha(rtx->color * tintOf(rtx), alpha), true, frame);
+        } else if (auto* s = componentAs<Slider>(comp.get())) {
             // A track, the filled part and a handle, drawn from the value.
             float v = s->normalizedValue();
             float dim = s->isInteractable() ? 1.0f : 0.5f;
@@ -227,6 +248,9 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
         glDisable(GL_BLEND);
     }
     text_.endFrame(frame);
+    // Labels not drawn for a while are forgotten (their objects may be gone).
+    if (frame % 300 == 0)
+        for (auto it = labels_.begin(); it != labels_.end();) it = it->second.used + 300 < frame ? labels_.erase(it) : std::next(it);
 }
 
 } // namespace eng
