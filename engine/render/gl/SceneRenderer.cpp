@@ -404,7 +404,8 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
                 cache_.store(stillKey_);
                 ++rebuilds_;
             }
-            cache_.copyInto(target, true);
+            // Depth only matters to what is drawn over the image.
+            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty());
             glViewport(0, 0, width_, height_);
             cachedItems_ = static_cast<int>(stillOpaque_.size());
             std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder);

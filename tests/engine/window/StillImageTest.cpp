@@ -88,6 +88,13 @@ TEST_F(StillImage, StillMeshesAreDrawnOnceAndTheFrameLooksTheSame) {
     for (int i = 0; i < 10; ++i) step();
     EXPECT_EQ(device->renderer().viewCacheRebuilds(), rebuilds) << "a turning box alone does not redraw the image";
     EXPECT_LE(differingPixels(), kEdgePixels);
+
+    // Nothing left moving or see-through: the whole view comes from the image.
+    glass->SetActive(false);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(device->renderer().lastCachedItems(), 13);
+    EXPECT_EQ(device->renderer().lastDrawCalls(), 0);
+    EXPECT_LE(differingPixels(), kEdgePixels);
 }
 
 TEST_F(StillImage, EveryChangeShowsInTheVeryNextFrame) {
