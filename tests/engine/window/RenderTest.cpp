@@ -114,11 +114,7 @@ TEST_F(WindowRender, LitBoxLabelAndHalfFilledBarShowWhereTheyStand) {
 TEST_F(WindowRender, RichTextDrawsBoldAndColouredRuns) {
     camera(Color::black());
     GameObject* c = canvas();
-    GameObject* label = world->create("rich", c);
-    place(label, 60, 500, 1800, 200);
-    auto* rt = label->AddComponent<RichText>();
-    rt->text = "plain <color=#FF0000>red</color> <b>bold</b>";
-    rt->fontSize = 120;
+    auto* rt = label<RichText>(c, "rich", 60, 500, 1800, 200, "plain <color=#FF0000>red</color> <b>bold</b>", 120);
     rt->alignment = TextAnchor::MiddleLeft;
     ASSERT_TRUE(frame());
     Frame f = grab();

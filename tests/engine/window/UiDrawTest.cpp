@@ -239,11 +239,8 @@ namespace {
 TEST_F(WindowUiDraw, LabelFollowsItsTextSizeAndPlace) {
     camera(Color::black());
     GameObject* c = canvas();
-    GameObject* o = world->create("label", c);
-    place(o, 0, 0, 960, 1080);
-    auto* t = o->AddComponent<Text>();
-    t->text = "WWWW";
-    t->fontSize = 120;
+    auto* t = label<Text>(c, "label", 0, 0, 960, 1080, "WWWW", 120);
+    GameObject* o = t->gameObject();
     auto lit = [&](int x0, int x1) {
         EXPECT_TRUE(frame());
         return grab().count(x0, 0, x1, kHeight, testsupport::whiteish);
