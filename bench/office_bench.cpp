@@ -1,7 +1,8 @@
-// Frame time of the office itself through the window device, with the monitor down (the
-// room from the chair, facing the desk) and up (room 0 on screen, past the start-up static),
-// at 1280x720 and 640x360, at every quality level, on a private Xvfb with Mesa's software
-// renderer.
+// Frame time of the game's views through the window device: the office with the monitor
+// down (the room from the chair, facing the desk) and up (room 0 on screen, past the start-up
+// static), another camera room, the menu, and an empty frame (clear and swap) to divide them
+// by, at 1280x720 and 640x360, at every quality level, on a private Xvfb with Mesa's software
+// renderer (LP_NUM_THREADS sets its rasteriser threads).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -42,7 +43,9 @@ bool tap(eng::World& world, const std::string& path) {
     return true;
 }
 
-bool enterOffice(eng::World& world, bool monitorUp, std::string& error) {
+// 0: the room from the chair; 1: room 0 on the monitor; any other: that room on the monitor.
+bool enterOffice(eng::World& world, int view, std::string& error) {
+    const bool monitorUp = view > 0;
     scenes::registerAll(world.scenes());
     // A second night, as the menu would continue it; nothing is written to the player's store.
     world.setService<eng::PrefStore>(eng::PrefStore::memory());
@@ -69,22 +72,62 @@ bool enterOffice(eng::World& world, bool monitorUp, std::string& error) {
         error = monitorUp ? "the monitor did not come up on room 0" : "the monitor is up";
         return false;
     }
+    const int room = view - 1;
+    if (room > 0) {
+        if (!tap(world, "ToggleCamera" + std::to_string(room))) {
+            error = "the camera button cannot be tapped";
+            return false;
+        }
+        settle(world, kSettleSeconds);
+        if (CCTV::instance->lastCamera != room) {
+            error = "the monitor did not switch rooms";
+            return false;
+        }
+    }
     return true;
 }
 
-void BM_Office(benchmark::State& state, bool monitorUp) {
+void BM_Office(benchmark::State& state, int view) {
     eng::World world;
+    const std::string what = view == 0 ? "monitor down" : "monitor up, room " + std::to_string(view - 1);
     bench::timeFrames(
-        state, world, [monitorUp](eng::World& w, std::string& error) { return enterOffice(w, monitorUp, error); },
-        monitorUp ? "monitor up" : "monitor down");
+        state, world, [view](eng::World& w, std::string& error) { return enterOffice(w, view, error); }, what);
 }
 
-BENCHMARK_CAPTURE(BM_Office, monitor_down, false)
+// Nothing to draw: the renderer's clear, then the swap.
+void BM_EmptyFrame(benchmark::State& state) {
+    eng::World world;
+    bench::timeFrames(state, world, [](eng::World&, std::string&) { return true; }, "clear and swap");
+}
+
+void BM_Menu(benchmark::State& state) {
+    eng::World world;
+    bench::timeFrames(
+        state, world,
+        [](eng::World& w, std::string&) {
+            scenes::registerAll(w.scenes());
+            w.setService<eng::PrefStore>(eng::PrefStore::memory());
+            w.loadSceneNow(scene::kMenu.index);
+            settle(w, kSettleSeconds);
+            return true;
+        },
+        "menu");
+}
+
+BENCHMARK(BM_EmptyFrame)->Apply(bench::frameArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_Menu)->Apply(bench::frameArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Office, camera_room_3, 4)
     ->Apply(bench::frameArgs)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Office, monitor_up, true)
+
+BENCHMARK_CAPTURE(BM_Office, monitor_down, 0)
+    ->Apply(bench::frameArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Office, monitor_up, 1)
     ->Apply(bench::frameArgs)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)

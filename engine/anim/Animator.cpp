@@ -70,7 +70,7 @@ float Animator::GetFloat(std::string_view n) const {
 void Animator::SetTrigger(std::string_view n) {
     if (float* p = param(n)) {
         *p = 1.0f;
-        triggerNames_.emplace(n);
+        if (!triggerNames_.count(n)) triggerNames_.emplace(n);
     }
 }
 void Animator::ResetTrigger(std::string_view n) { SetFloat(n, 0.0f); }
@@ -99,6 +99,8 @@ void Animator::enterDefault() {
 }
 
 void Animator::enter(const std::string& state) {
+    const AnimatorState* s = find(state);
+    currentIndex_ = s ? static_cast<int>(s - states.data()) : -1;
     current_ = state;
     time_ = 0.0f;
     fresh_ = true;
@@ -107,8 +109,53 @@ void Animator::enter(const std::string& state) {
     apply();
 }
 
+const AnimatorState* Animator::currentPtr() const {
+    if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) < states.size()) return &states[static_cast<std::size_t>(currentIndex_)];
+    return nullptr;
+}
+
+void Animator::resolve() {
+    if (resolvedOnce_ && resolvedStates_ == states.size() && resolvedTransitions_ == transitions.size()) return;
+    resolvedOnce_ = true;
+    resolvedStates_ = states.size();
+    resolvedTransitions_ = transitions.size();
+    auto indexOf = [this](const std::string& name) {
+        const AnimatorState* s = find(name);
+        return s ? static_cast<int>(s - states.data()) : -1;
+    };
+    resolved_.clear();
+    conditionSlots_.clear();
+    for (const AnimatorTransition& t : transitions) {
+        ResolvedTransition r;
+        if (!t.from.empty()) {
+            // A source state that does not exist is never the current one.
+            const int from = indexOf(t.from);
+            r.from = from >= 0 ? from : -2;
+        }
+        r.to = indexOf(t.to);
+        r.known = r.to >= 0;
+        r.firstCondition = conditionSlots_.size();
+        // A parameter a transition reads is known, and reads 0 until set.
+        for (const AnimatorCondition& c : t.conditions) conditionSlots_.push_back(&params_.try_emplace(c.parameter, 0.0f).first->second);
+        resolved_.push_back(r);
+    }
+    currentIndex_ = current_.empty() ? -1 : indexOf(current_);
+}
+
+const std::vector<GameObject*>& Animator::curveTargets(const AnimatorState& st) {
+    const std::uint64_t version = world().hierarchyVersion();
+    if (targetsState_ != currentIndex_ || targetsClip_ != st.clip.get() || targetsVersion_ != version) {
+        targets_.clear();
+        for (const AnimCurve& c : st.clip->curves) targets_.push_back(c.path.empty() ? gameObject() : gameObject()->findChild(c.path));
+        targetsState_ = currentIndex_;
+        targetsClip_ = st.clip.get();
+        targetsVersion_ = version;
+    }
+    return targets_;
+}
+
 float Animator::normalizedTime() const {
-    const AnimatorState* s = find(current_);
+    const AnimatorState* s = currentPtr();
     if (!s) return 0.0f;
     float len = s->length();
     return len > 0 ? time_ / len : 1.0f;
@@ -132,10 +179,10 @@ void Animator::OnDestroy() {
     if (auto* s = world().findService<AnimationSystem>()) s->remove(this);
 }
 
-bool Animator::conditionsHold(const AnimatorTransition& t) const {
-    for (auto& c : t.conditions) {
-        auto it = params_.find(c.parameter);
-        float v = it == params_.end() ? 0.0f : it->second;
+bool Animator::conditionsHold(const AnimatorTransition& t, std::size_t firstSlot) const {
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const float v = *conditionSlots_[firstSlot + k];
         bool ok = false;
         switch (c.mode) {
         case AnimatorCondition::Mode::If: ok = v != 0.0f; break;
@@ -151,11 +198,12 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::advance(float dt) {
+    resolve();
     if (current_.empty()) enterDefault();
     if (current_.empty()) return;
-    const AnimatorState* st = find(current_);
+    const AnimatorState* st = currentPtr();
     if (!st) return;
-    std::string stateAtStart = current_;
+    const int stateAtStart = currentIndex_;
     float len = st->length();
     bool loop = st->clip && st->clip->loop && len > 0;
     float prev = time_;
@@ -170,7 +218,7 @@ void Animator::advance(float dt) {
             if ((e.time > from || (fresh && from == 0.0f && e.time == 0.0f)) && e.time <= to) due.push_back(e);
         for (auto& e : due) {
             e.action.invoke();
-            if (current_ != stateAtStart || !gameObject()->activeInHierarchy()) return false;
+            if (currentIndex_ != stateAtStart || !gameObject()->activeInHierarchy()) return false;
         }
         return true;
     };
@@ -186,34 +234,43 @@ void Animator::advance(float dt) {
     } else {
         if (!fire(prev, time_ > prev ? time_ : prev)) return;
     }
-    for (auto& t : transitions) {
-        if (!t.from.empty() && t.from != current_) continue;
-        if (t.to == current_ && t.from.empty()) continue;
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const AnimatorTransition& t = transitions[i];
+        const ResolvedTransition& r = resolved_[i];
+        if (r.from != -1 && r.from != currentIndex_) continue;
+        if (r.from == -1 && r.to == currentIndex_) continue;
         if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
-        if (!conditionsHold(t)) continue;
-        for (auto& c : t.conditions)
-            if (c.mode == AnimatorCondition::Mode::If) {
-                // Triggers are used up by the transition they fire.
-                auto it = params_.find(c.parameter);
-                if (it != params_.end() && triggerNames_.count(c.parameter)) it->second = 0.0f;
-            }
-        if (stateNamed(t.to, "state (a transition's target)")) enter(t.to);
+        if (!conditionsHold(t, r.firstCondition)) continue;
+        for (std::size_t k = 0; k < t.conditions.size(); ++k)
+            // Triggers are used up by the transition they fire.
+            if (t.conditions[k].mode == AnimatorCondition::Mode::If && triggerNames_.count(t.conditions[k].parameter))
+                *conditionSlots_[r.firstCondition + k] = 0.0f;
+        if (r.known)
+            enter(t.to);
+        else
+            stateNamed(t.to, "state (a transition's target)");
         return;
     }
     apply();
 }
 
 void Animator::apply() {
-    const AnimatorState* st = find(current_);
+    const AnimatorState* st = currentPtr();
     if (!st || !st->clip) return;
+    const int state = currentIndex_;
+    const std::vector<GameObject*>& targets = curveTargets(*st);
     float len = st->length();
     float t = time_;
     if (st->clip->loop && len > 0)
         t = std::fmod(t, len);
     else if (t > len)
         t = len;
-    for (auto& c : st->clip->curves) {
-        GameObject* target = c.path.empty() ? gameObject() : gameObject()->findChild(c.path);
+    for (std::size_t i = 0; i < st->clip->curves.size(); ++i) {
+        const AnimCurve& c = st->clip->curves[i];
+        // A hook run by a curve may have started another state, and with it other targets.
+        GameObject* target = targetsState_ == state && i < targets.size() ? targets[i]
+                             : c.path.empty()                            ? gameObject()
+                                                                         : gameObject()->findChild(c.path);
         if (!target) continue;
         float v = c.sample(t);
         Transform& tr = target->transform;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <memory>
@@ -44,6 +45,8 @@ struct AnimatorTransition {
 // after the components' Update; events fire as the clip time passes them.
 // A parameter is known once declared with addParameter or read by a transition; a name it
 // does not know (parameter or state) is reported once per animator and otherwise ignored.
+// The names in states, transitions and clips are turned into places once (again when the
+// lists grow or the hierarchy changes), not looked up every frame.
 class Animator : public Behaviour<Animator> {
 public:
     std::vector<AnimatorState> states;
@@ -91,9 +94,30 @@ private:
     void reportUnknown(std::string_view what, std::string_view name) const;
     void enter(const std::string& state);
     void enterDefault();
-    bool conditionsHold(const AnimatorTransition& t) const;
+    bool conditionsHold(const AnimatorTransition& t, std::size_t firstSlot) const;
     void apply();
     Vec3 eulerOf(GameObject* target);
+    // The transitions' states and parameters, and the current state, by place.
+    void resolve();
+    const AnimatorState* currentPtr() const;
+    // The objects the current state's curves move.
+    const std::vector<GameObject*>& curveTargets(const AnimatorState& st);
+
+    struct ResolvedTransition {
+        int from = -1;  // state index; -1 from any state
+        bool known = false;  // its target state exists
+        int to = -1;
+        std::size_t firstCondition = 0;
+    };
+    std::vector<ResolvedTransition> resolved_;
+    std::vector<float*> conditionSlots_;  // each condition's parameter, in order
+    std::size_t resolvedStates_ = 0, resolvedTransitions_ = 0;
+    bool resolvedOnce_ = false;
+    int currentIndex_ = -1;
+    std::vector<GameObject*> targets_;
+    int targetsState_ = -1;
+    const AnimationClip* targetsClip_ = nullptr;
+    std::uint64_t targetsVersion_ = 0;
 
     std::map<std::string, float, std::less<>> params_;
     std::string current_;

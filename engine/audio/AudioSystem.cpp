@@ -89,8 +89,9 @@ float AudioSystem::volumeHeardBy(const AudioListener* l, const AudioSource& s, f
 void AudioSystem::frame(World& world, float dt) {
     voices_.clear();
     if (!pause) {
-        auto snapshot = sources_;
-        for (AudioSource* s : snapshot) s->advance(dt);
+        // A source may start or stop others as it advances.
+        advancing_.assign(sources_.begin(), sources_.end());
+        for (AudioSource* s : advancing_) s->advance(dt);
         const AudioListener* listener = activeListener(world);
         for (AudioSource* s : sources_) {
             if (!listener || s->paused()) continue;

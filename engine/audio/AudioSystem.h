@@ -80,6 +80,7 @@ private:
     float volumeHeardBy(const AudioListener* listener, const AudioSource& source, float own) const;
 
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> advancing_;  // the frame's copy, kept so it allocates once
     std::vector<AudioListener*> listeners_;
     std::vector<AudioRequest> requests_;
     std::vector<Voice> voices_;

@@ -73,10 +73,11 @@ bool Scheduler::due(const Entry* e, double now, std::uint64_t frame) const {
 
 void Scheduler::resumeDue(double now, std::uint64_t frame, bool frozen) {
     if (frozen) return;
-    std::vector<Entry*> current;
+    std::vector<Entry*>& current = resuming_;
+    std::vector<Entry*>& kept = kept_;
+    current.clear();
     current.swap(list_);
-    std::vector<Entry*> kept;
-    kept.reserve(current.size());
+    kept.clear();
     for (Entry* e : current) {
         if (e->stopped) {
             kept.push_back(e);  // freed by reap

@@ -51,6 +51,8 @@ private:
     bool due(const Entry* e, double now, std::uint64_t frame) const;
 
     std::vector<Entry*> list_;  // waiting, in order of their waits
+    // The resume phase's lists, kept between frames so a steady frame allocates nothing.
+    std::vector<Entry*> resuming_, kept_;
     std::vector<std::unique_ptr<Entry>> pool_;
     std::vector<Entry*> free_;
     std::unordered_map<RoutineId, Entry*> byId_;

@@ -58,6 +58,7 @@ bool World::exists() { return g_current != nullptr; }
 GameObject* World::create(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* o = objects_.back().get();
+    ++hierarchyVersion_;
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
@@ -289,7 +290,12 @@ void walk(GameObject* o, const std::function<void(GameObject*)>& fn) {
 } // namespace
 
 void World::forEachObject(const std::function<void(GameObject*)>& fn) const {
-    for (GameObject* r : roots()) walk(r, fn);
+    // The scene's roots, then the survivors, as roots() orders them, without its copy: this
+    // runs several times a frame. Roots added by a visit are not visited.
+    const std::size_t n = roots_.size();
+    for (bool survivors : {false, true})
+        for (std::size_t i = 0; i < n && i < roots_.size(); ++i)
+            if (roots_[i]->survivesLoads_ == survivors) walk(roots_[i], fn);
 }
 
 GameObject* World::find(std::string_view path) const {

@@ -168,8 +168,9 @@ public:
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
 
     std::size_t objectCount() const { return objects_.size(); }
-    // Moves on whenever an object changes parent, gains a component or components go: what
-    // a component remembers about its parents' components holds while this stands still.
+    // Moves on whenever an object is made or changes parent, gains a component or components
+    // go: what a component remembers about its parents' components or its children (found by
+    // name) holds while this stands still.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:

@@ -1,29 +1,11 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/World.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/core/GameObject.h"
 
 namespace eng {
 
-bool Button::isInteractable() const { return interactable && isActiveAndEnabled() && groupsAllow(); }
-
-// The same answer as the router's walk up the parents, without the walk every frame.
-bool Button::groupsAllow() const {
-    const World& w = world();
-    if (!groupsKnown_ || groupsVersion_ != w.hierarchyVersion()) {
-        groups_.clear();
-        for (const GameObject* o = gameObject(); o; o = o->parent())
-            for (auto& c : o->components())
-                if (const auto* g = componentAs<CanvasGroup>(c.get())) {
-                    groups_.push_back(g);
-                    break;  // the router heeds the first group of each object
-                }
-        groupsVersion_ = w.hierarchyVersion();
-        groupsKnown_ = true;
-    }
-    for (const CanvasGroup* g : groups_)
-        if (g->enabled() && !g->interactable) return false;
-    return true;
+bool Button::isInteractable() const {
+    return interactable && isActiveAndEnabled() && groups_.allowInteraction(gameObject());
 }
 
 Color Button::currentTint() const {

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/core/EventList.h"
+#include "engine/ui/CanvasGroupChain.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
-
-class CanvasGroup;
 
 struct ColorBlock {
     Color normal{1, 1, 1, 1};
@@ -35,13 +34,8 @@ public:
     void LateUpdate() override;
 
 private:
-    bool groupsAllow() const;
-
     bool pressed_ = false;
-    // The canvas groups on this object and above it, as of the world's hierarchy version.
-    mutable std::vector<const CanvasGroup*> groups_;
-    mutable std::uint64_t groupsVersion_ = 0;
-    mutable bool groupsKnown_ = false;
+    CanvasGroupChain groups_;
 };
 
 } // namespace eng

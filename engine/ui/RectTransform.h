@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasGroupChain.h"
 
 namespace eng {
 
@@ -47,6 +48,8 @@ public:
     Rect screenRect() const;
     // Screen point to a point relative to this rectangle's pivot, in canvas units.
     Vec2 screenToLocal(Vec2 screen) const;
+    // The canvas groups above and the canvas this element is drawn on.
+    const CanvasGroupChain& groups() const { return groups_; }
 
 private:
     struct Layout {
@@ -54,6 +57,7 @@ private:
         float scale;  // of the offsets and size, from a reference layout above
     };
     Layout layout() const;
+    CanvasGroupChain groups_;
 };
 
 } // namespace eng

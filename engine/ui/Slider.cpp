@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -30,8 +29,10 @@ float Slider::normalizedValue() const {
     return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
 }
 
+bool Slider::isInteractable() const { return interactable && groups_.allowInteraction(gameObject()); }
+
 void Slider::setFromPointer(const PointerEvent& e) {
-    if (!interactable || !PointerRouter::groupsAllowInteraction(gameObject())) return;
+    if (!isInteractable()) return;
     auto* rt = gameObject()->GetComponent<RectTransform>();
     if (!rt) return;
     Rect r = rt->screenRect();

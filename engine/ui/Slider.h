@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EventList.h"
+#include "engine/ui/CanvasGroupChain.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -17,6 +18,8 @@ public:
     void setValue(float v);                 // clamps, notifies when it changes
     void setValueWithoutNotify(float v);
     float normalizedValue() const;
+    // Own flag and the canvas groups above.
+    bool isInteractable() const;
 
     bool wantsPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
@@ -26,6 +29,7 @@ private:
     void setFromPointer(const PointerEvent& e);
     float clampValue(float v) const;
     float value_ = 0.0f;
+    CanvasGroupChain groups_;
 };
 
 } // namespace eng

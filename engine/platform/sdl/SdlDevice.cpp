@@ -95,7 +95,10 @@ bool SdlDevice::open(World& world, const DeviceOptions& options, std::string& er
     }
 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // A 24-bit depth with stencil, the format of the renderer's own targets: drivers
+    // otherwise pick a 32-bit depth that the still image of the view cannot be copied into.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/World.h"
 #include "engine/render/gl/UnitQuad.h"
@@ -19,8 +20,63 @@ bool GlRenderer::init(std::string& error) {
         return false;
     makeUnitQuad(quadVao_, quadVbo_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = false;
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+        if (name && std::strstr(name, soft)) software_ = true;
+    windowDepth_ = probeWindowDepth();
     ready_ = true;
     return true;
+}
+
+bool GlRenderer::probeWindowDepth() {
+    depthFormat_ = GL_DEPTH_COMPONENT24;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0, stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint depthType = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &depthType);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    unsigned format = 0;
+    if (depthBits == 24 && stencilBits == 0) format = GL_DEPTH_COMPONENT24;
+    if (depthBits == 24 && stencilBits == 8) format = GL_DEPTH24_STENCIL8;
+    // A 32-bit window depth is either float or, with OES_depth32, unsigned normalised.
+    constexpr unsigned kDepth32 = 0x81A7;  // GL_DEPTH_COMPONENT32_OES
+    const char* ext = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool depth32 = ext && std::strstr(ext, "GL_OES_depth32");
+    if (depthBits == 32 && stencilBits == 0) format = depthType == GL_FLOAT ? GL_DEPTH_COMPONENT32F : (depth32 ? kDepth32 : 0);
+    if (depthBits == 32 && stencilBits == 8 && depthType == GL_FLOAT) format = GL_DEPTH32F_STENCIL8;
+    if (!format) return false;
+    const bool withStencil = stencilBits != 0;
+    // A one-pixel copy tells whether this driver takes it.
+    GLuint fbo = 0, color = 0, depth = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, 1, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, withStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        ok = glGetError() == GL_NO_ERROR;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    if (ok) depthFormat_ = format;
+    return ok;
 }
 
 void GlRenderer::forgetGpu() {
@@ -87,8 +143,9 @@ void GlRenderer::ensureTargets(int w, int h, int samples) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, plainColor_, 0);
     glGenRenderbuffers(1, &plainDepth_);
     glBindRenderbuffer(GL_RENDERBUFFER, plainDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, plainDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat_, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, plainDepth_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -97,18 +154,25 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     ++frames_;
     const RenderSettings& rs = world.renderSettings();
     quality_ = QualityPresets::forLevel(rs.qualityLevel);
-    int samples = std::min(quality_.msaaSamples, maxSamples_);
+    int samples = software_ ? 0 : std::min(quality_.msaaSamples, maxSamples_);
+    samples_ = samples;
     int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality_.renderScale)));
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality_.renderScale)));
-    bool direct = samples == 0 && sw == width && sh == height;
+    sceneW_ = sw;
+    sceneH_ = sh;
+    // The still image is copied with its depth: into the window's framebuffer where the
+    // formats match, else into our own target.
+    bool cached = scene_.prepare(world, sw, sh, quality_, viewCache_ && samples == 0, depthFormat_);
+    bool direct = samples == 0 && sw == width && sh == height && (!cached || windowDepth_);
 
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        scene_.draw(world, width, height, quality_, textures_);
+        scene_.draw(world, 0, textures_);
     } else {
         ensureTargets(sw, sh, samples);
-        glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? msaaFbo_ : plainFbo_);
-        scene_.draw(world, sw, sh, quality_, textures_);
+        unsigned target = samples > 0 ? msaaFbo_ : plainFbo_;
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        scene_.draw(world, target, textures_);
         if (samples > 0) {
             // Resolve into the plain target: a multisampled source may only be blitted into
             // a buffer of its own format, which the window's need not be.

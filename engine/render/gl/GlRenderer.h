@@ -17,6 +17,8 @@ class World;
 
 // One frame on the GPU: the 3D view at the quality level's scale and anti-aliasing, the
 // static overlay, then the UI at full resolution, into the window's framebuffer.
+// A software rasteriser gets no anti-aliasing: on the CPU it costs more than the rest of
+// the view together.
 class GlRenderer {
 public:
     GlRenderer();
@@ -41,12 +43,22 @@ public:
     int lastLightCount() const { return scene_.lastLightCount(); }
     int lastUiElements() const { return ui_.lastElements(); }
     QualityPreset lastQuality() const { return quality_; }
-    int sceneWidth() const { return targetW_; }
-    int sceneHeight() const { return targetH_; }
+    // The 3D view's size in the last frame.
+    int sceneWidth() const { return sceneW_; }
+    int sceneHeight() const { return sceneH_; }
+    int lastSamples() const { return samples_; }
+    bool softwareRasteriser() const { return software_; }
+    // The still part of the 3D view drawn once and reused (on by default; tests compare).
+    void setViewCache(bool on) { viewCache_ = on; }
+    int lastCachedItems() const { return scene_.lastCachedItems(); }
+    std::uint64_t viewCacheRebuilds() const { return scene_.cacheRebuilds(); }
 
 private:
     void ensureTargets(int w, int h, int samples);
     void dropTargets();
+    // Whether the still image's depth can be copied straight into the window's framebuffer
+    // (their depth formats must match), sparing a target of our own at full size.
+    bool probeWindowDepth();
 
     bool ready_ = false;
     TextureCache textures_;
@@ -59,6 +71,12 @@ private:
     unsigned plainFbo_ = 0, plainColor_ = 0, plainDepth_ = 0;
     int targetW_ = 0, targetH_ = 0, targetSamples_ = -1;
     int maxSamples_ = 0;
+    int samples_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
+    bool software_ = false;
+    bool viewCache_ = true;
+    unsigned depthFormat_ = 0;  // of our targets: the window's where it can be copied into
+    bool windowDepth_ = false;
     QualityPreset quality_;
     std::uint64_t frames_ = 0;
 };

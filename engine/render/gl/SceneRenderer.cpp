@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstring>
+#include <tuple>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/MeshBuilder.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureCache.h"
@@ -18,12 +20,26 @@ namespace eng {
 
 namespace {
 
-struct Item {
-    Mat4 model;
-    float normal[9];
-    bool mirrored;
-    const MeshRenderer* renderer;
-    float distance;
+// A mesh that has looked the same for this many frames goes into the still image; one that
+// moves now and then stays out of it until it has settled again.
+constexpr std::uint64_t kStillFrames = 8;
+constexpr std::uint64_t kForgetFrames = 600;
+
+// Per instance: model matrix, normal matrix, colour, emission.
+constexpr int kInstanceFloats = 16 + 9 + 4 + 3;
+constexpr int kInstanceStride = kInstanceFloats * static_cast<int>(sizeof(float));
+constexpr unsigned kModelLoc = 3, kNormalLoc = 7, kColorLoc = 10, kEmissionLoc = 11;
+
+struct Hash {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
 };
 
 void normalMatrix(const Mat4& m, float out[9], bool& mirrored) {
@@ -37,15 +53,40 @@ void normalMatrix(const Mat4& m, float out[9], bool& mirrored) {
     std::copy(v, v + 9, out);
 }
 
-struct LightPick {
-    const Light* light;
-    float score;
-};
+const Material& materialOf(const MeshRenderer* r) {
+    static const Material fallback;
+    return r->material ? *r->material : fallback;
+}
+
+// Everything about a mesh that reaches its pixels.
+std::uint64_t lookOf(const MeshRenderer* r, const Mat4& model) {
+    const Material& m = materialOf(r);
+    Hash h;
+    h.add(model.m);
+    h.add(r->mesh);
+    h.add(m.color);
+    h.add(m.emission);
+    h.add(m.textureScale);
+    h.add(m.unlit);
+    h.add(m.transparent);
+    const Texture* t = m.mainTexture.get();
+    h.add(t);
+    if (t) h.add(t->version);
+    return h.h;
+}
+
+// Meshes drawn in one instanced call share all of this.
+template <class ItemT>
+auto batchKey(const ItemT& it) {
+    const Material& m = materialOf(it.renderer);
+    return std::tuple(it.renderer->mesh, it.texture, it.mirrored, m.unlit, m.textureScale.x, m.textureScale.y);
+}
 
 } // namespace
 
 bool SceneRenderer::init(std::string& error) {
     if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    glGenBuffers(1, &instanceVbo_);
     for (int p = 0; p < 6; ++p) {
         MeshData d = MeshBuilder::build(static_cast<Primitive>(p));
         GpuMesh& g = meshes_[p];
@@ -65,15 +106,29 @@ bool SceneRenderer::init(std::string& error) {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        for (unsigned loc = kModelLoc; loc <= kEmissionLoc; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
         glBindVertexArray(0);
         g.count = static_cast<int>(d.indices.size());
     }
+    locViewProj_ = lit_.uniform("uViewProj");
+    locEye_ = lit_.uniform("uEye");
+    locUnlit_ = lit_.uniform("uUnlit");
+    locUv_ = lit_.uniform("uUvScale");
+    locLightCount_ = lit_.uniform("uLightCount");
+    locLightPos_ = lit_.uniform("uLightPos");
+    locLightDir_ = lit_.uniform("uLightDir");
+    locLightColor_ = lit_.uniform("uLightColor");
     return true;
 }
 
 void SceneRenderer::forgetGpu() {
     lit_.forget();
     for (GpuMesh& g : meshes_) g = {};
+    instanceVbo_ = 0;
+    cache_.forgetGpu();
 }
 
 void SceneRenderer::releaseGpu() {
@@ -84,146 +139,291 @@ void SceneRenderer::releaseGpu() {
         if (g.ibo) glDeleteBuffers(1, &g.ibo);
         g = {};
     }
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    instanceVbo_ = 0;
+    cache_.releaseGpu();
 }
 
-void SceneRenderer::draw(World& world, int width, int height, const QualityPreset& quality, TextureCache& textures) {
-    drawCalls_ = 0;
-    lights_ = 0;
-    glViewport(0, 0, width, height);
-
-    std::vector<Camera*> cameras;
-    std::vector<const MeshRenderer*> renderers;
-    std::vector<const Light*> lights;
-    world.forEachObject([&](GameObject* o) {
+bool SceneRenderer::prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed,
+                            unsigned depthFormat) {
+    ++frame_;
+    width_ = width;
+    height_ = height;
+    depthFormat_ = depthFormat;
+    cameras_.clear();
+    renderers_.clear();
+    sceneLights_.clear();
+    world.forEachObject([this](GameObject* o) {
         if (o->destroyed() || !o->activeInHierarchy()) return;
         for (auto& c : o->components()) {
             if (!c->enabled()) continue;
-            if (auto* cam = dynamic_cast<Camera*>(c.get()))
-                cameras.push_back(cam);
-            else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get()))
-                renderers.push_back(mr);
-            else if (auto* l = dynamic_cast<Light*>(c.get()))
-                lights.push_back(l);
+            if (auto* cam = componentAs<Camera>(c.get()))
+                cameras_.push_back(cam);
+            else if (auto* mr = componentAs<MeshRenderer>(c.get()))
+                renderers_.push_back(mr);
+            else if (auto* l = componentAs<Light>(c.get()))
+                sceneLights_.push_back(l);
         }
     });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // By depth, ties in hierarchy order (a sort that needs no scratch memory).
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
-    if (cameras.empty()) {
+    items_.resize(renderers_.size());
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        const MeshRenderer* r = renderers_[i];
+        Item& it = items_[i];
+        it.renderer = r;
+        it.model = r->transform().localToWorld();
+        normalMatrix(it.model, it.normal, it.mirrored);
+        const Material& m = materialOf(r);
+        it.transparent = m.transparent || m.color.a < 0.999f;
+        // A mesh that was away, or looks different, starts counting again.
+        auto [seen, fresh] = seen_.try_emplace(r);
+        std::uint64_t look = lookOf(r, it.model);
+        if (fresh || seen->second.look != look || seen->second.lastSeen + 1 != frame_) {
+            seen->second.look = look;
+            seen->second.since = frame_;
+        }
+        seen->second.lastSeen = frame_;
+        it.still = !it.transparent && frame_ - seen->second.since >= kStillFrames;
+    }
+    if (frame_ % kForgetFrames == 0)
+        for (auto it = seen_.begin(); it != seen_.end();)
+            it = it->second.lastSeen + kForgetFrames < frame_ ? seen_.erase(it) : std::next(it);
+
+    useCache_ = false;
+    if (cameras_.empty()) return false;
+    setLights(*cameras_.front(), quality);
+    if (!cacheAllowed || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer) {
+        viewSteadyFrames_ = 0;
+        return false;
+    }
+    // The camera, its lights and the scene's shading must hold for a frame before the still
+    // image pays: a flickering lamp draws straight every frame instead of redrawing it.
+    std::uint64_t key = viewKey(world, *cameras_.front());
+    viewSteadyFrames_ = key == lastViewKey_ ? viewSteadyFrames_ + 1 : 0;
+    lastViewKey_ = key;
+    Hash still;
+    still.add(key);
+    int stillCount = 0;
+    for (const Item& it : items_)
+        if (it.still) {
+            still.add(it.renderer);
+            still.add(seen_.find(it.renderer)->second.look);
+            ++stillCount;
+        }
+    stillKey_ = still.h;
+    useCache_ = viewSteadyFrames_ >= 1 && stillCount > 0;
+    return useCache_;
+}
+
+std::uint64_t SceneRenderer::viewKey(World& world, const Camera& cam) const {
+    const RenderSettings& rs = world.renderSettings();
+    Hash h;
+    h.add(width_);
+    h.add(height_);
+    Mat4 world2 = cam.transform().localToWorld();
+    h.add(world2.m);
+    h.add(cam.fieldOfView);
+    h.add(cam.nearClip);
+    h.add(cam.farClip);
+    h.add(cam.clearColor);
+    h.add(rs.ambient);
+    h.add(rs.fog);
+    h.add(rs.fogStart);
+    h.add(rs.fogEnd);
+    h.add(rs.fogColor);
+    h.add(lights_);
+    h.add(lightPos_);
+    h.add(lightDir_);
+    h.add(lightColor_);
+    return h.h;
+}
+
+// Directional lights first, then those whose reach comes closest to the camera.
+void SceneRenderer::setLights(const Camera& cam, const QualityPreset& quality) {
+    const Vec3 eye = cam.transform().position();
+    picks_.clear();
+    for (const Light* l : sceneLights_) {
+        float score = l->type == LightType::Directional ? -1e9f - l->intensity : distance(l->transform().position(), eye) - l->range;
+        picks_.push_back({score, l});
+    }
+    // Ties keep the hierarchy order, as before.
+    for (std::size_t i = 1; i < picks_.size(); ++i)
+        for (std::size_t j = i; j > 0 && picks_[j].first < picks_[j - 1].first; --j) std::swap(picks_[j], picks_[j - 1]);
+    int n = std::min<int>({static_cast<int>(picks_.size()), quality.maxLights, shaders::kMaxLights});
+    std::fill(std::begin(lightPos_), std::end(lightPos_), 0.0f);
+    std::fill(std::begin(lightDir_), std::end(lightDir_), 0.0f);
+    std::fill(std::begin(lightColor_), std::end(lightColor_), 0.0f);
+    for (int i = 0; i < n; ++i) {
+        const Light* l = picks_[static_cast<std::size_t>(i)].second;
+        Vec3 p = l->transform().position(), d = l->transform().forward().normalized();
+        float kind = l->type == LightType::Directional ? 0.0f : (l->type == LightType::Point ? 1.0f : 2.0f);
+        float cosHalf = std::cos(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+        float* P = lightPos_ + 4 * i;
+        float* D = lightDir_ + 4 * i;
+        float* C = lightColor_ + 4 * i;
+        P[0] = p.x, P[1] = p.y, P[2] = p.z, P[3] = kind;
+        D[0] = d.x, D[1] = d.y, D[2] = d.z, D[3] = cosHalf;
+        C[0] = l->color.r * l->intensity, C[1] = l->color.g * l->intensity, C[2] = l->color.b * l->intensity;
+        C[3] = l->range;
+    }
+    lights_ = n;
+}
+
+void SceneRenderer::setViewUniforms(const Camera& cam, float aspect) {
+    Vec3 eye = cam.transform().position();
+    Mat4 viewProj = cam.projection(aspect) * cam.view();
+    glUniformMatrix4fv(locViewProj_, 1, GL_FALSE, viewProj.m);
+    glUniform3f(locEye_, eye.x, eye.y, eye.z);
+    glUniform1i(locLightCount_, lights_);
+    glUniform4fv(locLightPos_, shaders::kMaxLights, lightPos_);
+    glUniform4fv(locLightDir_, shaders::kMaxLights, lightDir_);
+    glUniform4fv(locLightColor_, shaders::kMaxLights, lightColor_);
+}
+
+void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend) {
+    if (list.empty()) return;
+    instances_.resize(list.size() * kInstanceFloats);
+    float* out = instances_.data();
+    for (const Item* it : list) {
+        const Material& m = materialOf(it->renderer);
+        std::memcpy(out, it->model.m, 16 * sizeof(float));
+        std::memcpy(out + 16, it->normal, 9 * sizeof(float));
+        float* c = out + 25;
+        c[0] = m.color.r, c[1] = m.color.g, c[2] = m.color.b, c[3] = m.color.a;
+        c[4] = m.emission.r, c[5] = m.emission.g, c[6] = m.emission.b;
+        out += kInstanceFloats;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(), GL_STREAM_DRAW);
+    if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    auto same = [](const Item* a, const Item* b) { return batchKey(*a) == batchKey(*b); };
+    for (std::size_t start = 0; start < list.size();) {
+        std::size_t end = start + 1;
+        while (end < list.size() && same(list[start], list[end])) ++end;
+        const Item& first = *list[start];
+        const Material& m = materialOf(first.renderer);
+        const GpuMesh& g = meshes_[static_cast<int>(first.renderer->mesh)];
+        glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+        glUniform1f(locUnlit_, m.unlit ? 1.0f : 0.0f);
+        glUniform2f(locUv_, m.textureScale.x, m.textureScale.y);
+        glBindTexture(GL_TEXTURE_2D, first.texture);
+        glBindVertexArray(g.vao);
+        const std::size_t base = start * static_cast<std::size_t>(kInstanceStride);
+        auto at = [base](int floats) { return reinterpret_cast<void*>(base + static_cast<std::size_t>(floats) * sizeof(float)); };
+        for (unsigned col = 0; col < 4; ++col)
+            glVertexAttribPointer(kModelLoc + col, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(static_cast<int>(4 * col)));
+        for (unsigned col = 0; col < 3; ++col)
+            glVertexAttribPointer(kNormalLoc + col, 3, GL_FLOAT, GL_FALSE, kInstanceStride, at(16 + static_cast<int>(3 * col)));
+        glVertexAttribPointer(kColorLoc, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(25));
+        glVertexAttribPointer(kEmissionLoc, 3, GL_FLOAT, GL_FALSE, kInstanceStride, at(29));
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(end - start));
+        ++drawCalls_;
+        start = end;
+    }
+    if (blend) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+}
+
+void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) {
+    drawCalls_ = 0;
+    cachedItems_ = 0;
+    glViewport(0, 0, width_, height_);
+    if (cameras_.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    for (Item& it : items_) it.texture = textures.get(materialOf(it.renderer).mainTexture);
 
     const RenderSettings& rs = world.renderSettings();
-    std::vector<Item> items;
-    items.reserve(renderers.size());
-    for (const MeshRenderer* r : renderers) {
-        Item it{};
-        it.model = r->transform().localToWorld();
-        normalMatrix(it.model, it.normal, it.mirrored);
-        it.renderer = r;
-        items.push_back(it);
-    }
-
     lit_.use();
     glUniform1i(lit_.uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glUniform3f(lit_.uniform("uAmbient"), rs.ambient.r, rs.ambient.g, rs.ambient.b);
     glUniform3f(lit_.uniform("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
     glUniform3f(lit_.uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    const int locModel = lit_.uniform("uModel"), locNormal = lit_.uniform("uNormalMat");
-    const int locColor = lit_.uniform("uColor"), locEmission = lit_.uniform("uEmission");
-    const int locUnlit = lit_.uniform("uUnlit"), locUv = lit_.uniform("uUvScale");
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
-    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    for (Camera* cam : cameras) {
-        Vec3 eye = cam->transform().position();
-        if (cam->clearColorBuffer) {
-            glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        Mat4 viewProj = cam->projection(aspect) * cam->view();
-        glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
-        glUniform3f(lit_.uniform("uEye"), eye.x, eye.y, eye.z);
+    // Opaque meshes grouped by what they share, ties in hierarchy order (items_ is in it).
+    auto batchOrder = [](const Item* a, const Item* b) {
+        auto ka = batchKey(*a), kb = batchKey(*b);
+        if (ka != kb) return ka < kb;
+        return a < b;
+    };
+    const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f;
+    for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
+        Camera* cam = cameras_[ci];
+        const Vec3 eye = cam->transform().position();
+        if (ci > 0) setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
+        setViewUniforms(*cam, aspect);
 
-        // Directional lights first, then those whose reach comes closest to the camera.
-        std::vector<LightPick> picks;
-        for (const Light* l : lights) {
-            float score = l->type == LightType::Directional ? -1e9f - l->intensity
-                                                            : distance(l->transform().position(), eye) - l->range;
-            picks.push_back({l, score});
-        }
-        std::stable_sort(picks.begin(), picks.end(), [](const LightPick& a, const LightPick& b) { return a.score < b.score; });
-        int n = std::min<int>({static_cast<int>(picks.size()), quality.maxLights, shaders::kMaxLights});
-        float pos[4 * shaders::kMaxLights] = {}, dir[4 * shaders::kMaxLights] = {}, col[4 * shaders::kMaxLights] = {};
-        for (int i = 0; i < n; ++i) {
-            const Light* l = picks[static_cast<std::size_t>(i)].light;
-            Vec3 p = l->transform().position(), d = l->transform().forward().normalized();
-            float kind = l->type == LightType::Directional ? 0.0f : (l->type == LightType::Point ? 1.0f : 2.0f);
-            float cosHalf = std::cos(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
-            float* P = pos + 4 * i;
-            float* D = dir + 4 * i;
-            float* C = col + 4 * i;
-            P[0] = p.x, P[1] = p.y, P[2] = p.z, P[3] = kind;
-            D[0] = d.x, D[1] = d.y, D[2] = d.z, D[3] = cosHalf;
-            C[0] = l->color.r * l->intensity, C[1] = l->color.g * l->intensity, C[2] = l->color.b * l->intensity;
-            C[3] = l->range;
-        }
-        lights_ = n;
-        glUniform1i(lit_.uniform("uLightCount"), n);
-        glUniform4fv(lit_.uniform("uLightPos"), shaders::kMaxLights, pos);
-        glUniform4fv(lit_.uniform("uLightDir"), shaders::kMaxLights, dir);
-        glUniform4fv(lit_.uniform("uLightColor"), shaders::kMaxLights, col);
-
-        std::vector<Item*> opaque, transparent;
-        for (Item& it : items) {
-            const Material* m = it.renderer->material.get();
-            if (m && (m->transparent || m->color.a < 0.999f)) {
+        opaque_.clear();
+        stillOpaque_.clear();
+        movingOpaque_.clear();
+        transparent_.clear();
+        for (Item& it : items_) {
+            if (it.transparent) {
                 Vec3 c{it.model.m[12], it.model.m[13], it.model.m[14]};
                 it.distance = distance(c, eye);
-                transparent.push_back(&it);
+                transparent_.push_back(&it);
             } else {
-                opaque.push_back(&it);
+                opaque_.push_back(&it);
+                (it.still ? stillOpaque_ : movingOpaque_).push_back(&it);
             }
         }
-        std::stable_sort(transparent.begin(), transparent.end(), [](Item* a, Item* b) { return a->distance > b->distance; });
+        // Far to near, ties in hierarchy order.
+        std::sort(transparent_.begin(), transparent_.end(), [](const Item* a, const Item* b) {
+            if (a->distance != b->distance) return a->distance > b->distance;
+            return a < b;
+        });
 
-        auto drawItem = [&](const Item& it) {
-            static const Material fallback;
-            const Material& m = it.renderer->material ? *it.renderer->material : fallback;
-            const GpuMesh& g = meshes_[static_cast<int>(it.renderer->mesh)];
-            glFrontFace(it.mirrored ? GL_CCW : GL_CW);
-            glUniformMatrix4fv(locModel, 1, GL_FALSE, it.model.m);
-            glUniformMatrix3fv(locNormal, 1, GL_FALSE, it.normal);
-            glUniform4f(locColor, m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(locEmission, m.emission.r, m.emission.g, m.emission.b);
-            glUniform1f(locUnlit, m.unlit ? 1.0f : 0.0f);
-            glUniform2f(locUv, m.textureScale.x, m.textureScale.y);
-            glBindTexture(GL_TEXTURE_2D, textures.get(m.mainTexture));
-            glBindVertexArray(g.vao);
-            glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, nullptr);
-            ++drawCalls_;
-        };
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        for (Item* it : opaque) drawItem(*it);
-        if (!transparent.empty()) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            for (Item* it : transparent) drawItem(*it);
-            glDepthMask(GL_TRUE);
-            glDisable(GL_BLEND);
+        if (useCache_) {
+            cache_.ensure(width_, height_, depthFormat_);
+            if (!cache_.holds(stillKey_)) {
+                glBindFramebuffer(GL_FRAMEBUFFER, cache_.framebuffer());
+                glViewport(0, 0, width_, height_);
+                glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                std::sort(stillOpaque_.begin(), stillOpaque_.end(), batchOrder);
+                drawItems(stillOpaque_, false);
+                cache_.store(stillKey_);
+                ++rebuilds_;
+            }
+            // Depth only matters to what is drawn over the image.
+            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty());
+            glViewport(0, 0, width_, height_);
+            cachedItems_ = static_cast<int>(stillOpaque_.size());
+            std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder);
+            drawItems(movingOpaque_, false);
+        } else {
+            if (cam->clearColorBuffer) {
+                glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            } else {
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            std::sort(opaque_.begin(), opaque_.end(), batchOrder);
+            drawItems(opaque_, false);
         }
+        drawItems(transparent_, true);
     }
     glBindVertexArray(0);
+    glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

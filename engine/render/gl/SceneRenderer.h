@@ -1,35 +1,102 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/gl/QualityPresets.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ViewCache.h"
 
 namespace eng {
 
 class World;
+class Camera;
+class Light;
+class MeshRenderer;
 class TextureCache;
 
 // The 3D view: every enabled camera in order of depth, primitive meshes with their
-// materials, the nearest lights the quality level allows, and fog.
+// materials, the nearest lights the quality level allows, and fog. Meshes that share a
+// shape, texture and shading are drawn in one instanced call.
+//
+// With one camera and its lights unchanged, the meshes that have stood still for a while
+// are drawn once into an off-screen image; each frame copies it and draws only the rest.
 class SceneRenderer {
 public:
     bool init(std::string& error);
     void forgetGpu();
     void releaseGpu();
-    // Into the bound framebuffer of this size.
-    void draw(World& world, int width, int height, const QualityPreset& quality, TextureCache& textures);
+    // Gathers the frame; true when it will be drawn through the still image, which needs
+    // draw's target to have no samples and a depth buffer in `depthFormat`.
+    bool prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed,
+                 unsigned depthFormat);
+    // Into `target` (bound as the draw framebuffer) of the size given to prepare.
+    void draw(World& world, unsigned target, TextureCache& textures);
     int lastDrawCalls() const { return drawCalls_; }
     int lastLightCount() const { return lights_; }
+    // Meshes drawn this frame from the still image, and the times it was redrawn.
+    int lastCachedItems() const { return cachedItems_; }
+    std::uint64_t cacheRebuilds() const { return rebuilds_; }
 
 private:
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int count = 0;
     };
+    struct Item {
+        Mat4 model;
+        float normal[9];
+        bool mirrored;
+        bool transparent;
+        bool still;
+        const MeshRenderer* renderer;
+        unsigned texture;
+        float distance;
+    };
+    // What a mesh looked like when last seen, to tell still ones from moving ones.
+    struct Seen {
+        std::uint64_t look = 0;
+        std::uint64_t since = 0;     // frame the look last changed
+        std::uint64_t lastSeen = 0;  // frame it was last drawn
+    };
+    void setLights(const Camera& cam, const QualityPreset& quality);
+    void setViewUniforms(const Camera& cam, float aspect);
+    void drawItems(const std::vector<Item*>& list, bool blend);
+    void drawOpaqueAndTransparent(const std::vector<Item*>& opaque);
+    std::uint64_t viewKey(World& world, const Camera& cam) const;
+
     ShaderProgram lit_;
     GpuMesh meshes_[6];
+    unsigned instanceVbo_ = 0;
+    int locViewProj_ = -1, locEye_ = -1, locUnlit_ = -1, locUv_ = -1;
+    int locLightCount_ = -1, locLightPos_ = -1, locLightDir_ = -1, locLightColor_ = -1;
     int drawCalls_ = 0;
     int lights_ = 0;
+    int cachedItems_ = 0;
+    std::uint64_t rebuilds_ = 0;
+
+    // The frame being drawn, kept between frames so a steady frame allocates nothing.
+    int width_ = 0, height_ = 0;
+    unsigned depthFormat_ = 0;
+    std::vector<Camera*> cameras_;
+    std::vector<const MeshRenderer*> renderers_;
+    std::vector<const Light*> sceneLights_;
+    std::vector<std::pair<float, const Light*>> picks_;
+    std::vector<Item> items_;
+    std::vector<Item*> opaque_, stillOpaque_, movingOpaque_, transparent_;
+    std::vector<float> instances_;
+    float lightPos_[32] = {}, lightDir_[32] = {}, lightColor_[32] = {};
+
+    // The still image and what decides whether it can be used.
+    ViewCache cache_;
+    bool useCache_ = false;
+    std::uint64_t frame_ = 0;
+    std::uint64_t lastViewKey_ = 0;
+    int viewSteadyFrames_ = 0;
+    std::uint64_t stillKey_ = 0;
+    std::unordered_map<const MeshRenderer*, Seen> seen_;
 };
 
 } // namespace eng

@@ -9,26 +9,31 @@ inline constexpr const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// Per instance: meshes of one shape, texture and shading share a draw call.
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMat;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec3 aEmission;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 uniform vec2 uUvScale;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = aNormalMat * aNormal;
     vUv = aUv * uUvScale;
+    vColor = aColor;
+    vEmission = aEmission;
     gl_Position = uViewProj * w;
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(#version 300 es
 precision highp float;
-uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform float uUnlit;
 uniform vec3 uAmbient;
@@ -42,9 +47,11 @@ uniform vec3 uFogColor;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * texture(uTex, vUv);
+    vec4 base = vColor * texture(uTex, vUv);
     vec3 c = base.rgb;
     if (uUnlit < 0.5) {
         vec3 n = normalize(vNormal);
@@ -78,7 +85,7 @@ void main() {
         }
         c = base.rgb * diffuse + spec;
     }
-    c += uEmission;
+    c += vEmission;
     if (uFog.z > 0.5) {
         float dist = length(uEye - vWorld);
         float f = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
@@ -120,6 +127,25 @@ void main() {
     }
     fragColor = texture(uTex, vUv) * uColor;
 }
+)";
+
+// The same picture as kUiFragment for the common cases, without the work a software
+// rasteriser would spend per pixel on them: a textured quad with no radial fill, and a
+// plain one (the white texture) with neither.
+inline constexpr const char* kUiTexturedFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * uColor; }
+)";
+
+inline constexpr const char* kUiPlainFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
 )";
 
 inline constexpr const char* kNoiseVertex = R"(#version 300 es

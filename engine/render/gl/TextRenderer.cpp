@@ -50,9 +50,9 @@ TTF_Font* TextRenderer::font(const FontKey& key) {
 
 int TextRenderer::width(const std::string& text, const FontKey& key) {
     if (text.empty() || !ready()) return 0;
-    Key k{text, key.pixels, key.bold, key.italic};
-    auto it = widths_.find(k);
+    auto it = widths_.find(KeyView{text, key.pixels, key.bold, key.italic});
     if (it != widths_.end()) return it->second;
+    Key k{text, key.pixels, key.bold, key.italic};
     int w = 0, h = 0;
     TTF_Font* f = font(key);
     if (f && TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = 0;
@@ -69,12 +69,12 @@ int TextRenderer::lineHeight(const FontKey& key) {
 
 TextRenderer::Piece TextRenderer::piece(const std::string& text, const FontKey& key, std::uint64_t frame) {
     if (text.empty() || !ready()) return {};
-    Key k{text, key.pixels, key.bold, key.italic};
-    auto it = pieces_.find(k);
+    auto it = pieces_.find(KeyView{text, key.pixels, key.bold, key.italic});
     if (it != pieces_.end()) {
         it->second.lastUsed = frame;
         return it->second.piece;
     }
+    Key k{text, key.pixels, key.bold, key.italic};
     Cached c;
     c.lastUsed = frame;
     TTF_Font* f = font(key);

@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -52,8 +53,10 @@ private:
     std::string regular_, bold_;
     bool initTried_ = false, initOk_ = false, warned_ = false;
     std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
-    std::map<Key, Cached> pieces_;
-    std::map<Key, int> widths_;
+    // Looked up by a view of the text, so that finding a piece copies nothing.
+    using KeyView = std::tuple<std::string_view, int, bool, bool>;
+    std::map<Key, Cached, std::less<>> pieces_;
+    std::map<Key, int, std::less<>> widths_;
 };
 
 } // namespace eng

@@ -9,7 +9,6 @@
 #include "engine/render/gl/UnitQuad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
@@ -28,13 +27,6 @@ namespace {
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-float groupAlpha(const GameObject* o) {
-    float a = 1.0f;
-    for (; o; o = o->parent())
-        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
-    return a;
-}
-
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 } // namespace
@@ -42,44 +34,93 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 UiRenderer::UiRenderer() : text_(kRegularFont, kBoldFont) {}
 
 bool UiRenderer::init(std::string& error) {
-    if (!ui_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    const char* fragments[kKinds] = {shaders::kUiPlainFragment, shaders::kUiTexturedFragment, shaders::kUiFragment};
+    for (int k = 0; k < kKinds; ++k) {
+        Program& p = programs_[k];
+        if (!p.shader.build(shaders::kUiVertex, fragments[k], error)) return false;
+        p.locRect = p.shader.uniform("uRect");
+        p.locUv = p.shader.uniform("uUvRect");
+        p.locColor = p.shader.uniform("uColor");
+        p.locRadial = p.shader.uniform("uRadial");
+    }
     makeUnitQuad(vao_, vbo_);
-    locRect_ = ui_.uniform("uRect");
-    locUv_ = ui_.uniform("uUvRect");
-    locColor_ = ui_.uniform("uColor");
-    locRadial_ = ui_.uniform("uRadial");
     return true;
 }
 
 void UiRenderer::forgetGpu() {
-    ui_.forget();
+    for (Program& p : programs_) p.shader.forget();
     vao_ = vbo_ = 0;
     text_.forgetGpu();
 }
 
 void UiRenderer::releaseGpu() {
-    ui_.release();
+    for (Program& p : programs_) p.shader.release();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     vao_ = vbo_ = 0;
     text_.releaseGpu();
 }
 
-void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1) {
+void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1, const Radial* radial) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform4f(locRect_, r.x, r.y, r.w, r.h);
-    glUniform4f(locUv_, uv0.x, uv0.y, uv1.x, uv1.y);
-    glUniform4f(locColor_, c.r, c.g, c.b, c.a);
+    const int kind = radial ? kRadial : (texture == white_ ? kPlain : kTextured);
+    Program& p = programs_[kind];
+    if (kind != current_) {
+        p.shader.use();
+        current_ = kind;
+    }
+    if (kind != kPlain) glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform4f(p.locRect, r.x, r.y, r.w, r.h);
+    glUniform4f(p.locUv, uv0.x, uv0.y, uv1.x, uv1.y);
+    glUniform4f(p.locColor, c.r, c.g, c.b, c.a);
+    if (radial) glUniform3f(p.locRadial, 1.0f, radial->amount, radial->start);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++elements_;
 }
 
+const std::vector<PlacedText>& UiRenderer::laidOut(const void* owner, const std::string& text, bool rich, bool bold,
+                                                  int fontSize, const Rect& box, float scale, TextAnchor alignment,
+                                                  bool wrap, std::uint64_t frame) {
+    Label& l = labels_[owner];
+    l.used = frame;
+    if (!l.placed.empty() && l.same(text, rich, bold, fontSize, box, scale, alignment, wrap)) return l.placed;
+    l.text = text;
+    l.rich = rich;
+    l.bold = bold;
+    l.fontSize = fontSize;
+    l.box = box;
+    l.scale = scale;
+    l.alignment = alignment;
+    l.wrap = wrap;
+    if (rich) {
+        runs_ = TextMarkup::parse(text, Color::white(), static_cast<float>(fontSize), false);
+    } else {
+        runs_.resize(1);
+        runs_[0] = TextRun{};
+        runs_[0].text = text;
+        runs_[0].bold = bold;
+        runs_[0].size = static_cast<float>(fontSize);
+    }
+    l.placed = TextLayout::layout(runs_, scale, box, alignment, wrap, text_);
+    return l.placed;
+}
+
+// Run colours are the rich text's own, times the tint; a plain label is the tint alone.
+void UiRenderer::drawLabel(const std::vector<PlacedText>& placed, Color tint, bool runColours, std::uint64_t frame) {
+    for (const PlacedText& p : placed) {
+        auto piece = text_.piece(p.text, p.font, frame);
+        if (piece.texture)
+            quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
+                 runColours ? p.color * tint : tint, piece.texture, {0, 1}, {1, 0});
+    }
+}
+
 void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame) {
     auto* rt = o->GetComponent<RectTransform>();
-    const Canvas* canvas = o->GetComponentInParent<Canvas>();
-    if (!rt || !canvas) return;
-    float alpha = groupAlpha(o);
+    if (!rt) return;
+    const Canvas* canvas = rt->groups().canvas(o);
+    if (!canvas) return;
+    float alpha = rt->groups().alpha(o);
     if (alpha <= 0.0f) return;
     Rect r = rt->screenRect();
     // Fonts shrink with a reference layout above, as the rectangles do.
@@ -98,10 +139,9 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
 
     for (auto& comp : o->components()) {
         if (!comp->enabled()) continue;
-        if (auto* img = dynamic_cast<Image*>(comp.get())) {
+        if (auto* img = componentAs<Image>(comp.get())) {
             Color c = withAlpha(img->color * tintOf(img), alpha);
             unsigned tex = img->texture ? textures.get(img->texture) : white_;
-            glUniform3f(locRadial_, 0, 0, 0);
             if (img->type != ImageType::Filled) {
                 quad(r, c, tex);
                 continue;
@@ -110,6 +150,8 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
             if (f <= 0.0f) continue;
             Rect part = r;
             Vec2 uv0{0, 0}, uv1{1, 1};
+            Radial radial{};
+            bool round = false;
             switch (img->fillMethod) {
             case FillMethod::Horizontal:
                 part.w = r.w * f;
@@ -132,40 +174,24 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
             case FillMethod::Radial360: {
                 // Start at the bottom, right, top or left, then clockwise.
                 const float starts[4] = {0.0f, 1.5f * kPi, kPi, 0.5f * kPi};
-                glUniform3f(locRadial_, 1.0f, f, starts[std::clamp(img->fillOrigin, 0, 3)]);
+                radial = {f, starts[std::clamp(img->fillOrigin, 0, 3)]};
+                round = true;
                 break;
             }
             }
-            quad(part, c, tex, uv0, uv1);
-            glUniform3f(locRadial_, 0, 0, 0);
-        } else if (auto* t = dynamic_cast<Text*>(comp.get())) {
+            quad(part, c, tex, uv0, uv1, round ? &radial : nullptr);
+        } else if (auto* t = componentAs<Text>(comp.get())) {
             if (t->text.empty()) continue;
-            Color c = withAlpha(t->color * tintOf(t), alpha);
-            TextRun run;
-            run.text = t->text;
-            run.bold = t->bold;
-            run.size = static_cast<float>(t->fontSize);
-            run.color = Color::white();
-            for (const PlacedText& p : TextLayout::layout({run}, textScale, r, t->alignment, t->wrap, text_)) {
-                auto piece = text_.piece(p.text, p.font, frame);
-                if (piece.texture)
-                    quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
-                         c, piece.texture, {0, 1}, {1, 0});
-            }
-        } else if (auto* rtx = dynamic_cast<RichText*>(comp.get())) {
+            drawLabel(laidOut(t, t->text, false, t->bold, t->fontSize, r, textScale, t->alignment, t->wrap, frame),
+                      withAlpha(t->color * tintOf(t), alpha), false, frame);
+        } else if (auto* rtx = componentAs<RichText>(comp.get())) {
             if (rtx->text.empty()) continue;
-            Color tint = withAlpha(rtx->color * tintOf(rtx), alpha);
-            auto runs = TextMarkup::parse(rtx->text, Color::white(), static_cast<float>(rtx->fontSize), false);
-            for (const PlacedText& p : TextLayout::layout(runs, textScale, r, rtx->alignment, rtx->wrap, text_)) {
-                auto piece = text_.piece(p.text, p.font, frame);
-                if (piece.texture)
-                    quad({p.x, p.top - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)},
-                         p.color * tint, piece.texture, {0, 1}, {1, 0});
-            }
-        } else if (auto* s = dynamic_cast<Slider*>(comp.get())) {
+            drawLabel(laidOut(rtx, rtx->text, true, false, rtx->fontSize, r, textScale, rtx->alignment, rtx->wrap, frame),
+                      withAlpha(rtx->color * tintOf(rtx), alpha), true, frame);
+        } else if (auto* s = componentAs<Slider>(comp.get())) {
             // A track, the filled part and a handle, drawn from the value.
             float v = s->normalizedValue();
-            float dim = s->interactable && PointerRouter::groupsAllowInteraction(o) ? 1.0f : 0.5f;
+            float dim = s->isInteractable() ? 1.0f : 0.5f;
             Rect track{r.x, r.y + r.h * 0.35f, r.w, r.h * 0.3f};
             quad(track, withAlpha({0.22f, 0.22f, 0.24f, 1}, alpha * dim), white_);
             quad({track.x, track.y, track.w * v, track.h}, withAlpha({0.85f, 0.85f, 0.85f, 1}, alpha * dim), white_);
@@ -180,19 +206,22 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
                       std::uint64_t frame) {
     elements_ = 0;
     white_ = textures.white();
-    struct Entry {
-        int order;
-        GameObject* object;
-    };
-    std::vector<Entry> entries;
-    world.forEachObject([&](GameObject* o) {
-        if (o->destroyed() || !o->activeInHierarchy() || !o->GetComponent<RectTransform>()) return;
-        const Canvas* c = o->GetComponentInParent<Canvas>();
+    std::vector<Entry>& entries = entries_;
+    entries.clear();
+    world.forEachObject([this](GameObject* o) {
+        std::vector<Entry>& entries = entries_;
+        if (o->destroyed() || !o->activeInHierarchy()) return;
+        const auto* rt = o->GetComponent<RectTransform>();
+        if (!rt) return;
+        const Canvas* c = rt->groups().canvas(o);
         if (!c || !c->enabled()) return;
-        entries.push_back({c->sortingOrder, o});
+        entries.push_back({c->sortingOrder, entries.size(), o});
     });
     if (!entries.empty()) {
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        // By sorting order, ties in hierarchy order, without the scratch memory of a stable sort.
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        });
 
         const void* hovered = nullptr;
         if (hover) {
@@ -206,10 +235,12 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        ui_.use();
-        glUniform1i(ui_.uniform("uTex"), 0);
-        glUniform2f(ui_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-        glUniform3f(locRadial_, 0, 0, 0);
+        for (Program& p : programs_) {
+            p.shader.use();
+            glUniform1i(p.shader.uniform("uTex"), 0);
+            glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        }
+        current_ = kKinds - 1;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
         for (const Entry& e : entries) drawObject(world, e.object, textures, hovered, frame);
@@ -217,6 +248,9 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
         glDisable(GL_BLEND);
     }
     text_.endFrame(frame);
+    // Labels not drawn for a while are forgotten (their objects may be gone).
+    if (frame % 300 == 0)
+        for (auto it = labels_.begin(); it != labels_.end();) it = it->second.used + 300 < frame ? labels_.erase(it) : std::next(it);
 }
 
 } // namespace eng

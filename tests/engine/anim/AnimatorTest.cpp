@@ -200,3 +200,40 @@ TEST_F(AnimatorTest, UnknownStateIsLoggedAndIgnored) {
 }
 
 } // namespace
+
+namespace {
+
+// The animator turns names into places once; what it found must follow what changes later.
+TEST_F(AnimatorTest, StatesTransitionsAndCurveTargetsAddedAfterItRunsAreFollowed) {
+    anim->addState("Idle");
+    frames(2);
+    EXPECT_EQ(anim->currentState(), "Idle");
+
+    // A state and a transition to it, added once the animator has run.
+    auto slide = clip("slide", 1.0f);
+    slide->curves.push_back({"door", AnimProperty::PositionX, {{0.0f, 2.0f}, {1.0f, 2.0f}}});
+    anim->addState("Open", slide);
+    AnimatorTransition toOpen;
+    toOpen.from = "Idle";
+    toOpen.to = "Open";
+    toOpen.conditions.push_back({"open", AnimatorCondition::Mode::If, 0.0f});
+    anim->transitions.push_back(toOpen);
+    anim->SetTrigger("open");
+    frames(2);
+    EXPECT_EQ(anim->currentState(), "Open");
+    EXPECT_FALSE(anim->GetBool("open")) << "the trigger is used up";
+
+    // The curve's object appears only now, and then moves under another parent of that name.
+    GameObject* door = world.create("door", obj);
+    frames(2);
+    EXPECT_FLOAT_EQ(door->transform.localPosition.x, 2.0f);
+    door->setParent(nullptr);
+    GameObject* other = world.create("door", obj);
+    frames(2);
+    EXPECT_FLOAT_EQ(other->transform.localPosition.x, 2.0f);
+    door->transform.localPosition.x = 0.0f;
+    frames(2);
+    EXPECT_FLOAT_EQ(door->transform.localPosition.x, 0.0f) << "no longer the curve's target";
+}
+
+} // namespace

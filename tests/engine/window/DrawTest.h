@@ -88,6 +88,16 @@ protected:
         rt->anchoredPosition = {x, y};
         rt->sizeDelta = {w, h};
     }
+    // A label of type T (Text or RichText) on `parent`, placed as place() does.
+    template <class T>
+    T* label(GameObject* parent, const char* name, float x, float y, float w, float h, std::string text, int size) {
+        GameObject* o = world->create(name, parent);
+        place(o, x, y, w, h);
+        auto* t = o->AddComponent<T>();
+        t->text = std::move(text);
+        t->fontSize = size;
+        return t;
+    }
     Frame grab() {
         int w = 0, h = 0;
         auto px = device->capture(*world, w, h);

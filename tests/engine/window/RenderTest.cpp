@@ -66,7 +66,8 @@ TEST_F(WindowRender, LitBoxLabelAndHalfFilledBarShowWhereTheyStand) {
     for (int y = 120; y < 240; y += 4)
         for (int x = 260; x < 380; x += 4) {
             Pixel p = f.at(x, y);
-            if (p.r > p.b + 30) boxShades.insert(p.brightness() / 8);
+            // The box's warm colour, however dimly lit; not the bluish clear colour.
+            if (p.r > 2 * p.b && p.r >= 24) boxShades.insert(p.brightness() / 8);
         }
     EXPECT_GE(boxShades.size(), 2u) << "the box should show faces of different brightness";
     Pixel centre = f.at(320, 180);
@@ -113,11 +114,7 @@ TEST_F(WindowRender, LitBoxLabelAndHalfFilledBarShowWhereTheyStand) {
 TEST_F(WindowRender, RichTextDrawsBoldAndColouredRuns) {
     camera(Color::black());
     GameObject* c = canvas();
-    GameObject* label = world->create("rich", c);
-    place(label, 60, 500, 1800, 200);
-    auto* rt = label->AddComponent<RichText>();
-    rt->text = "plain <color=#FF0000>red</color> <b>bold</b>";
-    rt->fontSize = 120;
+    auto* rt = label<RichText>(c, "rich", 60, 500, 1800, 200, "plain <color=#FF0000>red</color> <b>bold</b>", 120);
     rt->alignment = TextAnchor::MiddleLeft;
     ASSERT_TRUE(frame());
     Frame f = grab();
@@ -192,10 +189,11 @@ TEST_F(WindowRender, QualityLevelsSetScaleAntiAliasingAndLights) {
         world->renderSettings().qualityLevel = level;
         ASSERT_TRUE(frame());
         QualityPreset q = QualityPresets::forLevel(level);
-        EXPECT_EQ(device->renderer().sceneWidth() == 0 ? kWidth : device->renderer().sceneWidth(),
-                  static_cast<int>(kWidth * q.renderScale + 0.5f));
+        EXPECT_EQ(device->renderer().sceneWidth(), static_cast<int>(kWidth * q.renderScale + 0.5f));
         EXPECT_EQ(device->renderer().lastLightCount(), std::min(10, q.maxLights));
         EXPECT_EQ(device->renderer().lastQuality().msaaSamples, q.msaaSamples);
+        // A software rasteriser is spared the anti-aliasing.
+        EXPECT_EQ(device->renderer().lastSamples(), device->renderer().softwareRasteriser() ? 0 : q.msaaSamples);
         if (level > 0) {
             QualityPreset lower = QualityPresets::forLevel(level - 1);
             EXPECT_TRUE(q.renderScale > lower.renderScale || q.msaaSamples > lower.msaaSamples);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/window/DrawTest.h"
 
 using namespace eng;
@@ -228,6 +229,35 @@ TEST_F(WindowUiDraw, MaterialTextureAndEmissionReachTheMesh) {
     Pixel p = grab().at(320, 180);
     EXPECT_GT(p.b, 240);
     EXPECT_LT(p.r, 10);
+}
+
+} // namespace
+
+namespace {
+
+// Labels keep their layout from frame to frame; each change must still show at once.
+TEST_F(WindowUiDraw, LabelFollowsItsTextSizeAndPlace) {
+    camera(Color::black());
+    GameObject* c = canvas();
+    auto* t = label<Text>(c, "label", 0, 0, 960, 1080, "WWWW", 120);
+    GameObject* o = t->gameObject();
+    auto lit = [&](int x0, int x1) {
+        EXPECT_TRUE(frame());
+        return grab().count(x0, 0, x1, kHeight, testsupport::whiteish);
+    };
+    const int left = lit(0, kWidth / 2);
+    EXPECT_GT(left, 200);
+    EXPECT_EQ(lit(kWidth / 2, kWidth), 0);
+
+    t->text = "W";
+    EXPECT_LT(lit(0, kWidth / 2), left / 2) << "shorter text";
+    t->fontSize = 240;
+    EXPECT_GT(lit(0, kWidth / 2), left / 2) << "bigger letters";
+    o->GetComponent<RectTransform>()->anchoredPosition.x = 960;
+    EXPECT_EQ(lit(0, kWidth / 2), 0) << "moved right";
+    EXPECT_GT(lit(kWidth / 2, kWidth), 0);
+    t->text = "";
+    EXPECT_EQ(lit(0, kWidth), 0) << "emptied";
 }
 
 } // namespace

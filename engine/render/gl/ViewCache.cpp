@@ -1,0 +1,47 @@
+#include "engine/render/gl/ViewCache.h"
+
+#include <GLES3/gl3.h>
+
+namespace eng {
+
+void ViewCache::ensure(int width, int height, unsigned depthFormat) {
+    if (fbo_ && width == width_ && height == height_ && depthFormat == depthFormat_) return;
+    releaseGpu();
+    width_ = width;
+    height_ = height;
+    depthFormat_ = depthFormat;
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glGenRenderbuffers(1, &color_);
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, depth_);
+}
+
+void ViewCache::forgetGpu() {
+    fbo_ = color_ = depth_ = 0;
+    width_ = height_ = 0;
+    valid_ = false;
+}
+
+void ViewCache::releaseGpu() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (color_) glDeleteRenderbuffers(1, &color_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    forgetGpu();
+}
+
+void ViewCache::copyInto(unsigned target, bool depth) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    GLbitfield what = GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0u);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, what, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+} // namespace eng
