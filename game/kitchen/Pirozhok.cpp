@@ -32,26 +32,26 @@ eng::Image* hungerBar() { return CCTV::instance ? CCTV::instance->golod_bar.get(
 eng::Image* thirstBar() { return CCTV::instance ? CCTV::instance->zhazh_bar.get() : nullptr; }
 
 constexpr float kFeedStep = 0.2f;
-// Pies
-constexpr float kLepkaLeadIn = 1.0f;
-constexpr float kPirogTick = 0.1f;
+// Pies (waits in seconds, in double: a single-precision 0.1 s would outlast six 60 Hz frames)
+constexpr double kLepkaLeadIn = 1.0;
+constexpr double kPirogTick = 0.1;
 constexpr float kPirogStep = 0.2f;
-constexpr float kToTray = 1.0f;
-constexpr float kToOven = 2.0f;
-constexpr float kOvenSettle = 2.0f;
-constexpr float kLoopTick = 0.01f;
+constexpr double kToTray = 1.0;
+constexpr double kToOven = 2.0;
+constexpr double kOvenSettle = 2.0;
+constexpr double kLoopTick = 0.01;
 constexpr float kBakeStep = 0.004f;
 // Tea
-constexpr float kKettleLeadIn = 1.0f;
-constexpr float kKettleAway = 3.5f;
-constexpr float kKettleBack = 1.0f;
+constexpr double kKettleLeadIn = 1.0;
+constexpr double kKettleAway = 3.5;
+constexpr double kKettleBack = 1.0;
 constexpr float kChaiStep = 0.001f;
 // The energy drink
-constexpr float kEnergyLeadIn = 1.0f;
-constexpr float kEnergyTick = 0.13f;
+constexpr double kEnergyLeadIn = 1.0;
+constexpr double kEnergyTick = 0.13;
 constexpr int kFullPower = 100;
-constexpr float kClosingShot = 1.0f;
-constexpr float kClosingSettle = 0.5f;
+constexpr double kClosingShot = 1.0;
+constexpr double kClosingSettle = 0.5;
 
 } // namespace
 
@@ -59,6 +59,14 @@ void Pirozhok::Start() {
     say(txt_count_can, can_count);
     StartCoroutine(BakeAdd());
     StartCoroutine(cHAIAdd());
+}
+
+bool Pirozhok::fills(const eng::Ref<eng::Image>& bar, std::string_view what, float step) const {
+    eng::Image* b = need(bar, what);
+    if (!b) return false;
+    // The fill is clamped, so the step that reaches the end lands on exactly 1.
+    b->setFillAmount(b->fillAmount() + step);
+    return b->fillAmount() == 1.0f;
 }
 
 void Pirozhok::refuse() {
@@ -104,17 +112,14 @@ eng::Routine Pirozhok::lepkaStart() {
 eng::Routine Pirozhok::pirogAdd() {
     if (!lepka) co_return;
     co_await eng::Wait(kPirogTick);
-    eng::Image* bar = need(pirogBar, "pirogBar");
-    if (!bar) co_return;
-    bar->setFillAmount(bar->fillAmount() + kPirogStep);
-    if (bar->fillAmount() == 1.0f) {
+    if (fills(pirogBar, "pirogBar", kPirogStep)) {
         if (bakeCount < kBatchSize) {
             const auto index = static_cast<std::size_t>(bakeCount);
             if (need(index < pirog.size(), "pirog entry")) show(pirog[index], true);
             bakeCount += 1;
         }
         say(txt_count, bakeCount);
-        bar->setFillAmount(0.0f);
+        pirogBar->setFillAmount(0.0f);
         if (bakeCount == kBatchSize && pieStage_ == PieStage::Moulding) StartCoroutine(stopLepka());
     }
     StartCoroutine(pirogAdd());
@@ -142,18 +147,13 @@ eng::Routine Pirozhok::stopLepka() {
 
 eng::Routine Pirozhok::BakeAdd() {
     for (;;) {
-        if (bake) {
-            if (eng::Image* bar = need(bakeBar, "bakeBar")) {
-                bar->setFillAmount(bar->fillAmount() + kBakeStep);
-                if (bar->fillAmount() == 1.0f) {
-                    bake = false;
-                    pieStage_ = PieStage::Ready;
-                    show(txt_baked, false);
-                    show(txt_baked_finish, true);
-                    show(dropButton, true);
-                    show(bakeLight, false);
-                }
-            }
+        if (bake && fills(bakeBar, "bakeBar", kBakeStep)) {
+            bake = false;
+            pieStage_ = PieStage::Ready;
+            show(txt_baked, false);
+            show(txt_baked_finish, true);
+            show(dropButton, true);
+            show(bakeLight, false);
         }
         co_await eng::Wait(kLoopTick);
     }
@@ -219,18 +219,13 @@ eng::Routine Pirozhok::chaiStart() {
 
 eng::Routine Pirozhok::cHAIAdd() {
     for (;;) {
-        if (chai) {
-            if (eng::Image* bar = need(chainikBar, "chainikBar")) {
-                bar->setFillAmount(bar->fillAmount() + kChaiStep);
-                if (bar->fillAmount() == 1.0f) {
-                    chai = false;
-                    kettleStage_ = KettleStage::Ready;
-                    show(txt_ch, false);
-                    show(txt_ch_finish, true);
-                    show(dropButtonChai, true);
-                    show(parObj, true);
-                }
-            }
+        if (chai && fills(chainikBar, "chainikBar", kChaiStep)) {
+            chai = false;
+            kettleStage_ = KettleStage::Ready;
+            show(txt_ch, false);
+            show(txt_ch_finish, true);
+            show(dropButtonChai, true);
+            show(parObj, true);
         }
         co_await eng::Wait(kLoopTick);
     }

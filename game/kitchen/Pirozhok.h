@@ -1,17 +1,15 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace eng {
-class AudioSource;
-class Camera;
-class Image;
-class Text;
-} // namespace eng
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 // The kitchen: pies moulded, baked and handed over, tea boiled, energy drinks drunk, and the
 // stock of all three that the other threats spend.
@@ -108,6 +106,8 @@ private:
     eng::Routine energyStop();
 
     void refuse();
+    // Adds a step to one of the kitchen's bars; true when that step filled it.
+    bool fills(const eng::Ref<eng::Image>& bar, std::string_view what, float step) const;
     // The busy flag follows the chains: it clears only once none of them is in its sequence.
     void settleBusy();
 

@@ -25,7 +25,8 @@ constexpr const char* kStory =
     "keep the doors shut when you hear steps, and whatever walks the corridors, "
     "do not let it reach your desk.";
 constexpr const char* kPhotoCaption = "The block on the ring road, after dark.";
-constexpr const char* kLoadingTip = "When he waits at your doors, get a pie and a tea to the defenders before he loses patience.";
+constexpr const char* kLoadingTip =
+    "Bake pies and boil tea in the kitchen behind you: when he waits at your doors, the defenders want one of each.";
 constexpr eng::Color kDateInk{0.3f, 0.28f, 0.25f, 1};
 constexpr eng::Color kCaptionInk{0.25f, 0.23f, 0.2f, 1};
 constexpr eng::Color kDarkWindow{0.12f, 0.12f, 0.13f, 1};

@@ -80,7 +80,8 @@ eng::Button* buildRoomControls(eng::World& world, eng::GameObject* roomCanvas, R
     kit::ButtonStyle hatchStyle;
     hatchStyle.face = kHatch;
     hatchStyle.ink = kHudText;
-    kit::ButtonParts hatch = kit::button(world, roomCanvas, "pirogButton", "KITCHEN: pies, tea, energy drinks", {kBottom, kStripAt, kStripSize}, hatchStyle);
+    kit::ButtonParts hatch =
+        kit::button(world, roomCanvas, "pirogButton", "KITCHEN: pies, tea, energy drinks", {kBottom, kStripAt, kStripSize}, hatchStyle);
     hatch->gameObject()->SetActive(false);
     controls->pirogButton = hatch->gameObject();
     controls->leftButton = stripPanel(world, roomCanvas, "leftButton", kHint, "LEFT DOOR: tap the door or the switch", kHintFontSize);

@@ -145,7 +145,7 @@ void buildOven(eng::World& world, GameObject* set, Pirozhok* kitchen) {
 // ---- tea: the kettle with its steam, and its cut-scene
 
 void buildKettle(eng::World& world, GameObject* set, Pirozhok* kitchen) {
-    kit::mesh(world, set, "hob", Primitive::Cylinder, plus(kKettle, {0, 0.01f, 0}), {0.3f, 0.01f, 0.3f}, kit::matte({0.08f, 0.08f, 0.08f, 1}));
+    kit::mesh(world, set, "hob", Primitive::Cylinder, plus(kKettle, {0, 0.01f, 0}), {0.22f, 0.01f, 0.22f}, kit::matte({0.2f, 0.19f, 0.19f, 1}));
     GameObject* chainik = kit::mesh(world, set, "chainik", Primitive::Sphere, plus(kKettle, {0, 0.12f, 0}), {0.24f, 0.22f, 0.24f},
                                     kit::matte(kSteel));
     kit::mesh(world, chainik, "spout", Primitive::Cylinder, {0.55f, 0.2f, 0}, {0.15f, 0.5f, 0.15f}, kit::matte(kSteel), {0, 0, -55.0f});
@@ -193,7 +193,7 @@ void buildEnergyDrink(eng::World& world, GameObject* set, Pirozhok* kitchen) {
 
     // The closing shot: the empty can put down on the counter.
     GameObject* closing = world.create("camerastopEnergy", set);
-    const Vec3 emptyAt = plus(kBoard, {0.45f, 0.035f, 0.1f});
+    const Vec3 emptyAt = plus(kBoard, {0.3f, 0.035f, 0.12f});
     shotCamera(world, closing, "closingCamera", plus(emptyAt, {0.0f, 0.4f, 0.55f}), emptyAt, kCutsceneDepth + 2);
     kit::mesh(world, closing, "emptyCan", Primitive::Cylinder, emptyAt, {0.05f, 0.035f, 0.05f}, kit::matte(kCan), {0, 30.0f, 90.0f});
     closing->SetActive(false);

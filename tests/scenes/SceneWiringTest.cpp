@@ -13,6 +13,8 @@
 #include "game/ambient/ENDcheker.h"
 #include "game/ambient/destroyTimer.h"
 #include "game/kitchen/OboronaPelkoVexo.h"
+#include "game/kitchen/Pirozhok.h"
+#include "game/kitchen/podnosInstance.h"
 #include "game/menu/LoadManager.h"
 #include "game/menu/loadScene.h"
 #include "game/office/CCTV.h"
@@ -159,6 +161,54 @@ void deviceWires(eng::World& world, Wires& w) {
     }
 }
 
+void kitchenWires(eng::World&, Wires& w) {
+    Pirozhok* k = Pirozhok::instance;
+    podnosInstance* tray = podnosInstance::instance;
+    w.push_back({"Pirozhok", k != nullptr});
+    w.push_back({"podnosInstance", tray != nullptr});
+    if (!k || !tray) return;
+    constexpr std::size_t kBatch = Pirozhok::kBatchSize;
+    w.insert(w.end(), {
+        {"Pirozhok.uiGG", k->uiGG != nullptr},
+        {"Pirozhok.pirog", allSet(k->pirog, kBatch)},
+        {"Pirozhok.cameraGG is the office view", k->cameraGG.get() == (CCTV::instance ? CCTV::instance->roomCamera.get() : nullptr)},
+        {"Pirozhok.ktLepka", k->ktLepka != nullptr},
+        {"Pirozhok.ktBake", k->ktBake != nullptr},
+        {"Pirozhok.lepkaUI", k->lepkaUI != nullptr},
+        {"Pirozhok.bakeUI", k->bakeUI != nullptr},
+        {"Pirozhok.pirogBar", k->pirogBar != nullptr},
+        {"Pirozhok.bakeBar", k->bakeBar != nullptr},
+        {"Pirozhok.dropButton", k->dropButton != nullptr},
+        {"Pirozhok.podnos", k->podnos != nullptr},
+        {"Pirozhok.txt_baked", k->txt_baked != nullptr},
+        {"Pirozhok.txt_baked_finish", k->txt_baked_finish != nullptr},
+        {"Pirozhok.bakeLight", k->bakeLight != nullptr},
+        {"Pirozhok.txt_count", k->txt_count != nullptr},
+        {"Pirozhok.txt_total_count", k->txt_total_count != nullptr},
+        {"Pirozhok.money_txt", k->money_txt != nullptr},
+        {"Pirozhok.ktChainik", k->ktChainik != nullptr},
+        {"Pirozhok.chainik", k->chainik != nullptr},
+        {"Pirozhok.chainikUI", k->chainikUI != nullptr},
+        {"Pirozhok.cameraChai", k->cameraChai != nullptr},
+        {"Pirozhok.chainikBar", k->chainikBar != nullptr},
+        {"Pirozhok.txt_ch", k->txt_ch != nullptr},
+        {"Pirozhok.txt_ch_finish", k->txt_ch_finish != nullptr},
+        {"Pirozhok.dropButtonChai", k->dropButtonChai != nullptr},
+        {"Pirozhok.parObj", k->parObj != nullptr},
+        {"Pirozhok.txt_count_ch", k->txt_count_ch != nullptr},
+        {"Pirozhok.txt_count_can", k->txt_count_can != nullptr},
+        {"Pirozhok.ktEnergy", k->ktEnergy != nullptr},
+        {"Pirozhok.cameraEnergy", k->cameraEnergy != nullptr},
+        {"Pirozhok.camerastopEnergy", k->camerastopEnergy != nullptr},
+        {"Pirozhok.buttonEnergy", k->buttonEnergy != nullptr},
+        {"Pirozhok.buttonStopEnergy", k->buttonStopEnergy != nullptr},
+        {"Pirozhok.aud_eat", k->aud_eat != nullptr},
+        {"Pirozhok.aud_drink", k->aud_drink != nullptr},
+        {"Pirozhok.aud_error", k->aud_error != nullptr},
+        {"podnosInstance.pirogi", allSet(tray->pirogi, kBatch)},
+    });
+}
+
 // The door defence and the need bars: the two throws each need a body to push and a timer
 // that removes the copy.
 void defenceWires(eng::World&, Wires& w) {
@@ -273,7 +323,7 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, defenceWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, kitchenWires, defenceWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
                          ::testing::Values(SceneCase{scene::kMenu, {menuWires}, false},
