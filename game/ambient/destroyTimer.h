@@ -7,7 +7,7 @@
 class destroyTimer : public eng::Behaviour<destroyTimer> {
 public:
     // Long enough for the throw to clear the launch point.
-    static constexpr float kColliderLife = 0.2f;
+    static constexpr double kColliderLife = 0.2;
 
     float destTime = 0.0f;
 

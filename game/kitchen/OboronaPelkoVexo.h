@@ -27,7 +27,8 @@ public:
     void kickingPelko();
 
 private:
-    // Spends one from `stock` and throws `bullet`, or refuses; true if the gift went.
-    bool give(const CCTV& cctv, int& stock, Pirozhok& kitchen, eng::GameObject* point, eng::GameObject* bullet,
-              eng::Animator* figure);
+    // Spends one of the kitchen's `stock`, throws `bullet` and marks the defender `given` (the
+    // guard is hidden once `otherGiven` is set too), or refuses.
+    void give(int Pirozhok::*stock, bool CCTV::*given, bool CCTV::*otherGiven, eng::GameObject* point,
+              eng::GameObject* bullet, eng::Animator* figure);
 };

@@ -28,7 +28,7 @@ public:
     // A bar at or below this shows its advert offer.
     static constexpr float kOfferBelow = 0.25f;
     // How often the feed controls follow the watched room and the stock.
-    static constexpr float kFeedCheckSeconds = 0.1f;
+    static constexpr double kFeedCheckSeconds = 0.1;
 
     // --- monitor
     eng::Ref<eng::Camera> roomCamera;

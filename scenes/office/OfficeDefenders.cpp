@@ -30,12 +30,12 @@ using eng::Primitive;
 using eng::Vec3;
 using Color = eng::Color;
 
-// ---- where they stand: inside the room between the light switch and the doorway, turned to
-// the doorway, so the door view shows them side on beside it
+// ---- where they stand: inside the room between the light switch and the doorway
 constexpr float kStandX = kDoorX - 0.45f;
 constexpr float kStandZ = kDoorZ - 0.85f;
-constexpr float kFootReach = 0.45f;  // the kicking foot meets the gift this far ahead
-constexpr float kLaunchHeight = 0.35f;
+constexpr float kTurnToGuard = 0.3f;
+constexpr float kFootReach = 0.35f;  // where the kicking foot is at the top of the kick
+constexpr float kLaunchHeight = 0.85f;
 // Where a gift is aimed: out of the doorway's middle into the corridor, rising a little.
 constexpr Vec3 kAimOutside{kSideWallOuter + 0.85f, 1.2f, kDoorZ + 0.2f};
 // ---- the throw
@@ -77,30 +77,28 @@ constexpr DefenderLook kPelko{"Pelko", -1.0f, {0.62f, 0.2f, 0.14f, 1}, {0.15f, 0
 constexpr DefenderLook kVexo{"Vexo", 1.0f, {0.2f, 0.46f, 0.24f, 1}, {0.32f, 0.24f, 0.15f, 1}, {0.85f, 0.7f, 0.15f, 1}, false};
 
 Vec3 standingSpot(float side) { return {side * kStandX, 0.0f, kStandZ}; }
-// Facing the doorway's far side, so the kick goes out of the room.
-float facingYaw(float side) {
-    const Vec3 to = Vec3{side * kSideWallOuter, 0.0f, kDoorZ} - standingSpot(side);
-    return std::atan2(to.x, to.z) * 180.0f / 3.14159265f;
-}
+// Along the wall towards the doorway, turned a little to the guard, so he watches the kick
+// side on.
+float facingYaw(float side) { return std::atan2(-side * kTurnToGuard, 1.0f) * 180.0f / 3.14159265f; }
 
 void leg(eng::World& world, eng::GameObject* parent, const DefenderLook& look) {
     kit::mesh(world, parent, "leg", Primitive::Capsule, {0.0f, -0.25f, 0.0f}, {0.15f, 0.25f, 0.15f}, kit::matte(look.trousers));
     kit::box(world, parent, "boot", {0.0f, -0.47f, 0.05f}, {0.15f, 0.09f, 0.26f}, kBoot);
 }
 
-// A defender: origin between the feet, facing +z. The kicking leg turns at the hip under
-// "body/legKick", so the kick can swing it forward.
+// A defender: origin between the feet, facing +z. The kicking leg, the one nearer the guard,
+// turns at the hip under "body/legKick", so the kick can swing it forward.
 eng::GameObject* buildFigure(eng::World& world, eng::GameObject* parent, const DefenderLook& look) {
     eng::GameObject* figure = world.create(look.name, parent);
     eng::GameObject* body = world.create("body", figure);
     eng::GameObject* standing = world.create("legStand", body);
-    standing->transform.localPosition = {-0.12f, 0.5f, 0.0f};
+    standing->transform.localPosition = {look.side * 0.12f, 0.5f, 0.0f};
     leg(world, standing, look);
     eng::GameObject* kicking = world.create("legKick", body);
-    kicking->transform.localPosition = {0.12f, 0.5f, 0.0f};
+    kicking->transform.localPosition = {-look.side * 0.12f, 0.5f, 0.0f};
     leg(world, kicking, look);
 
-    kit::mesh(world, body, "torso", Primitive::Sphere, {0.0f, 0.8f, 0.0f}, {0.58f, 0.62f, 0.46f}, kit::matte(look.jacket));
+    kit::mesh(world, body, "torso", Primitive::Sphere, {0.0f, 0.82f, 0.0f}, {0.54f, 0.6f, 0.36f}, kit::matte(look.jacket));
     for (float s : {-1.0f, 1.0f}) {
         eng::GameObject* arm = world.create(s < 0 ? "armLeft" : "armRight", body);
         arm->transform.localPosition = {0.31f * s, 0.98f, 0.0f};
@@ -131,20 +129,20 @@ eng::GameObject* buildFigure(eng::World& world, eng::GameObject* parent, const D
     return figure;
 }
 
-// Standing by, breathing; and the kick: the leg swung high through the gift with the body
+// Standing by, breathing; and the kick: the leg swung up to the gift at hip height with the body
 // leaning back and the arms thrown out, held a moment, then back to standing.
 eng::Animator* kickAnimator(eng::World& world, eng::GameObject* figure, eng::GameObject* sounds) {
     auto* anim = figure->AddComponent<eng::Animator>();
     anim->addState(kIdle, kit::clip(kIdle, kIdleSeconds,
-                                    {{"body/torso", AnimProperty::ScaleY, {{0.0f, 0.62f}, {kIdleSeconds / 2, 0.645f}, {kIdleSeconds, 0.62f}}},
+                                    {{"body/torso", AnimProperty::ScaleY, {{0.0f, 0.6f}, {kIdleSeconds / 2, 0.625f}, {kIdleSeconds, 0.6f}}},
                                      {"body/legKick", AnimProperty::RotationX, {{0.0f, 0.0f}, {kIdleSeconds, 0.0f}}},
                                      {"body", AnimProperty::RotationX, {{0.0f, 0.0f}, {kIdleSeconds, 0.0f}}}},
                                     true));
     const float t = kFootUp;
     anim->addState(OboronaPelkoVexo::kKick,
                    kit::clip(OboronaPelkoVexo::kKick, kKickSeconds,
-                             {{"body/legKick", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -95.0f}, {0.4f, -95.0f}, {kKickSeconds, 0.0f}}},
-                              {"body", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -10.0f}, {0.4f, -10.0f}, {kKickSeconds, 0.0f}}},
+                             {{"body/legKick", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -140.0f}, {0.4f, -140.0f}, {kKickSeconds, 0.0f}}},
+                              {"body", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -22.0f}, {0.4f, -22.0f}, {kKickSeconds, 0.0f}}},
                               {"body/armLeft", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, -50.0f}, {0.4f, -50.0f}, {kKickSeconds, 0.0f}}},
                               {"body/armRight", AnimProperty::RotationX, {{0.0f, 0.0f}, {t, 40.0f}, {0.4f, 40.0f}, {kKickSeconds, 0.0f}}}}));
     anim->defaultState = kIdle;

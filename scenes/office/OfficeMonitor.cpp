@@ -46,6 +46,8 @@ constexpr const char* kHelpText =
     "Watch the cameras: he starts at the entrance and works his way towards your doors.\n"
     "Turn to a door and tap its switch to light the doorway and see who stands there.\n"
     "Doors and lights cost power, and when the power is gone the dark comes for you.\n"
+    "When he waits at the doors, give Pelko (left door) a pie and Vexo (right door) a tea.\n"
+    "Keep HUNGER and THIRST up: eat and drink from the monitor while he is on camera.\n"
     "Hold out until 6 AM. Tap ? again to close this.";
 
 // The camera map: a plan of the building in the lower right with one button per room.

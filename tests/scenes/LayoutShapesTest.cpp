@@ -126,6 +126,40 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
     for (int room = 0; room < 8; ++room) expectWholeOnScreen("ToggleCamera" + std::to_string(room));
 }
 
+// The need bars and their offers under the clock, the gift controls in the door views and the
+// feed controls on the monitor, each shown as it would be, keep clear of the rest.
+TEST_P(LayoutShapes, NeedBarsGiftsAndFeedControlsKeepClear) {
+    openOffice();
+    for (const char* offer : {"rewardButtonG", "rewardButtonW"}) game.find(offer)->SetActive(true);
+    expectHud({{"clock", kTop | kRight},
+               {"golod_barFrame", kRight},
+               {"zhazh_barFrame", kRight},
+               {"rewardButtonG", 0},
+               {"rewardButtonW", 0},
+               {"tutorButton", kLeft},
+               {"OnLeftButtonClick", kLeft},
+               {"OnRightButtonClick", kRight}});
+    for (const char* door : {"leftButton", "rightButton"}) {
+        SCOPED_TRACE(door);
+        game.find(door)->SetActive(true);
+        const char* gift = std::string(door) == "leftButton" ? "kickingPelko" : "kickingVexo";
+        expectHud({{"power", kBottom | kLeft}, {"energyButton", kLeft}, {door, kBottom | kMiddle}, {gift, 0},
+                   {"OnLeftButtonClick", kLeft}, {"OnRightButtonClick", kRight}});
+        game.find(door)->SetActive(false);
+    }
+    ASSERT_TRUE(game.tap("OnOpenTVClick"));
+    game.seconds(2.5);
+    // Shown by hand: the feed check would hide them again within 0.1 s.
+    for (const char* feed : {"butonEat", "butonZhazh"}) game.find(feed)->SetActive(true);
+    expectHud({{"power", kBottom | kLeft},
+               {"energyButton", kLeft},
+               {"butonEat", kLeft},
+               {"butonZhazh", kLeft},
+               {"OnCloseTVClick", kBottom},
+               {"cameraMap", kBottom | kRight},
+               {"golod_barFrame", kRight}});
+}
+
 TEST_P(LayoutShapes, MenuColumnsKeepToTheSidesAndTheirControlsApart) {
     testing_support::pastFirstStart(game.world);
     game.load(kMenu);

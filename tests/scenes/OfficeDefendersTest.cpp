@@ -7,39 +7,24 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Ref.h"
-#include "engine/prefs/PrefStore.h"
-#include "game/PrefKeys.h"
-#include "game/SceneIds.h"
 #include "game/kitchen/OboronaPelkoVexo.h"
 #include "game/kitchen/Pirozhok.h"
 #include "game/office/CCTV.h"
-#include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
 #include "scenes/office/OfficeLayout.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/GameWorld.h"
+#include "tests/scenes/FirstNightOffice.h"
 
 namespace {
 
 using testing_support::PrintTo;
 namespace layout = scenes::office;
 
-class Defenders : public ::testing::Test {
+class Defenders : public testing_support::FirstNightOffice {
 protected:
-    testing_support::GameWorld game;
-
     void SetUp() override {
-        game.load(scene::kFirstNight.index);
-        game.frames(1);
-        ASSERT_NE(CCTV::instance, nullptr);
-        ASSERT_NE(Pirozhok::instance, nullptr);
+        FirstNightOffice::SetUp();
         ASSERT_NE(OboronaPelkoVexo::instance, nullptr);
-        EnergyGG::instance->speed_am = 1e9f;  // the clock holds
-    }
-    bool active(const std::string& path) {
-        eng::GameObject* o = game.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
     }
     // He reaches the doors from the last room and waits `wait` seconds; the kitchen holds a
     // pie and a tea.

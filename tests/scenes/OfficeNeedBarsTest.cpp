@@ -3,38 +3,22 @@
 // the room he is watched in.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "engine/ui/Image.h"
-#include "game/SceneIds.h"
 #include "game/kitchen/Pirozhok.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
-#include "game/threats/TimerShkatulka.h"
-#include "tests/support/GameWorld.h"
+#include "tests/scenes/FirstNightOffice.h"
 
 namespace {
 
-class NeedBarsScene : public ::testing::Test {
+class NeedBarsScene : public testing_support::FirstNightOffice {
 protected:
-    testing_support::GameWorld game;
-
     void SetUp() override {
-        game.load(scene::kFirstNight.index);
-        game.frames(1);
-        ASSERT_NE(CCTV::instance, nullptr);
-        ASSERT_NE(Pirozhok::instance, nullptr);
-        CCTV::instance->otrav = true;         // he stays where he is put
-        EnergyGG::instance->speed_am = 1e9f;  // the clock holds
-        TimerShkatulka::instance->speed_Stamina = 0.0f;  // the music box never runs down
+        FirstNightOffice::SetUp();
+        CCTV::instance->otrav = true;  // he stays where he is put
     }
     CCTV& cctv() { return *CCTV::instance; }
-    bool active(const std::string& path) {
-        eng::GameObject* o = game.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
-    }
     // Steps until the predicate holds; the seconds it took, or -1.
     template <class P>
     double until(P pred, double limit) {

@@ -2,6 +2,9 @@
 // and kills once when one is empty; the feed controls follow the watched room and the stock.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/PrefKeys.h"
 #include "game/kitchen/Pirozhok.h"
@@ -142,5 +145,24 @@ INSTANTIATE_TEST_SUITE_P(NeedBars, FeedControls,
                                            FeedCase{"noTea", 5, 5, 3, 0, true, false},
                                            FeedCase{"atTheDoorsNoRoomMatches", 8, 7, 1, 1, false, false}),
                          testing_support::ByName{});
+
+} // namespace
+
+namespace {
+
+// A scene without a bar is told once; the clock then changes nothing and kills nobody.
+TEST(NeedBars, AMissingBarIsReportedOnceAndNothingRunsDown) {
+    Needs rig(1);
+    rig.cctv->golod_bar = nullptr;
+    rig.thirst->setFillAmount(0.004f);
+    eng::Log::clear();
+    rig.frames(1);
+    rig.seconds(5.0);
+    int told = 0;
+    for (const std::string& line : eng::Log::lines()) told += line.find("golod_bar is missing") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_FLOAT_EQ(rig.thirst->fillAmount(), 0.004f);
+    EXPECT_FALSE(rig.death->dying());
+}
 
 } // namespace

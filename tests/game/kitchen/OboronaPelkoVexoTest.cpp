@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/PrefKeys.h"
@@ -226,5 +227,31 @@ INSTANTIATE_TEST_SUITE_P(Gifts, Refused,
                                            Refusal{"noStockAtTheDoors", 0, 0, true, false},
                                            Refusal{"heIsAlreadyLeaving", 2, 2, true, true}),
                          testing_support::ByName{});
+
+} // namespace
+
+namespace {
+
+int missingLines(const std::string& what) {
+    int n = 0;
+    for (const std::string& line : eng::Log::lines()) n += line.find(what) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+// A scene without a gift's template is told once and gives nothing: no stock, no kick, no flag.
+TEST(OboronaPelkoVexo, AMissingTemplateIsReportedOnceAndGivesNothing) {
+    Defence rig(2, 2);
+    rig.defence->bulletPirog = nullptr;
+    rig.toTheDoors(10.0f);
+    eng::Log::clear();
+    rig.give(false);
+    rig.give(false);
+    EXPECT_EQ(missingLines("thrown gift"), 1);
+    EXPECT_EQ(rig.kitchen->pirogi_count, 2);
+    EXPECT_EQ(rig.kicks(rig.pelko), 0);
+    EXPECT_FALSE(rig.cctv->pelkoKick);
+    rig.give(true);  // the other side still works
+    EXPECT_TRUE(rig.cctv->vexoKick);
+}
 
 } // namespace
