@@ -130,12 +130,12 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
 // feed controls on the monitor, each shown as it would be, keep clear of the rest.
 TEST_P(LayoutShapes, NeedBarsGiftsAndFeedControlsKeepClear) {
     openOffice();
-    for (const char* offer : {"rewardButtonG", "rewardButtonW"}) game.find(offer)->SetActive(true);
+    for (const char* offer : {"ShowRewardAdshungry", "ShowRewardAdswater"}) game.find(offer)->SetActive(true);
     expectHud({{"clock", kTop | kRight},
                {"golod_barFrame", kRight},
                {"zhazh_barFrame", kRight},
-               {"rewardButtonG", 0},
-               {"rewardButtonW", 0},
+               {"ShowRewardAdshungry", 0},
+               {"ShowRewardAdswater", 0},
                {"tutorButton", kLeft},
                {"OnLeftButtonClick", kLeft},
                {"OnRightButtonClick", kRight}});
