@@ -24,6 +24,7 @@ struct Options {
     std::string screenshot;
     std::optional<WindowSize> window;  // in pixels; also the headless screen's shape
     bool help = false;
+    std::string language;     // the device language this run reports (Russian, German, ...); empty: the device's own
 };
 
 // Fills `out` or returns an error message for the player.

@@ -17,14 +17,8 @@
 namespace scenes::office {
 namespace {
 
-// What the telephone says on nights 1 to 5.
-const char* const kCallLines[] = {
-    "Hello? First night, right? Watch the cameras, mind the power, and you'll be fine. Probably.",
-    "Night two. He moved quicker last night than he used to. Light the doorway before you trust it.",
-    "They cut the power again. Every door and every light you use, you pay for by four o'clock.",
-    "If you hear him at the door, don't look away. I looked away once. Just... don't.",
-    "This is the last tape I made. If you can hear it, he already knows your doors.",
-};
+// What the telephone says on nights 1 to 5, as keys of the language tables.
+const char* const kCallLines[] = {"phone.night1", "phone.night2", "phone.night3", "phone.night4", "phone.night5"};
 constexpr eng::Vec3 kFingerTarget{1.6f, 3.0f, 1.6f};  // the handset is small: a finger-sized target around it
 constexpr eng::Color kLampUnlit{0.1f, 0.03f, 0.02f};
 constexpr eng::Color kSubtitleBox{0, 0, 0, 0.6f};
@@ -45,7 +39,7 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
                                       kit::matte(kLampUnlit));
     call->lamp = lamp->GetComponent<eng::MeshRenderer>();
     eng::GameObject* box = kit::panel(world, hud, "callSubtitle", {{0.5f, 1.0f}, {0.0f, -190.0f}, {1400.0f, 120.0f}}, kSubtitleBox);
-    call->line = kit::label(world, box, "line", "", kSubtitleFontSize, kHudText);
+    call->line = kit::label(world, box, "line", kit::tr(kCallLines[0]), kSubtitleFontSize, kHudText);
     call->subtitle = box;
     box->SetActive(false);
 }
