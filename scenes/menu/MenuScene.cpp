@@ -13,6 +13,7 @@
 #include "scenes/look/ButtonStateLook.h"
 #include "scenes/look/ButtonStyles.h"
 #include "scenes/look/Palette.h"
+#include "scenes/menu/LanguageButtons.h"
 #include "scenes/menu/MenuCorridor.h"
 #include "scenes/menu/MenuNotice.h"
 #include "scenes/menu/MenuPages.h"
@@ -36,6 +37,7 @@ constexpr eng::Color kExtraNightInk{0.95f, 0.55f, 0.45f, 1};
 // Touch targets stay well above 7% of the screen height (76 of 1080 units).
 constexpr Vec2 kMainButtonSize{520, 120};
 constexpr Vec2 kNightButtonSize{160, 120};
+constexpr Vec2 kLanguageButtonSize{250, 110};
 constexpr int kNightFontSize = 60;
 constexpr float kNightButtonPitch = 190;
 // The columns leave the middle of the lower half to the security tablet on the desk.
@@ -76,6 +78,7 @@ void buildMainColumn(eng::World& world, eng::GameObject* gmenu, LoadManager* men
         ->onClick.add(menu, &LoadManager::newGame);
     menuButton(world, gmenu, "resumeGame", kit::tr("menu.resume"), {{kLeftColumn, -40}, kMainButtonSize})
         ->onClick.add(menu, &LoadManager::resumeGame);
+    menu::buildLanguageButtons(world, gmenu, {kLeftColumn, -190}, kLanguageButtonSize);
     menuButton(world, gmenu, "exit", kit::tr("menu.exit"), {{kLeftColumn, -340}, kMainButtonSize})->onClick.add(menu, &LoadManager::exit);
 }
 
