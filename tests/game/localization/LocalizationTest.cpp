@@ -11,12 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/localization/EnglishButton.h"
 #include "game/localization/LanguageTables.h"
 #include "game/localization/Localization.h"
+#include "game/localization/RichTextLocalization.h"
 #include "game/localization/RussianButton.h"
 #include "game/localization/TextLocalization.h"
 #include "tests/support/GameWorld.h"
@@ -165,6 +167,37 @@ TEST(Localization, ALaterKeeperHandsItsDocumentsOverAndGoes) {
     Localization::OnEnglishButtonClick();
     EXPECT_FALSE(ru->activeSelf());
     EXPECT_TRUE(en->activeSelf());
+}
+
+TEST(Localization, ASwitchRelabelsPlainAndRichLabelsHiddenOrNotAndARenamedKeyWaitsForIt) {
+    testing_support::GameWorld game;
+    game.load(scene::kEnding.index);
+    game.frames(1);
+    eng::GameObject* panel = game.world.create("panel");
+    eng::GameObject* plainObject = game.world.create("plain", panel);
+    auto* plain = plainObject->AddComponent<eng::Text>();
+    eng::GameObject* richObject = game.world.create("rich", panel);
+    auto* rich = richObject->AddComponent<eng::RichText>();
+    panel->SetActive(false);
+    // Set up as a scene does: the label found at once, so a hidden one can be filled.
+    auto* plainKey = plainObject->AddComponent<TextLocalization>();
+    plainKey->text = plain;
+    plainKey->Key("menu.exit");
+    auto* richKey = richObject->AddComponent<RichTextLocalization>();
+    richKey->text = rich;
+    richKey->Key("menu.resume");
+
+    Localization::OnRussianButtonClick();
+    EXPECT_EQ(plain->text, russian("menu.exit"));
+    EXPECT_EQ(rich->text, russian("menu.resume"));
+
+    richKey->Key("menu.newGame");
+    EXPECT_EQ(rich->text, russian("menu.resume"));
+    richKey->Apply("as given");
+    EXPECT_EQ(rich->text, "as given");
+    Localization::OnEnglishButtonClick();
+    EXPECT_EQ(rich->text, english("menu.newGame"));
+    EXPECT_EQ(plain->text, english("menu.exit"));
 }
 
 TEST(Localization, AMissingKeyGivesTheEmptyTextAndOneWarningEachLookUp) {
