@@ -5,12 +5,19 @@
 #include "game/localization/RussianButton.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/look/ButtonStyles.h"
+#include "scenes/look/LanguageMark.h"
 
 namespace scenes::menu {
 namespace {
 
 constexpr int kFontSize = 40;
 constexpr float kGap = 20;
+
+void mark(const kit::ButtonParts& b, const std::string& language) {
+    auto* m = b->gameObject()->AddComponent<look::LanguageMark>();
+    m->caption = b.caption;
+    m->language = language;
+}
 
 } // namespace
 
@@ -25,6 +32,8 @@ void buildLanguageButtons(eng::World& world, eng::GameObject* parent, eng::Vec2 
                                       {{centre.x + offset, centre.y}, size}, look::edgedButton(kFontSize));
     auto* english = en->gameObject()->AddComponent<EnglishButton>();
     en->onClick.add(english, &EnglishButton::OnButtonClick);
+    mark(ru, Localization::kRussian);
+    mark(en, Localization::kEnglish);
 }
 
 } // namespace scenes::menu
