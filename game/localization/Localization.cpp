@@ -90,7 +90,12 @@ void Localization::Awake() {
         if (englishDocument) keeper->englishDocument = englishDocument;
         keeper->Language(keeper->currentLanguage);
         handedOver_ = true;
-        eng::Destroy(this);
+        // An object made only to hold it goes with it.
+        eng::GameObject* o = gameObject();
+        if (o->components().size() == 1 && o->children().empty())
+            eng::Destroy(o);
+        else
+            eng::Destroy(this);
         return;
     }
     instance = this;

@@ -137,6 +137,7 @@ TEST(Localization, TenMenuReloadsLeaveOneKeeperThatLabelsEachNewScene) {
         game.world.loadScene(i % 2 ? scene::kOffice.index : scene::kMenu.index);
         game.frames(2);
         EXPECT_EQ(game.world.findObjectsOfType<Localization>(true).size(), 1u) << "after load " << i + 1;
+        EXPECT_EQ(game.world.find("Localization"), first->gameObject());
         EXPECT_EQ(Localization::Instance(), first);
     }
     game.world.loadScene(scene::kMenu.index);
