@@ -36,6 +36,13 @@ std::string textOf(testing_support::GameWorld& game, const std::string& path) {
     return o ? o->GetComponent<eng::Text>()->text : "(missing)";
 }
 
+// The game started on a device with this language, one frame into the scene.
+void start(testing_support::GameWorld& game, const char* device, int scene) {
+    game.world.platform().setSystemLanguage(device);
+    game.load(scene);
+    game.frames(1);
+}
+
 std::string english(const char* key) { return *builtInTables().english->find(key); }
 std::string russian(const char* key) { return *builtInTables().russian->find(key); }
 
@@ -79,9 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Localization, ASceneStartedOnItsOwnIsLabelled) {
     testing_support::GameWorld game;
-    game.world.platform().setSystemLanguage("Russian");
-    game.load(scene::kOffice.index);
-    game.frames(1);
+    start(game, "Russian", scene::kOffice.index);
     EXPECT_EQ(textOf(game, "totalCanvas/roomCanvas/OnOpenTVClick/label"), russian("hud.cameras"));
 }
 
@@ -127,30 +132,32 @@ TEST(Localization, ASwitchRelabelsHiddenPanelsAtOnceAndOutlivesARestart) {
 
 TEST(Localization, TenMenuReloadsLeaveOneKeeperThatLabelsEachNewScene) {
     testing_support::GameWorld game;
-    game.world.platform().setSystemLanguage("Russian");
-    game.load(scene::kMenu.index);
-    game.frames(1);
+    start(game, "Russian", scene::kMenu.index);
     Localization* first = Localization::Instance();
     ASSERT_NE(first, nullptr);
     first->Language(Localization::kEnglish);  // a language only the surviving keeper knows
     for (int i = 0; i < 10; ++i) {
-        game.world.loadScene(i % 2 ? scene::kOffice.index : scene::kMenu.index);
+        game.world.loadScene(scene::kMenu.index);
         game.frames(2);
         EXPECT_EQ(game.world.findObjectsOfType<Localization>(true).size(), 1u) << "after load " << i + 1;
         EXPECT_EQ(game.world.find("Localization"), first->gameObject());
         EXPECT_EQ(Localization::Instance(), first);
     }
-    game.world.loadScene(scene::kMenu.index);
-    game.frames(2);
     EXPECT_EQ(textOf(game, "MenuCanvas/gmenu/mainColumn/newGame/label"), english("menu.newGame"));
     EXPECT_EQ(textOf(game, "MenuCanvas/gzaeta/headline"), english("newspaper.headline"));
+    // Into a night and back, by name as the pause's restart does.
+    game.world.loadScene(scene::kOffice.index);
+    game.frames(2);
+    EXPECT_EQ(textOf(game, "totalCanvas/roomCanvas/OnOpenTVClick/label"), english("hud.cameras"));
+    game.world.loadScene(scene::kMenu.name);
+    game.frames(2);
+    EXPECT_EQ(game.world.findObjectsOfType<Localization>(true).size(), 1u);
+    EXPECT_EQ(Localization::Instance(), first);
 }
 
 TEST(Localization, ALaterKeeperHandsItsDocumentsOverAndGoes) {
     testing_support::GameWorld game;
-    game.world.platform().setSystemLanguage("Russian");
-    game.load(scene::kMenu.index);
-    game.frames(1);
+    start(game, "Russian", scene::kMenu.index);
     Localization* keeper = Localization::Instance();
     eng::GameObject* ru = game.world.create("ruPoster");
     eng::GameObject* en = game.world.create("enPoster");
