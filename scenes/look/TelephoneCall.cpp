@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/render/Material.h"
-#include "game/localization/TextLocalization.h"
+#include "game/localization/LabelKey.h"
 #include "scenes/look/LookSounds.h"
 
 namespace scenes::look {
@@ -31,17 +31,8 @@ void TelephoneCall::Update() {
         r->material->emission = lit ? kLampLit : kLampDim;
     }
     if (speaking)
-        say(lines[static_cast<std::size_t>(night)]);
+        localization::say(line, lines[static_cast<std::size_t>(night)]);
     if (eng::GameObject* box = subtitle; box && box->activeSelf() != speaking) box->SetActive(speaking);
-}
-
-// The words follow the language: the label keeps the call's key and is relabelled with the rest.
-void TelephoneCall::say(const std::string& key) {
-    eng::Text* t = line;
-    auto* keyed = t ? t->GetComponent<TextLocalization>() : nullptr;
-    if (!keyed || keyed->Key() == key) return;
-    keyed->Key(key);
-    keyed->refresh();
 }
 
 void TelephoneCall::OnDisable() {

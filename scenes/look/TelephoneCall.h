@@ -30,9 +30,6 @@ public:
     void OnDisable() override;
     // Tapping the handset hangs up on the call.
     void hangUp();
-
-private:
-    void say(const std::string& key);
 };
 
 } // namespace scenes::look

@@ -16,6 +16,7 @@
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/localization/EnglishButton.h"
+#include "game/localization/LabelKey.h"
 #include "game/localization/LanguageTables.h"
 #include "game/localization/Localization.h"
 #include "game/localization/RichTextLocalization.h"
@@ -206,6 +207,23 @@ TEST(Localization, ASwitchRelabelsPlainAndRichLabelsHiddenOrNotAndARenamedKeyWai
     Localization::OnEnglishButtonClick();
     EXPECT_EQ(rich->text, english("menu.newGame"));
     EXPECT_EQ(plain->text, english("menu.exit"));
+}
+
+TEST(Localization, WordsPickedAtRunTimeFollowALaterSwitch) {
+    testing_support::GameWorld game;
+    start(game, "Russian", scene::kEnding.index);
+    eng::GameObject* o = game.world.create("state");
+    auto* label = o->AddComponent<eng::Text>();
+    o->AddComponent<TextLocalization>()->Key("menu.exit");
+    localization::say(label, "menu.resume");
+    EXPECT_EQ(label->text, russian("menu.resume"));
+    Localization::OnEnglishButtonClick();
+    EXPECT_EQ(label->text, english("menu.resume"));
+
+    // A label without a key component is given the words of the moment.
+    auto* bare = game.world.create("bare")->AddComponent<eng::Text>();
+    localization::say(bare, "menu.exit");
+    EXPECT_EQ(bare->text, english("menu.exit"));
 }
 
 TEST(Localization, AMissingKeyGivesTheEmptyTextAndOneWarningEachLookUp) {
