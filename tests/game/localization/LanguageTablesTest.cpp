@@ -1,6 +1,7 @@
 // A table that cannot be read costs its language, never the texts: the other table stands in.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -65,6 +66,19 @@ TEST_F(LanguageTablesTest, TheBuiltInTablesReadAndHoldTheSameKeysInTheSameOrder)
     for (std::size_t i = 0; i < english.entries.size(); ++i) {
         EXPECT_EQ(english.entries[i].key, russian.entries[i].key) << "entry " << i;
         EXPECT_FALSE(russian.entries[i].value.empty()) << russian.entries[i].key;
+    }
+}
+
+// A Russian text without a Cyrillic letter is an English one left behind, unless it is one of
+// the few that read the same.
+TEST_F(LanguageTablesTest, EveryBuiltInRussianTextIsWrittenInRussian) {
+    const std::set<std::string> same = {"lang.english", "win.clockBefore"};
+    TextTable russian;
+    ASSERT_EQ(parseTextTable(builtInRussianTable(), russian), std::nullopt);
+    for (const TextTable::Entry& e : russian.entries) {
+        // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
+        const bool cyrillic = e.value.find_first_of("\xD0\xD1\xD2\xD3") != std::string::npos;
+        EXPECT_EQ(cyrillic, !same.count(e.key)) << e.key << " = " << e.value;
     }
 }
 
