@@ -25,9 +25,6 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 float groupAlpha(const GameObject* o) {
     float a = 1.0f;
     for (; o; o = o->parent())
@@ -39,7 +36,7 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 } // namespace
 
-UiRenderer::UiRenderer() : text_(kRegularFont, kBoldFont) {}
+UiRenderer::UiRenderer() : text_(kRegularFontFile, kBoldFontFile) {}
 
 bool UiRenderer::init(std::string& error) {
     if (!ui_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
