@@ -18,4 +18,26 @@ inline constexpr std::string_view kScore = "score";
 // Read only when present; otherwise the system language decides.
 inline constexpr std::string_view kLanguage = "Language";
 
+// The display quality level of the menu's settings; an index into its quality labels.
+inline constexpr std::string_view kQuality = "quality";
+inline constexpr int kQualityDefault = 2;
+// How many times the player has been counted for the review prompt; it opens at exactly 1.
+inline constexpr std::string_view kOtzy = "otzy";
+inline constexpr int kOtzyDefault = 0;
+// 1 once the promotion popup has been closed.
+inline constexpr std::string_view kQrv4 = "qrv4";
+inline constexpr int kQrv4Default = 0;
+// The player's sound and comfort settings; volumes are 0 to 1, switches 0 or 1.
+inline constexpr std::string_view kMusicVolume = "musicVolume";
+inline constexpr std::string_view kEffectsVolume = "effectsVolume";
+inline constexpr std::string_view kVoiceVolume = "voiceVolume";
+inline constexpr float kVolumeDefault = 1.0f;
+inline constexpr std::string_view kSubtitles = "subtitles";
+inline constexpr int kSubtitlesDefault = 1;
+inline constexpr std::string_view kReducedScares = "reducedScares";
+inline constexpr int kReducedScaresDefault = 0;
+// 1 once the flashing-lights notice has been shown on a first start.
+inline constexpr std::string_view kScareNotice = "scareNotice";
+inline constexpr int kScareNoticeDefault = 0;
+
 } // namespace pref

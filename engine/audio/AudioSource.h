@@ -9,6 +9,9 @@ namespace eng {
 
 struct AudioClip;
 
+// Which of the player's volume settings a source answers to.
+enum class AudioBus { Music, Effects, Voice };
+
 // Plays one clip at a time, plus any number of overlapping one-shots.
 class AudioSource : public Behaviour<AudioSource> {
 public:
@@ -18,6 +21,7 @@ public:
     bool playOnAwake = false;
     float spatialBlend = 0.0f;  // 0 heard everywhere, 1 fades with distance from the listener
     float maxDistance = 15.0f;
+    AudioBus bus = AudioBus::Effects;
 
     void Play();
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);

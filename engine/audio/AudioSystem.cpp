@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -11,6 +12,12 @@ namespace eng {
 
 AudioSystem::AudioSystem() = default;
 AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::setBusVolume(AudioBus bus, float v) { 
+    busVolumes_.at(static_cast<std::size_t>(bus)) = std::isfinite(v) ? clamp01(v) : 1.0f;
+}
+
+float AudioSystem::busVolume(AudioBus bus) const { return busVolumes_.at(static_cast<std::size_t>(bus)); }
 
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
@@ -69,7 +76,7 @@ float AudioSystem::effectiveVolume(World& world, const AudioSource& s, float own
 }
 
 float AudioSystem::volumeHeardBy(const AudioListener* l, const AudioSource& s, float own) const {
-    float v = own * s.volume * volume;
+    float v = own * s.volume * busVolume(s.bus) * volume;
     if (s.spatialBlend > 0.0f) {
         if (!l) return 0.0f;
         float d = distance(l->transform().position(), s.transform().position());

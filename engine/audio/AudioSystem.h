@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@ class World;
 class AudioSource;
 class AudioListener;
 struct AudioClip;
+enum class AudioBus;
 
 // One sound the backend should be making right now.
 struct Voice {
@@ -40,8 +42,12 @@ public:
     AudioSystem();
     ~AudioSystem();
 
-    float volume = 1.0f;  // global
+    float volume = 1.0f;  // global: the pause's, multiplying every bus
     bool pause = false;   // global: every source holds its place
+
+    // The player's volume of one bus, kept within [0, 1].
+    void setBusVolume(AudioBus bus, float v);
+    float busVolume(AudioBus bus) const;
 
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() const { return backend_.get(); }
@@ -78,6 +84,7 @@ private:
     std::vector<AudioRequest> requests_;
     std::vector<Voice> voices_;
     std::uint64_t nextVoice_ = 1;
+    std::array<float, 3> busVolumes_{1.0f, 1.0f, 1.0f};
 };
 
 } // namespace eng

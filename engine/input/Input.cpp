@@ -50,6 +50,8 @@ void Input::beginFrame() {
     touches_.clear();
     backThisFrame_ = backQueued_;
     backQueued_ = false;
+    returnThisFrame_ = returnQueued_;
+    returnQueued_ = false;
     for (auto& f : fingers_) {
         // One change of state per finger per frame, so a quick tap is still seen going down.
         if (!f.pendingPhases.empty()) {

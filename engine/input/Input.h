@@ -25,6 +25,8 @@ public:
     void fingerUp(int id, Vec2 pos);
     void fingerCancel(int id);
     void pressBack() { backQueued_ = true; }
+    // The player came back to the app (focus regained, resumed from the background).
+    void noteReturned() { returnQueued_ = true; }
 
     void beginFrame();
 
@@ -32,6 +34,7 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
     bool backPressed() const { return backThisFrame_; }
+    bool returnedToApp() const { return returnThisFrame_; }
     bool isDown(int id) const;
     Vec2 mousePosition() const { return mouse_; }
 
@@ -53,6 +56,8 @@ private:
     Vec2 mouse_;
     bool backQueued_ = false;
     bool backThisFrame_ = false;
+    bool returnQueued_ = false;
+    bool returnThisFrame_ = false;
 };
 
 } // namespace eng

@@ -94,6 +94,7 @@ eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, co
     auto* drone = hum->AddComponent<eng::AudioSource>();
     drone->clip = droneClip();
     drone->volume = 0.6f;
+    drone->bus = eng::AudioBus::Music;
     drone->playOnAwake = true;
 
     std::vector<AnimCurve> curves;

@@ -16,6 +16,7 @@
 #include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
+#include "scenes/look/ReducedScaresLook.h"
 #include "scenes/look/VorlanFigure.h"
 
 namespace scenes::look {
@@ -43,6 +44,8 @@ constexpr float kShakeSeconds = 1.8f;
 constexpr float kShakeStep = 0.035f;
 constexpr float kShakeDegrees = 4.5f;
 constexpr float kShakeShift = 0.03f;
+// With reduced scares the shriek comes at under half its loudness.
+constexpr float kSoftShriek = 0.4f;
 
 // He is on the lens almost at once; the shriek starts the moment the screamer shows.
 constexpr float kImpact[kScreamerVariants] = {0.32f, 0.3f, 0.26f};
@@ -119,6 +122,17 @@ std::vector<AnimCurve> lunge(int variant, float t) {
     return c;
 }
 
+std::vector<AnimCurve> screamCurves(int variant, float shaking, bool flash) {
+    const float impact = kImpact[variant];
+    std::vector<AnimCurve> curves = lunge(variant, impact);
+    curves.push_back(shake("view", AnimProperty::RotationZ, impact, kShakeDegrees * shaking, 0.0f));
+    curves.push_back(shake("view", AnimProperty::RotationX, impact, kShakeDegrees * 0.6f * shaking, 1.3f));
+    curves.push_back(shake("view", AnimProperty::PositionX, impact, kShakeShift * shaking, 2.1f));
+    curves.push_back(flash ? flashCurve(impact)
+                           : curve("flash", AnimProperty::Active, {{0.0f, 0.0f}, {kScreamerSeconds, 0.0f}}));
+    return curves;
+}
+
 void buildStage(eng::World& world, eng::GameObject* root) {
     eng::GameObject* stage = world.create("stage", root);
     kit::mesh(world, stage, "floor", Primitive::Box, {0.0f, -0.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, kit::matte(pal::kFloor));
@@ -134,7 +148,6 @@ float screamerImpactTime(int variant) { return kImpact[wrap(variant)]; }
 
 eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant, int slot) {
     const int v = wrap(variant);
-    const float impact = kImpact[v];
     eng::GameObject* root = world.create(name, parent);
     root->transform.localPosition = kStageOrigin + Vec3{kSlotSpacing * static_cast<float>(slot), 0.0f, 0.0f};
     buildStage(world, root);
@@ -163,12 +176,16 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     shriek->volume = 1.0f;
     shriek->playOnAwake = true;
 
-    std::vector<AnimCurve> curves = lunge(v, impact);
-    curves.push_back(shake("view", AnimProperty::RotationZ, impact, kShakeDegrees, 0.0f));
-    curves.push_back(shake("view", AnimProperty::RotationX, impact, kShakeDegrees * 0.6f, 1.3f));
-    curves.push_back(shake("view", AnimProperty::PositionX, impact, kShakeShift, 2.1f));
-    curves.push_back(flashCurve(impact));
-    kit::playing(root, kit::clip("Scream", kScreamerSeconds, std::move(curves)));
+    eng::Animator* anim = kit::playing(root, kit::clip(kScreamState, kScreamerSeconds, screamCurves(v, 1.0f, true)));
+    // The calm one: the same lunge with a still view and the flash left dark.
+    anim->addState(kScreamCalmState, kit::clip(kScreamCalmState, kScreamerSeconds, screamCurves(v, 0.0f, false)));
+    auto* calm = root->AddComponent<ReducedScaresLook>();
+    calm->animator = anim;
+    calm->fullState = kScreamState;
+    calm->calmState = kScreamCalmState;
+    calm->sound = shriek;
+    calm->fullVolume = shriek->volume;
+    calm->calmVolume = kSoftShriek;
     root->SetActive(false);
     return root;
 }

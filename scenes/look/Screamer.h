@@ -10,6 +10,9 @@ namespace scenes::look {
 
 // How many different screamers there are; variant numbers wrap around.
 constexpr int kScreamerVariants = 3;
+// The animator's states: the full screamer, and the one reduced scares plays instead.
+constexpr const char* kScreamState = "Scream";
+constexpr const char* kScreamCalmState = "ScreamCalm";
 // Seconds a screamer plays before the death screen covers it.
 constexpr float kScreamerSeconds = 3.0f;
 // When, into the screamer, the Vorlan reaches the view and the shake starts. The shriek
@@ -23,7 +26,7 @@ float screamerImpactTime(int variant);
 // screamers apart (the office's and the street's copies of one variant may share a
 // variant but not a slot). Object layout: "view" (camera), "figure" (the Vorlan), "flash"
 // and "backLight" (lights), "stage" (walls), "shriek" (audio source, the bank's "screamer"
-// pitched per variant); the animator state is "Scream".
+// pitched per variant); the animator state is "Scream", or "ScreamCalm" with reduced scares.
 eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant, int slot);
 
 } // namespace scenes::look

@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "game/localization/LabelKey.h"
+#include "game/settings/ComfortSett.h"
 #include "scenes/look/LookSounds.h"
 
 namespace scenes::look {
@@ -32,7 +33,8 @@ void TelephoneCall::Update() {
     }
     if (speaking)
         localization::say(line, lines[static_cast<std::size_t>(night)]);
-    if (eng::GameObject* box = subtitle; box && box->activeSelf() != speaking) box->SetActive(speaking);
+    const bool words = speaking && ComfortSett::subtitlesOn(world());
+    if (eng::GameObject* box = subtitle; box && box->activeSelf() != words) box->SetActive(words);
 }
 
 void TelephoneCall::OnDisable() {

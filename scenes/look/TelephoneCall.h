@@ -14,7 +14,7 @@
 namespace scenes::look {
 
 // Follows the telephone's speaker: the handset's lamp blinks while it rings, and the
-// night's words stand on screen while the voice speaks. Whatever stops the sound (the
+// night's words stand on screen while the voice speaks (unless the player turned them off). Whatever stops the sound (the
 // night ending, a death) takes the words away with it.
 class TelephoneCall : public eng::Behaviour<TelephoneCall> {
 public:

@@ -11,6 +11,7 @@
 #include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/look/Palette.h"
+#include "scenes/look/ReducedScaresLook.h"
 #include "scenes/look/VorlanFigure.h"
 
 namespace scenes::menu {
@@ -29,8 +30,17 @@ constexpr eng::Color kSkirting{0.08f, 0.08f, 0.08f, 1};
 void flicker(eng::GameObject* lamp) {
     std::vector<eng::Keyframe> keys{{0.0f, 1.0f}, {4.2f, 1.0f}, {4.21f, 0.0f}, {4.3f, 0.0f}, {4.31f, 1.0f},
                                     {4.42f, 1.0f}, {4.43f, 0.0f}, {4.9f, 0.0f}, {4.91f, 1.0f}, {kFlickerLap, 1.0f}};
-    kit::playing(lamp, kit::clip("Flicker", kFlickerLap,
-                                 {{"light", eng::AnimProperty::Active, keys}, {"panel", eng::AnimProperty::Active, keys}}, true));
+    eng::Animator* anim = kit::playing(
+        lamp, kit::clip("Flicker", kFlickerLap,
+                        {{"light", eng::AnimProperty::Active, keys}, {"panel", eng::AnimProperty::Active, keys}}, true));
+    // Reduced scares keeps it steadily lit.
+    const std::vector<eng::Keyframe> lit{{0.0f, 1.0f}, {kFlickerLap, 1.0f}};
+    anim->addState("Steady", kit::clip("Steady", kFlickerLap,
+                                       {{"light", eng::AnimProperty::Active, lit}, {"panel", eng::AnimProperty::Active, lit}}, true));
+    auto* calm = lamp->AddComponent<look::ReducedScaresLook>();
+    calm->animator = anim;
+    calm->fullState = "Flicker";
+    calm->calmState = "Steady";
 }
 
 eng::GameObject* ceilingLamp(eng::World& world, eng::GameObject* parent, const std::string& name, float z, float intensity) {

@@ -1,7 +1,9 @@
 #include "scenes/menu/MenuScene.h"
 
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -13,10 +15,11 @@
 #include "scenes/look/ButtonStateLook.h"
 #include "scenes/look/ButtonStyles.h"
 #include "scenes/look/Palette.h"
-#include "scenes/menu/LanguageButtons.h"
 #include "scenes/menu/MenuCorridor.h"
 #include "scenes/menu/MenuNotice.h"
 #include "scenes/menu/MenuPages.h"
+#include "scenes/menu/MenuPrompts.h"
+#include "scenes/menu/MenuSettings.h"
 #include "scenes/menu/MenuSounds.h"
 #include "scenes/menu/SecurityTablet.h"
 
@@ -37,7 +40,6 @@ constexpr eng::Color kExtraNightInk{0.95f, 0.55f, 0.45f, 1};
 // Touch targets stay well above 7% of the screen height (76 of 1080 units).
 constexpr Vec2 kMainButtonSize{520, 120};
 constexpr Vec2 kNightButtonSize{160, 120};
-constexpr Vec2 kLanguageButtonSize{250, 110};
 constexpr int kNightFontSize = 60;
 constexpr float kNightButtonPitch = 190;
 // The columns leave the middle of the lower half to the security tablet on the desk.
@@ -68,18 +70,19 @@ void buildTitle(eng::World& world, eng::GameObject* gmenu) {
               pal::kTextDim);
 }
 
-void buildMainColumn(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
+// Hands back the buttons that lead into a night.
+std::vector<eng::Button*> buildMainColumn(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
     kit::panel(world, gmenu, "mainPanel", {{kLeftColumn, -45}, {600, 690}}, pal::kPanel);
     kit::text(world, gmenu, "nightCaption", kit::tr("menu.night"), {{kLeftColumn - 90, 250}, {260, 100}}, 60, pal::kTextDim);
     menu->txt_lvl = kit::text(world, gmenu, "txt_lvl", kit::asIs(""), {{kLeftColumn + 110, 250}, {140, 100}}, 80, pal::kText);
     menu->txt_lvl->bold = true;
 
-    menuButton(world, gmenu, "newGame", kit::tr("menu.newGame"), {{kLeftColumn, 110}, kMainButtonSize})
-        ->onClick.add(menu, &LoadManager::newGame);
-    menuButton(world, gmenu, "resumeGame", kit::tr("menu.resume"), {{kLeftColumn, -40}, kMainButtonSize})
-        ->onClick.add(menu, &LoadManager::resumeGame);
-    menu::buildLanguageButtons(world, gmenu, {kLeftColumn, -190}, kLanguageButtonSize);
+    kit::ButtonParts newGame = menuButton(world, gmenu, "newGame", kit::tr("menu.newGame"), {{kLeftColumn, 110}, kMainButtonSize});
+    newGame->onClick.add(menu, &LoadManager::newGame);
+    kit::ButtonParts resume = menuButton(world, gmenu, "resumeGame", kit::tr("menu.resume"), {{kLeftColumn, -40}, kMainButtonSize});
+    resume->onClick.add(menu, &LoadManager::resumeGame);
     menuButton(world, gmenu, "exit", kit::tr("menu.exit"), {{kLeftColumn, -340}, kMainButtonSize})->onClick.add(menu, &LoadManager::exit);
+    return {newGame.button, resume.button};
 }
 
 void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
@@ -114,6 +117,8 @@ void buildMenu(eng::World& world) {
     eng::GameObject* cameraObject = world.create("MenuCamera");
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<eng::Camera>();
+    // Without an ear the mixer plays nothing: the hum and the clicks need one.
+    cameraObject->AddComponent<eng::AudioListener>();
     camera->clearColor = kBackdrop;
     // The corridor's far end sinks into the dark behind him.
     look::Atmosphere air;
@@ -131,7 +136,9 @@ void buildMenu(eng::World& world) {
     eng::GameObject* gmenu = kit::layer(world, canvas, "gmenu", kVeil);
     buildTitle(world, gmenu);
     eng::GameObject* mainColumn = kit::sideFrame(world, gmenu, "mainColumn", 0);
-    buildMainColumn(world, mainColumn, menu);
+    const std::vector<eng::Button*> intoNight = buildMainColumn(world, mainColumn, menu);
+    eng::Button* settingsButton =
+        menuButton(world, mainColumn, "openSettings", kit::tr("settings.open"), {{kLeftColumn, -190}, kMainButtonSize}).button;
     menu::buildMenuNotice(world, mainColumn);
     buildCustomNights(world, kit::sideFrame(world, gmenu, "customColumn", 1), menu);
     eng::GameObject* extras = kit::group(world, gmenu, "extras");
@@ -140,6 +147,8 @@ void buildMenu(eng::World& world) {
 
     menu->gzaeta = menu::buildNewspaper(world, canvas);
     menu->loading = menu::buildLoadingScreen(world, canvas);
+    menu::buildMenuPrompts(world, canvas, gmenu, intoNight);
+    menu::buildMenuSettings(world, canvas, settingsButton);
     menu::addMenuSounds(world, canvas, extras);
 }
 

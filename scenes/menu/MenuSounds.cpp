@@ -27,6 +27,7 @@ void addMenuSounds(eng::World& world, eng::GameObject* canvas, const eng::GameOb
     hum->loop = true;
     hum->playOnAwake = true;
     hum->volume = kHumVolume;
+    hum->bus = eng::AudioBus::Music;
     eng::AudioSource* click = kit::speaker(world, sounds, "click", kClickSound);
     for (eng::Button* b : world.findObjectsOfType<eng::Button>(true))
         if (!inside(b->gameObject(), quiet)) b->onClick.add(click, &eng::AudioSource::Play);

@@ -139,6 +139,7 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     cctv->toggleClip = kit::sound(kSwitchSound);
     eng::GameObject* phone = world.create("telehp_aud", office.sounds);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
+    cctv->telehp_aud->bus = eng::AudioBus::Voice;
     for (int night = 1; night <= kTelephoneNights; ++night) cctv->telephoneSound.push_back(look::telephoneCallClip(night));
 
     return out;

@@ -7,6 +7,7 @@
 #include "scenes/office/OfficeEndScreens.h"
 #include "scenes/office/OfficeHud.h"
 #include "scenes/office/OfficeMonitor.h"
+#include "scenes/office/OfficePause.h"
 #include "scenes/office/OfficeRoom.h"
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
@@ -24,6 +25,7 @@ void buildOffice(eng::World& world, bool customNight) {
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildEndScreens(world, night);
+    buildPause(world);
 }
 
 } // namespace scenes

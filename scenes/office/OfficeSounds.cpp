@@ -27,6 +27,7 @@ eng::GameObject* buildOfficeSounds(eng::World& world, const NightManagers& night
     hum->loop = true;
     hum->playOnAwake = true;
     hum->volume = kHumVolume;
+    hum->bus = eng::AudioBus::Music;
     return souns;
 }
 

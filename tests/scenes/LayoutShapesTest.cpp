@@ -9,6 +9,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/office/CCTV.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -123,6 +124,7 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
 }
 
 TEST_P(LayoutShapes, MenuColumnsKeepToTheSidesAndTheirControlsApart) {
+    testing_support::pastFirstStart(game.world);
     game.load(kMenu);
     game.frames(2);
     for (const char* panel : {"mainPanel", "customPanel"}) expectWholeOnScreen(panel);
@@ -136,6 +138,7 @@ TEST_P(LayoutShapes, MenuColumnsKeepToTheSidesAndTheirControlsApart) {
 }
 
 TEST_P(LayoutShapes, RaisedSecurityTabletIsWholeAndItsButtonsApart) {
+    testing_support::pastFirstStart(game.world);
     game.load(kMenu);
     game.frames(2);
     ASSERT_TRUE(game.tap("Open"));
@@ -149,6 +152,7 @@ TEST_P(LayoutShapes, RaisedSecurityTabletIsWholeAndItsButtonsApart) {
 
 // What the pages say must lie whole on the screen, whatever its shape.
 TEST_P(LayoutShapes, PagesShowWhole) {
+    testing_support::pastFirstStart(game.world);
     game.load(kMenu);
     game.frames(2);
     for (const char* path : {"MenuCanvas/gzaeta/masthead", "MenuCanvas/gzaeta/headline", "MenuCanvas/gzaeta/photo",

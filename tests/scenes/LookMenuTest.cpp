@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/Legible.h"
 
@@ -29,6 +30,7 @@ protected:
     void open(int scene, int saved) {
         game.world.setScreenSize(1280, 720);
         game.world.prefs().setInt(pref::kSave, saved);
+        testing_support::pastFirstStart(game.world);
         game.load(scene);
         game.frames(2);
     }

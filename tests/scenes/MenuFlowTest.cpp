@@ -15,6 +15,7 @@
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/menu/LoadManager.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
     // Opens the menu as a player would find it with this night stored (absent: fresh store).
     void openMenu(std::optional<int> saved) {
         if (saved) game.world.prefs().setInt(pref::kSave, *saved);
+        testing_support::pastFirstStart(game.world);
         game.load(kMenu);
         game.frames(1);
     }

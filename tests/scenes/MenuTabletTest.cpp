@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SceneIds.h"
+#include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -19,6 +20,7 @@ protected:
     testing_support::GameWorld game;
 
     void SetUp() override {
+        testing_support::pastFirstStart(game.world);
         game.load(kMenu);
         game.frames(1);
     }

@@ -9,7 +9,14 @@
 #include "engine/core/Log.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
+#include "game/menu/FPSCap.h"
+#include "game/menu/LinkGate.h"
 #include "game/menu/LoadManager.h"
+#include "game/menu/PauseKeys.h"
+#include "game/menu/PauseMenu.h"
+#include "game/menu/Qrv4Chek.h"
+#include "game/menu/QualitySett.h"
+#include "game/menu/otzyv.h"
 #include "game/menu/loadScene.h"
 #include "game/office/CCTV.h"
 #include "game/office/CamManager.h"
@@ -22,6 +29,9 @@
 #include "game/office/lookTimer.h"
 #include "game/office/randomDeath.h"
 #include "game/office/sound_Stop.h"
+#include "game/settings/ComfortSett.h"
+#include "game/settings/ScareNotice.h"
+#include "game/settings/SoundSett.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -186,6 +196,35 @@ void menuWires(eng::World& world, Wires& w) {
     }
 }
 
+// The menu's settings, prompts and links, and the night's pause.
+void menuSettingsWires(eng::World& world, Wires& w) {
+    auto qualities = world.findObjectsOfType<QualitySett>();
+    w.push_back({"one QualitySett, always shown", qualities.size() == 1});
+    for (QualitySett* q : qualities)
+        w.push_back({"QualitySett.textsQuality", allSet(q->textsQuality, world.renderSettings().qualityNames.size())});
+    w.push_back({"one FPSCap, always shown", world.findObjectsOfType<FPSCap>().size() == 1});
+    for (SoundSett* s : world.findObjectsOfType<SoundSett>())
+        w.push_back({"SoundSett sliders", s->musicSlider && s->effectsSlider && s->voiceSlider});
+    for (ComfortSett* c : world.findObjectsOfType<ComfortSett>())
+        w.push_back({"ComfortSett labels", c->subtitlesState && c->reducedScaresState});
+    for (ScareNotice* n : world.findObjectsOfType<ScareNotice>()) w.push_back({"ScareNotice.notice", n->notice != nullptr});
+    auto reviews = world.findObjectsOfType<otzyv>();
+    w.push_back({"one otzyv", reviews.size() == 1});
+    for (otzyv* r : reviews) w.push_back({"otzyv.menu and otzyv1", r->menu && r->otzyv1});
+    auto popups = world.findObjectsOfType<Qrv4Chek>();
+    w.push_back({"one Qrv4Chek", popups.size() == 1});
+    for (Qrv4Chek* p : popups) w.push_back({"Qrv4Chek.qrv4UI", p->qrv4UI != nullptr});
+    for (LinkGate* g : world.findObjectsOfType<LinkGate>())
+        for (const LinkGate::Gated& e : g->gated) w.push_back({"LinkGate.gated", e.button != nullptr});
+}
+
+void pauseWires(eng::World& world, Wires& w) {
+    auto pauses = world.findObjectsOfType<PauseMenu>();
+    w.push_back({"one PauseMenu", pauses.size() == 1});
+    for (PauseMenu* p : pauses) w.push_back({"PauseMenu.pause_ui", p->pause_ui != nullptr});
+    for (PauseKeys* k : world.findObjectsOfType<PauseKeys>()) w.push_back({"PauseKeys.pause", k->pause != nullptr});
+}
+
 void endingWires(eng::World& world, Wires& w) {
     auto checkers = world.findObjectsOfType<ENDcheker>();
     w.push_back({"one ENDcheker", checkers.size() == 1});
@@ -236,10 +275,10 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
-                         ::testing::Values(SceneCase{scene::kMenu, {menuWires}, false},
+                         ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires}, false},
                                            SceneCase{scene::kFirstNight, kOfficeChecks, false},
                                            SceneCase{scene::kOffice, kOfficeChecks, false},
                                            SceneCase{scene::kCustomNight, kOfficeChecks, true},

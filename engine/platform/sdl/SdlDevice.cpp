@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/gl/PngWriter.h"
@@ -196,6 +197,7 @@ void SdlDevice::resume(World& world) {
     if (audio_) audio_->hold(false);
     // A press held when the app left cannot be finished.
     input_.cancelAll(world);
+    world.input().noteReturned();
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
@@ -230,6 +232,13 @@ bool SdlDevice::pollEvents(World& world) {
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
                 resumePending_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focusLost_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (focusLost_) world.input().noteReturned();
+                focusLost_ = false;
                 break;
             case SDL_WINDOWEVENT_CLOSE:
                 closed_ = true;

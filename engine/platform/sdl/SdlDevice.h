@@ -73,6 +73,8 @@ private:
     SdlAudioBackend* audio_ = nullptr;  // owned by the world's sound system
     std::atomic<bool> suspended_{false};
     std::atomic<bool> resumePending_{false};
+    // Only a focus that was lost first counts as the player coming back.
+    bool focusLost_ = false;
     bool contextLost_ = false;
     int rebuilds_ = 0;
     int swapInterval_ = -100;

@@ -1,6 +1,8 @@
 // Sound sources: what plays, for how long, and how pausing holds it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -168,6 +170,43 @@ TEST_F(AudioSourceTest, ASourceDestroyedWhilePlayingLeavesTheMix) {
     frames(2);
     EXPECT_TRUE(capture->last.empty());
     EXPECT_TRUE(world.find("door") == nullptr);
+}
+
+// Each source answers to its bus's volume; the global volume multiplies every bus, so a
+// silenced game brought back keeps each bus where the player set it.
+TEST_F(AudioSourceTest, EachBusScalesOnlyItsOwnSourcesUnderTheGlobalVolume) {
+    AudioSource* music = world.create("music")->AddComponent<AudioSource>();
+    music->clip = tone("music", 2.0f);
+    music->bus = AudioBus::Music;
+    music->loop = true;
+    src->loop = true;  // the door: effects, the default bus
+    music->Play();
+    src->Play();
+    auto volumeOf = [&](const AudioSource* s) {
+        for (const Voice& v : capture->last)
+            if (v.id == s->voiceId()) return v.volume;
+        return -1.0f;
+    };
+    world.audio().setBusVolume(AudioBus::Music, 0.25f);
+    frames(1);
+    EXPECT_FLOAT_EQ(volumeOf(music), 0.25f);
+    EXPECT_FLOAT_EQ(volumeOf(src), 1.0f);
+    world.audio().volume = 0.0f;
+    frames(1);
+    EXPECT_FLOAT_EQ(volumeOf(music), 0.0f);
+    world.audio().volume = 1.0f;
+    frames(1);
+    EXPECT_FLOAT_EQ(volumeOf(music), 0.25f);
+}
+
+TEST_F(AudioSourceTest, ABusVolumeOutsideNoughtToOneIsKeptInside) {
+    const struct {
+        float given, kept;
+    } cases[] = {{-0.5f, 0.0f}, {1.7f, 1.0f}, {0.4f, 0.4f}, {std::nanf(""), 1.0f}, {INFINITY, 1.0f}};
+    for (const auto& c : cases) {
+        world.audio().setBusVolume(AudioBus::Voice, c.given);
+        EXPECT_FLOAT_EQ(world.audio().busVolume(AudioBus::Voice), c.kept) << c.given;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
@@ -89,8 +90,11 @@ TEST_P(WindowLeavingTheApp, WritesTheStoreHoldsStillAndRestoresTheGameAsItWas) {
     EXPECT_TRUE(world->audio().pause);
     EXPECT_FLOAT_EQ(world->audio().volume, 0.3f);
     world->step(1.0 / 60);
+    EXPECT_TRUE(world->input().returnedToApp()) << "the game hears that the player is back";
     device->present(*world);
     EXPECT_EQ(device->renderer().framesDrawn(), drawn + 1);
+    world->step(1.0 / 60);
+    EXPECT_FALSE(world->input().returnedToApp()) << "once";
     device.reset();
     world.reset();
     std::filesystem::remove_all(file.parent_path());
@@ -100,6 +104,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowLeavingTheApp,
                          ::testing::Values(Leaving{"AndroidBackground", SDL_APP_WILLENTERBACKGROUND, 0, SDL_APP_DIDENTERFOREGROUND, 0},
                                            Leaving{"MinimisedWindow", 0, SDL_WINDOWEVENT_MINIMIZED, 0, SDL_WINDOWEVENT_RESTORED}),
                          testing_support::ByName{});
+
+// Desktop: only a focus that was lost first means the player came back to the window.
+TEST_F(WindowDevice, FocusRegainedAfterALossCountsAsComingBack) {
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(frame());
+    EXPECT_FALSE(world->input().returnedToApp()) << "the first focus is the start, not a return";
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(frame());
+    EXPECT_FALSE(world->input().returnedToApp());
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(world->input().returnedToApp());
+    ASSERT_TRUE(frame());
+    EXPECT_FALSE(world->input().returnedToApp());
+}
 
 TEST_F(WindowDevice, LostContextIsRebuiltOnReturn) {
     GameObject* cam = world->create("cam");
