@@ -7,7 +7,7 @@ namespace app {
 
 const char* usage() {
     return "usage: nightoffice [--headless] [--data-dir DIR] [--seed N] [--fps F] [--scene N] [--seconds S]\n"
-           "                   [--script FILE|-] [--screenshot FILE] [--window WxH]\n"
+           "                   [--script FILE|-] [--screenshot FILE] [--window WxH] [--language NAME]\n"
            "                   [--ads instant|overlay|fail-load|fail-show|expire]\n";
 }
 
@@ -27,6 +27,13 @@ std::optional<WindowSize> toWindowSize(const std::string& s) {
     if (x == std::string::npos || !toInt(s.substr(0, x), w) || !toInt(s.substr(x + 1), h)) return std::nullopt;
     if (h < 120 || w < h || w > 8192) return std::nullopt;
     return WindowSize{static_cast<int>(w), static_cast<int>(h)};
+}
+// "Russian", "German": a capital and small letters, as the platform names languages.
+bool languageName(const std::string& s) {
+    if (s.empty() || s.size() > 32 || s[0] < 'A' || s[0] > 'Z') return false;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (s[i] < 'a' || s[i] > 'z') return false;
+    return true;
 }
 } // namespace
 
@@ -75,6 +82,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || (v != "instant" && v != "overlay" && v != "fail-load" && v != "fail-show" && v != "expire"))
                 return "--ads needs instant, overlay, fail-load, fail-show or expire";
             o.ads = v;
+        } else if (a == "--language") {
+            if (!value(v) || !languageName(v)) return "--language needs a language's English name, such as Russian or German";
+            o.language = v;
         } else {
             return "unknown option '" + a + "'";
         }

@@ -27,6 +27,7 @@ struct Options {
     // "fail-load", "fail-show" or "expire"; empty: the default.
     std::string ads;
     bool help = false;
+    std::string language;     // the device language this run reports (Russian, German, ...); empty: the device's own
 };
 
 // Fills `out` or returns an error message for the player.

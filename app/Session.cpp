@@ -69,6 +69,8 @@ bool Session::start(std::string& error) {
         }
         if (!device_->open(world_, dopt, error)) return false;
     }
+    // After the device, whose platform reads the real device's language.
+    if (!options_.language.empty()) world_.platform().setSystemLanguage(options_.language);
     if (!world_.scenes().byIndex(options_.scene)) {
         error = "there is no scene " + std::to_string(options_.scene);
         return false;

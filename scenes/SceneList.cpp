@@ -7,14 +7,19 @@
 #include "engine/core/World.h"
 #include "game/SceneIds.h"
 #include "scenes/ending/EndingScene.h"
+#include "scenes/kit/Language.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/office/OfficeScene.h"
 
 namespace scenes {
 
 namespace {
+// Each scene holds the language keeper first, so its labels find their texts as they wake.
 void add(eng::SceneRegistry& registry, SceneId id, std::function<void(eng::World&)> build) {
-    registry.add(id.index, id.name, std::move(build));
+    registry.add(id.index, id.name, [build = std::move(build)](eng::World& w) {
+        kit::localization(w);
+        build(w);
+    });
 }
 } // namespace
 

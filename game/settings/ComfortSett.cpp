@@ -3,11 +3,13 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/PrefKeys.h"
+#include "game/localization/LabelKey.h"
 
 namespace {
 
-constexpr const char* kOn = "On";
-constexpr const char* kOff = "Off";
+// Keys of the language tables: the state follows a later switch of language too.
+constexpr const char* kOn = "settings.on";
+constexpr const char* kOff = "settings.off";
 
 void flip(eng::World& world, std::string_view key, bool now) { world.prefs().setInt(key, now ? 0 : 1); }
 
@@ -34,6 +36,7 @@ void ComfortSett::toggleReducedScares() {
 }
 
 void ComfortSett::paint() {
-    if (eng::Text* t = need(subtitlesState, "subtitlesState")) t->text = subtitlesOn(world()) ? kOn : kOff;
-    if (eng::Text* t = need(reducedScaresState, "reducedScaresState")) t->text = reducedScares(world()) ? kOn : kOff;
+    if (eng::Text* t = need(subtitlesState, "subtitlesState")) localization::say(t, subtitlesOn(world()) ? kOn : kOff);
+    if (eng::Text* t = need(reducedScaresState, "reducedScaresState"))
+        localization::say(t, reducedScares(world()) ? kOn : kOff);
 }

@@ -43,16 +43,10 @@ constexpr int kTableauDepth = 5;
 constexpr Vec3 kHappySet{0.0f, 0.0f, 0.0f};
 constexpr Vec3 kBadSet{0.0f, 0.0f, 200.0f};
 
-constexpr const char* kHappyTitle = "MORNING";
-constexpr const char* kHappyStory =
-    "The fifth night is over. At six the day shift unlocks the doors and finds you awake, "
-    "tired and alive. The steps in the corridors are not heard again. You hand in your keys "
-    "and walk out into the morning.";
-constexpr const char* kBadTitle = "THE OFFICE REMEMBERS";
-constexpr const char* kBadStory =
-    "The week is behind you, but too many of its nights ended in the dark. The day shift finds "
-    "the doors shut, the monitor still warm and your chair empty. Somewhere in the building, "
-    "something has learnt your name.";
+constexpr const char* kHappyTitle = "ending.happyTitle";
+constexpr const char* kHappyStory = "ending.happyStory";
+constexpr const char* kBadTitle = "ending.badTitle";
+constexpr const char* kBadStory = "ending.badStory";
 
 eng::Camera* setCamera(eng::World& world, eng::GameObject* set, Vec3 at, Vec3 euler, eng::Color sky) {
     eng::GameObject* o = world.create("camera", set);
@@ -125,15 +119,15 @@ void buildEmptyChairSet(eng::World& world, eng::GameObject* tableau) {
 
 // A full-screen tableau: the 3D set behind, a title above and a short text on a dark band.
 eng::GameObject* tableau(eng::World& world, eng::GameObject* parent, const char* name, eng::Color ink,
-                         const char* title, const char* story) {
+                         const char* titleKey, const char* storyKey) {
     eng::GameObject* o = kit::layer(world, parent, name, eng::Color::clear(), false);
     kit::fitReference(o);  // the title and the story show whole on a narrower screen
 
     kit::spanWidth(kit::panel(world, o, "titleBand", {{0.5f, 1.0f}, {0, -130}, {1920, 200}}, kBand));
-    kit::text(world, o, "titleShadow", title, {{0.5f, 1.0f}, {5, -135}, {1600, 160}}, 110, {0, 0, 0, 0.9f})->bold = true;
-    kit::text(world, o, "title", title, {{0.5f, 1.0f}, {0, -130}, {1600, 160}}, 110, ink)->bold = true;
+    kit::text(world, o, "titleShadow", kit::tr(titleKey), {{0.5f, 1.0f}, {5, -135}, {1600, 160}}, 110, {0, 0, 0, 0.9f})->bold = true;
+    kit::text(world, o, "title", kit::tr(titleKey), {{0.5f, 1.0f}, {0, -130}, {1600, 160}}, 110, ink)->bold = true;
     kit::spanWidth(kit::panel(world, o, "storyBand", {{0.5f, 0.0f}, {0, 260}, {1920, 240}}, kBand));
-    kit::text(world, o, "story", story, {{0.5f, 0.0f}, {0, 260}, {1500, 230}}, 44, pal::kText);
+    kit::text(world, o, "story", kit::tr(storyKey), {{0.5f, 0.0f}, {0, 260}, {1500, 230}}, 44, pal::kText);
 
     // ENDcheker decides which one shows.
     o->SetActive(false);
@@ -141,7 +135,7 @@ eng::GameObject* tableau(eng::World& world, eng::GameObject* parent, const char*
 }
 
 void backToMenuButton(eng::World& world, eng::GameObject* canvas) {
-    kit::ButtonParts b = kit::button(world, canvas, "loadsc", "Main menu", {{0, -470}, {560, 120}}, look::edgedButton());
+    kit::ButtonParts b = kit::button(world, canvas, "loadsc", kit::tr("ending.menu"), {{0, -470}, {560, 120}}, look::edgedButton());
     auto* action = b->gameObject()->AddComponent<loadScene>();
     b->onClick.add(action, &loadScene::loadsc);
 }

@@ -9,7 +9,7 @@ namespace scenes::kit {
 
 constexpr float kEdgeWidth = 10.0f;
 
-ButtonParts button(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& caption,
+ButtonParts button(eng::World& world, eng::GameObject* parent, const std::string& name, const Words& caption,
                     const Place& place, const ButtonStyle& style) {
     eng::GameObject* o = panel(world, parent, name, place, style.face, true);
     auto* b = o->AddComponent<eng::Button>();

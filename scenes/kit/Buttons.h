@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "scenes/kit/Labels.h"
 #include "scenes/kit/Rects.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ struct ButtonParts {
     eng::Button* operator->() const { return button; }
 };
 
-ButtonParts button(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& caption,
+ButtonParts button(eng::World& world, eng::GameObject* parent, const std::string& name, const Words& caption,
                     const Place& place, const ButtonStyle& style = {});
 
 } // namespace scenes::kit

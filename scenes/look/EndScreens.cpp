@@ -41,12 +41,12 @@ eng::GameObject* buildWinScreen(eng::World& world, eng::GameObject* canvas, cons
         eng::TextureFactory::gradient(4, 128, {0.26f, 0.2f, 0.24f, 1}, {0.02f, 0.025f, 0.05f, 1});
 
     const float t = kWinRolloverSeconds;
-    kit::text(world, root, "clockFive", "5:59 AM", {kCentre, {0, 60}, {1400, 300}}, 210, pal::kTextDim)->bold = true;
-    eng::Text* six = kit::text(world, root, "clockSix", "6 AM", {kCentre, {0, 60}, {1400, 300}}, 260, kWinClock);
+    kit::text(world, root, "clockFive", kit::tr("win.clockBefore"), {kCentre, {0, 60}, {1400, 300}}, 210, pal::kTextDim)->bold = true;
+    eng::Text* six = kit::text(world, root, "clockSix", kit::tr("win.clockAfter"), {kCentre, {0, 60}, {1400, 300}}, 260, kWinClock);
     six->bold = true;
     six->gameObject()->SetActive(false);
-    kit::text(world, root, "survived", "You survived the night", {kCentre, {0, -170}, {1400, 110}}, 64, pal::kText);
-    kit::text(world, root, "nextNight", "The day shift takes over.", {kCentre, {0, -270}, {1400, 80}}, 44, pal::kTextDim);
+    kit::text(world, root, "survived", kit::tr("win.survived"), {kCentre, {0, -170}, {1400, 110}}, 64, pal::kText);
+    kit::text(world, root, "nextNight", kit::tr("win.dayShift"), {kCentre, {0, -270}, {1400, 80}}, 44, pal::kTextDim);
 
     eng::GameObject* bell = world.create("chime", root);
     auto* chime = bell->AddComponent<eng::AudioSource>();
@@ -86,9 +86,9 @@ eng::GameObject* buildDeathScreen(eng::World& world, eng::GameObject* canvas, co
         eng::GameObject* eye = kit::panel(world, eyes, side < 0 ? "eyeLeft" : "eyeRight", {kCentre, {x, 0}, {46, 12}}, pal::kEye);
         eye->GetComponent<eng::Image>()->color.a = 0.0f;
     }
-    kit::text(world, root, "title", "YOU DID NOT MAKE IT TO 6 AM", {kCentre, {0, 40}, {1800, 150}}, 84, pal::kBlood)->bold = true;
-    kit::text(world, root, "subtitle", "Somewhere in the building, the steps go on.", {kCentre, {0, -100}, {1600, 90}}, 48, pal::kTextDim);
-    kit::text(world, root, "returning", "Back to the menu shortly", {{0.5f, 0.0f}, {0, 90}, {1000, 70}}, 36, pal::kTextDim);
+    kit::text(world, root, "title", kit::tr("death.title"), {kCentre, {0, 40}, {1800, 150}}, 84, pal::kBlood)->bold = true;
+    kit::text(world, root, "subtitle", kit::tr("death.subtitle"), {kCentre, {0, -100}, {1600, 90}}, 48, pal::kTextDim);
+    kit::text(world, root, "returning", kit::tr("death.returning"), {{0.5f, 0.0f}, {0, 90}, {1000, 70}}, 36, pal::kTextDim);
 
     eng::GameObject* hum = world.create("drone", root);
     auto* drone = hum->AddComponent<eng::AudioSource>();

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/render/Material.h"
+#include "game/localization/LabelKey.h"
 #include "game/settings/ComfortSett.h"
 #include "scenes/look/LookSounds.h"
 
@@ -31,7 +32,7 @@ void TelephoneCall::Update() {
         r->material->emission = lit ? kLampLit : kLampDim;
     }
     if (speaking)
-        if (eng::Text* t = line) t->text = lines[static_cast<std::size_t>(night)];
+        localization::say(line, lines[static_cast<std::size_t>(night)]);
     const bool words = speaking && ComfortSett::subtitlesOn(world());
     if (eng::GameObject* box = subtitle; box && box->activeSelf() != words) box->SetActive(words);
 }

@@ -22,7 +22,7 @@ public:
     eng::Ref<eng::GameObject> subtitle;
     eng::Ref<eng::Text> line;
     eng::Ref<eng::MeshRenderer> lamp;
-    // The calls of nights 1, 2, ... and the words of each, in the same order.
+    // The calls of nights 1, 2, ... and the key of the words of each, in the same order.
     std::vector<std::shared_ptr<const eng::AudioClip>> calls;
     std::vector<std::string> lines;
 

@@ -22,7 +22,7 @@ using Action = void (LinkButtons::*)();
 
 struct Entry {
     const char* name;
-    const char* caption;
+    const char* caption;  // a key of the language tables
     links::Link link;
     Action action;
 };
@@ -41,7 +41,7 @@ constexpr Action kGames[links::kOtherGames] = {
     &LinkButtons::storeGame17, &LinkButtons::storeGame18};
 
 void linkButton(eng::World& world, eng::GameObject* page, LinkButtons* links, LinkGate* gate, const Entry& e, Vec2 at) {
-    kit::ButtonParts b = kit::button(world, page, e.name, e.caption, {at, kButtonSize}, look::edgedButton(34));
+    kit::ButtonParts b = kit::button(world, page, e.name, kit::tr(e.caption), {at, kButtonSize}, look::edgedButton(34));
     b->onClick.add(links, e.action);
     gate->gated.push_back({b.button, e.link});
 }
@@ -58,27 +58,27 @@ MenuPage* buildMenuLinks(eng::World& world, eng::GameObject* parent) {
     auto* pageSwitch = parent->AddComponent<MenuPage>();
     pageSwitch->page = page;
 
-    kit::text(world, page, "title", "From the makers", {{0, 395}, {1200, 100}}, 72, pal::kText)->bold = true;
+    kit::text(world, page, "title", kit::tr("links.title"), {{0, 395}, {1200, 100}}, 72, pal::kText)->bold = true;
     const Entry maker[] = {
-        {"makerSocial", "Our page", links::kMakerSocial, &LinkButtons::makerSocial},
-        {"makerVideo", "Videos", links::kMakerVideo, &LinkButtons::makerVideo},
-        {"makerMessenger", "News channel", links::kMakerMessenger, &LinkButtons::makerMessenger},
-        {"makerChat", "Player chat", links::kMakerChat, &LinkButtons::makerChat},
+        {"makerSocial", "links.social", links::kMakerSocial, &LinkButtons::makerSocial},
+        {"makerVideo", "links.video", links::kMakerVideo, &LinkButtons::makerVideo},
+        {"makerMessenger", "links.messenger", links::kMakerMessenger, &LinkButtons::makerMessenger},
+        {"makerChat", "links.chat", links::kMakerChat, &LinkButtons::makerChat},
     };
     for (int i = 0; i < 4; ++i) linkButton(world, page, links, gate, maker[i], {columnX(i + 1, kColumns), 310});
 
-    kit::text(world, page, "gamesCaption", "Our other games", {{0, 200}, {1200, 70}}, 46, pal::kTextDim);
+    kit::text(world, page, "gamesCaption", kit::tr("links.games"), {{0, 200}, {1200, 70}}, 46, pal::kTextDim);
     for (std::size_t g = 0; g < links::kOtherGames; ++g) {
         const std::string name = "storeGame" + std::to_string(g + 1);
-        const std::string caption = "Game " + std::to_string(g + 1);
+        const std::string caption = "links.game" + std::to_string(g + 1);
         const int column = static_cast<int>(g) % kColumns;
         const int row = static_cast<int>(g) / kColumns;
         linkButton(world, page, links, gate, {name.c_str(), caption.c_str(), static_cast<links::Link>(links::kFirstGame + g), kGames[g]},
                    {columnX(column, kColumns), 100 - kPitchY * static_cast<float>(row)});
     }
-    linkButton(world, page, links, gate, {"desktopStore", "On desktop", links::kDesktopGame, &LinkButtons::desktopStore},
+    linkButton(world, page, links, gate, {"desktopStore", "links.desktop", links::kDesktopGame, &LinkButtons::desktopStore},
                {0, -260});
-    kit::button(world, page, "closeLinks", "Back", {{0, -440}, {440, 110}}, look::edgedButton(44))
+    kit::button(world, page, "closeLinks", kit::tr("settings.back"), {{0, -440}, {440, 110}}, look::edgedButton(44))
         ->onClick.add(pageSwitch, &MenuPage::close);
     page->SetActive(false);
     return pageSwitch;

@@ -8,14 +8,13 @@
 namespace scenes::menu {
 namespace {
 
-constexpr const char* kWords = "Another copy of the game is open on these saves. Both keep their progress.";
 // Under the main column, left of the tablet on the desk, clear of every button.
 constexpr kit::Place kWhere{{-560, -468}, {640, 110}};
 
 } // namespace
 
 void buildMenuNotice(eng::World& world, eng::GameObject* mainColumn) {
-    eng::Text* line = kit::text(world, mainColumn, "sharedStoreNotice", kWords, kWhere, kit::kMinFontSize,
+    eng::Text* line = kit::text(world, mainColumn, "sharedStoreNotice", kit::tr("menu.sharedStore"), kWhere, kit::kMinFontSize,
                                 look::palette::kTextDim);
     line->gameObject()->AddComponent<SharedStoreNotice>();
 }

@@ -15,18 +15,6 @@ namespace {
 namespace pal = look::palette;
 using kit::kCentre;
 
-constexpr const char* kMasthead = "THE RING ROAD COURIER";
-constexpr const char* kDateLine = "Tuesday, 14 November  -  Evening edition  -  Classifieds, page 6";
-constexpr const char* kHeadline = "NIGHT GUARD WANTED";
-constexpr const char* kStory =
-    "The office block at the end of the ring road is hiring a night guard again. "
-    "Twelve to six, every night this week, good pay. The last guard left after his third shift "
-    "and would not say why. Power is rationed after midnight: watch the cameras, "
-    "keep the doors shut when you hear steps, and whatever walks the corridors, "
-    "do not let it reach your desk.";
-constexpr const char* kPhotoCaption = "The block on the ring road, after dark.";
-constexpr const char* kLoadingTip =
-    "Bake pies and boil tea in the kitchen behind you: when he waits at your doors, the defenders want one of each.";
 constexpr eng::Color kDateInk{0.3f, 0.28f, 0.25f, 1};
 constexpr eng::Color kCaptionInk{0.25f, 0.23f, 0.2f, 1};
 constexpr eng::Color kDarkWindow{0.12f, 0.12f, 0.13f, 1};
@@ -40,11 +28,11 @@ eng::GameObject* buildNewspaper(eng::World& world, eng::GameObject* canvas) {
     kit::fitReference(gzaeta);  // the page shows whole on a narrower screen
     gzaeta->GetComponent<eng::Image>()->texture =
         eng::TextureFactory::noise(128, 72, pal::kPaperShade, pal::kPaper, 1401u);
-    kit::text(world, gzaeta, "masthead", kMasthead, {{0, 450}, {1700, 110}}, 84, pal::kInk)->bold = true;
+    kit::text(world, gzaeta, "masthead", kit::tr("newspaper.masthead"), {{0, 450}, {1700, 110}}, 84, pal::kInk)->bold = true;
     kit::panel(world, gzaeta, "ruleTop", {{0, 390}, {1700, 6}}, pal::kInk);
-    kit::text(world, gzaeta, "dateLine", kDateLine, {{0, 360}, {1700, 50}}, 32, kDateInk);
+    kit::text(world, gzaeta, "dateLine", kit::tr("newspaper.date"), {{0, 360}, {1700, 50}}, 32, kDateInk);
     kit::panel(world, gzaeta, "ruleBottom", {{0, 330}, {1700, 3}}, pal::kInk);
-    kit::text(world, gzaeta, "headline", kHeadline, {{0, 240}, {1700, 150}}, 120, pal::kInk)->bold = true;
+    kit::text(world, gzaeta, "headline", kit::tr("newspaper.headline"), {{0, 240}, {1700, 150}}, 120, pal::kInk)->bold = true;
 
     // The photograph: the block at night, grainy, one window lit on the ground floor.
     eng::GameObject* photo = kit::panel(world, gzaeta, "photo", {{-470, -150}, {700, 520}}, eng::Color::white());
@@ -57,8 +45,8 @@ eng::GameObject* buildNewspaper(eng::World& world, eng::GameObject* canvas) {
                        {{0.5f, 0.0f}, {-200.0f + 100.0f * static_cast<float>(col), 70.0f + 80.0f * static_cast<float>(row)}, {50, 44}},
                        lit ? kLitWindow : kDarkWindow);
         }
-    kit::text(world, gzaeta, "photoCaption", kPhotoCaption, {{-470, -440}, {700, 50}}, 32, kCaptionInk);
-    kit::text(world, gzaeta, "story", kStory, {{380, -150}, {900, 580}}, 44, pal::kInk, eng::TextAnchor::UpperLeft);
+    kit::text(world, gzaeta, "photoCaption", kit::tr("newspaper.photoCaption"), {{-470, -440}, {700, 50}}, 32, kCaptionInk);
+    kit::text(world, gzaeta, "story", kit::tr("newspaper.story"), {{380, -150}, {900, 580}}, 44, pal::kInk, eng::TextAnchor::UpperLeft);
     gzaeta->SetActive(false);
     return gzaeta;
 }
@@ -66,8 +54,8 @@ eng::GameObject* buildNewspaper(eng::World& world, eng::GameObject* canvas) {
 eng::GameObject* buildLoadingScreen(eng::World& world, eng::GameObject* canvas) {
     eng::GameObject* loading = kit::layer(world, canvas, "loading", eng::Color::black());
     kit::fitReference(loading);
-    kit::text(world, loading, "loadingText", "Loading...", {{0, 40}, {800, 140}}, 80, pal::kText);
-    kit::text(world, loading, "loadingTip", kLoadingTip, {{0, -120}, {1500, 100}}, 40, pal::kTextDim);
+    kit::text(world, loading, "loadingText", kit::tr("loading.title"), {{0, 40}, {800, 140}}, 80, pal::kText);
+    kit::text(world, loading, "loadingTip", kit::tr("loading.tip"), {{0, -120}, {1500, 100}}, 40, pal::kTextDim);
     eng::GameObject* eyes = world.create("loadingEyes", loading);
     kit::rect(eyes, {{1.0f, 0.0f}, {-220, 160}, {160, 40}});
     kit::panel(world, eyes, "eyeLeft", {kCentre, {-34, 0}, {44, 14}}, pal::kEyeGlow);

@@ -31,12 +31,12 @@ void gate(eng::GameObject* canvas, eng::Button* b, links::Link link) {
     g->gated.push_back({b, link});
 }
 
-// A card that takes the taps on itself only.
+// A card that takes the taps on itself only; its title and words by their keys.
 eng::GameObject* card(eng::World& world, eng::GameObject* parent, const char* name, const kit::Place& place,
-                      const char* title, const char* words) {
+                      const char* titleKey, const char* wordsKey) {
     eng::GameObject* c = kit::panel(world, parent, name, place, kCard, true);
-    kit::text(world, c, "title", title, {{0.5f, 1}, {0, -70}, {place.size.x - 60, 90}}, 56, pal::kText)->bold = true;
-    kit::text(world, c, "words", words, {{0.5f, 1}, {0, -190}, {place.size.x - 80, 140}}, 38, pal::kTextDim);
+    kit::text(world, c, "title", kit::tr(titleKey), {{0.5f, 1}, {0, -70}, {place.size.x - 60, 90}}, 56, pal::kText)->bold = true;
+    kit::text(world, c, "words", kit::tr(wordsKey), {{0.5f, 1}, {0, -190}, {place.size.x - 80, 140}}, 38, pal::kTextDim);
     c->SetActive(false);
     return c;
 }
@@ -48,15 +48,14 @@ void buildReviewPrompt(eng::World& world, eng::GameObject* canvas, eng::GameObje
     // It stands in the menu's place, so it may sit in the middle over the corridor.
     eng::GameObject* shade = kit::group(world, canvas, "reviewFrame");
     kit::fitReference(shade);
-    eng::GameObject* c = card(world, shade, "otzyv1", {{0, 0}, kReviewSize}, "Did the night get you?",
-                              "If the Vorlan kept you up, tell others in the store. It helps more than you think.");
+    eng::GameObject* c = card(world, shade, "otzyv1", {{0, 0}, kReviewSize}, "review.title", "review.words");
     review->otzyv1 = c;
-    kit::ButtonParts rate = kit::button(world, c, "otzUrl", "Rate", {{0.5f, 0}, {-230, 100}, kAnswerSize}, look::edgedButton());
+    kit::ButtonParts rate = kit::button(world, c, "otzUrl", kit::tr("review.rate"), {{0.5f, 0}, {-230, 100}, kAnswerSize}, look::edgedButton());
     rate->onClick.add(review, &otzyv::indadd);
     rate->onClick.add(review, &otzyv::otzUrl);
     rate->onClick.add(review, &otzyv::closePrompt);
     gate(canvas, rate.button, links::kStorePage);
-    kit::ButtonParts later = kit::button(world, c, "indadd", "Not now", {{0.5f, 0}, {230, 100}, kAnswerSize}, look::edgedButton());
+    kit::ButtonParts later = kit::button(world, c, "indadd", kit::tr("review.later"), {{0.5f, 0}, {230, 100}, kAnswerSize}, look::edgedButton());
     later->onClick.add(review, &otzyv::indadd);
     later->onClick.add(review, &otzyv::closePrompt);
 }
@@ -67,13 +66,12 @@ void buildPopup(eng::World& world, eng::GameObject* canvas) {
     auto* links = canvas->AddComponent<LinkButtons>();
     eng::GameObject* shade = kit::layer(world, canvas, "qrv4UI", kPopupShade);
     kit::fitReference(shade);
-    eng::GameObject* c = card(world, shade, "card", {{0, 0}, kPopupSize}, "New from the makers",
-                              "Another night, another building. Our next horror game is out now.");
+    eng::GameObject* c = card(world, shade, "card", {{0, 0}, kPopupSize}, "popup.title", "popup.words");
     c->SetActive(true);
-    kit::ButtonParts show = kit::button(world, c, "storeGame1", "Show me", {{0.5f, 0}, {-200, 100}, kAnswerSize}, look::edgedButton());
+    kit::ButtonParts show = kit::button(world, c, "storeGame1", kit::tr("popup.show"), {{0.5f, 0}, {-200, 100}, kAnswerSize}, look::edgedButton());
     show->onClick.add(links, &LinkButtons::storeGame1);
     gate(canvas, show.button, links::kFirstGame);
-    kit::button(world, c, "close", "Close", {{0.5f, 0}, {200, 100}, kAnswerSize}, look::edgedButton())
+    kit::button(world, c, "close", kit::tr("popup.close"), {{0.5f, 0}, {200, 100}, kAnswerSize}, look::edgedButton())
         ->onClick.add(popup, &Qrv4Chek::close);
     shade->SetActive(false);
     popup->qrv4UI = shade;

@@ -49,7 +49,7 @@ constexpr float kLeftColumn = -560;
 constexpr float kRightColumn = 600;
 
 // A red edge at the left marks a button as something to press; a locked one greys out all over.
-kit::ButtonParts menuButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& caption,
+kit::ButtonParts menuButton(eng::World& world, eng::GameObject* parent, const std::string& name, const kit::Words& caption,
                         const kit::Place& place, int fontSize = look::kEdgedButtonFontSize) {
     kit::ButtonStyle style = look::edgedButton(fontSize);
     style.colors.highlighted = {1.0f, 0.9f, 0.9f, 1};
@@ -66,48 +66,48 @@ kit::ButtonParts menuButton(eng::World& world, eng::GameObject* parent, const st
 // --- areas
 void buildTitle(eng::World& world, eng::GameObject* gmenu) {
     // A dark copy under the title keeps it legible over the lit corridor.
-    kit::text(world, gmenu, "titleShadow", "NIGHT OFFICE", {{6, 414}, {1400, 170}}, 130, kTitleShadow)->bold = true;
-    kit::text(world, gmenu, "title", "NIGHT OFFICE", {{0, 420}, {1400, 170}}, 130, kTitle)->bold = true;
-    kit::text(world, gmenu, "tagline", "Twelve to six. Watch the cameras. Mind the power.", {{0, 325}, {1400, 60}}, 36,
+    kit::text(world, gmenu, "titleShadow", kit::tr("menu.title"), {{6, 414}, {1400, 170}}, 130, kTitleShadow)->bold = true;
+    kit::text(world, gmenu, "title", kit::tr("menu.title"), {{0, 420}, {1400, 170}}, 130, kTitle)->bold = true;
+    kit::text(world, gmenu, "tagline", kit::tr("menu.tagline"), {{0, 325}, {1400, 60}}, 36,
               pal::kTextDim);
 }
 
 // Hands back the buttons that lead into a night.
 std::vector<eng::Button*> buildMainColumn(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
     kit::panel(world, gmenu, "mainPanel", {{kLeftColumn, -45}, {600, 690}}, pal::kPanel);
-    kit::text(world, gmenu, "nightCaption", "Night", {{kLeftColumn - 90, 250}, {260, 100}}, 60, pal::kTextDim);
-    menu->txt_lvl = kit::text(world, gmenu, "txt_lvl", "", {{kLeftColumn + 110, 250}, {140, 100}}, 80, pal::kText);
+    kit::text(world, gmenu, "nightCaption", kit::tr("menu.night"), {{kLeftColumn - 90, 250}, {260, 100}}, 60, pal::kTextDim);
+    menu->txt_lvl = kit::text(world, gmenu, "txt_lvl", kit::asIs(""), {{kLeftColumn + 110, 250}, {140, 100}}, 80, pal::kText);
     menu->txt_lvl->bold = true;
 
-    kit::ButtonParts newGame = menuButton(world, gmenu, "newGame", "New game", {{kLeftColumn, 140}, kMainButtonSize});
+    kit::ButtonParts newGame = menuButton(world, gmenu, "newGame", kit::tr("menu.newGame"), {{kLeftColumn, 140}, kMainButtonSize});
     newGame->onClick.add(menu, &LoadManager::newGame);
-    kit::ButtonParts resume = menuButton(world, gmenu, "resumeGame", "Resume", {{kLeftColumn, 20}, kMainButtonSize});
+    kit::ButtonParts resume = menuButton(world, gmenu, "resumeGame", kit::tr("menu.resume"), {{kLeftColumn, 20}, kMainButtonSize});
     resume->onClick.add(menu, &LoadManager::resumeGame);
-    menuButton(world, gmenu, "exit", "Exit", {{kLeftColumn, -340}, kMainButtonSize})->onClick.add(menu, &LoadManager::exit);
+    menuButton(world, gmenu, "exit", kit::tr("menu.exit"), {{kLeftColumn, -340}, kMainButtonSize})->onClick.add(menu, &LoadManager::exit);
     return {newGame.button, resume.button};
 }
 
 void buildCustomNights(eng::World& world, eng::GameObject* gmenu, LoadManager* menu) {
     kit::panel(world, gmenu, "customPanel", {{kRightColumn, -25}, {640, 650}}, pal::kPanel);
-    kit::text(world, gmenu, "customNightCaption", "Custom night", {{kRightColumn, 250}, {600, 100}}, 60, pal::kTextDim);
+    kit::text(world, gmenu, "customNightCaption", kit::tr("menu.customNight"), {{kRightColumn, 250}, {600, 100}}, 60, pal::kTextDim);
     for (int night = 1; night <= kCustomNights; ++night) {
         int column = (night - 1) % 3;
         int row = (night - 1) / 3;
         Vec2 at{kRightColumn + (column - 1) * kNightButtonPitch, 110 - row * 150.0f};
-        kit::ButtonParts b = menuButton(world, gmenu, "customNightStart" + std::to_string(night), std::to_string(night),
+        kit::ButtonParts b = menuButton(world, gmenu, "customNightStart" + std::to_string(night), kit::asIs(std::to_string(night)),
                                         {at, kNightButtonSize}, kNightFontSize);
         b->onClick.add(menu, &LoadManager::customNightStart, night);
         // The number sits high so the lock mark fits under it.
         b.caption->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {0, 16};
         // Nights not reached yet say so, not only by a greyer colour.
-        eng::Text* lock = kit::text(world, b->gameObject(), "locked", "locked", {{0.5f, 0.0f}, {0, 20}, {150, 36}},
+        eng::Text* lock = kit::text(world, b->gameObject(), "locked", kit::tr("menu.locked"), {{0.5f, 0.0f}, {0, 20}, {150, 36}},
                                     kit::kMinFontSize, pal::kBlood);
         b->gameObject()->GetComponent<look::ButtonStateLook>()->lockMark = lock->gameObject();
         lock->gameObject()->SetActive(false);
         menu->customButton.push_back(b.button);
     }
 
-    eng::Text* extra = kit::text(world, gmenu, "beskText", "The extra night is open. Nothing keeps you out now.",
+    eng::Text* extra = kit::text(world, gmenu, "beskText", kit::tr("menu.extraNight"),
                                  {{kRightColumn, -210}, {620, 150}}, 38, kExtraNightInk);
     extra->gameObject()->SetActive(false);
     menu->beskText = extra->gameObject();
@@ -140,7 +140,7 @@ void buildMenu(eng::World& world) {
     eng::GameObject* mainColumn = kit::sideFrame(world, gmenu, "mainColumn", 0);
     const std::vector<eng::Button*> intoNight = buildMainColumn(world, mainColumn, menu);
     eng::Button* settingsButton =
-        menuButton(world, mainColumn, "openSettings", "Settings", {{kLeftColumn, -100}, kMainButtonSize}).button;
+        menuButton(world, mainColumn, "openSettings", kit::tr("settings.open"), {{kLeftColumn, -100}, kMainButtonSize}).button;
     menu::buildMenuNotice(world, mainColumn);
     buildCustomNights(world, kit::sideFrame(world, gmenu, "customColumn", 1), menu);
     eng::GameObject* extras = kit::group(world, gmenu, "extras");

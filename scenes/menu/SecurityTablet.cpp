@@ -32,7 +32,6 @@ constexpr eng::Vec2 kRaisedAt{0.0f, 60.0f};
 constexpr eng::Vec2 kRaisedSize{1280.0f, 720.0f};
 constexpr int kCaptionSize = 36;
 constexpr int kButtonCaptionSize = 30;
-const char* const kViewTitles[kViews] = {"Entrance", "Corridor", "Kitchen", "Office door"};
 const eng::Color kViewTints[kViews] = {{0.18f, 0.22f, 0.2f}, {0.15f, 0.17f, 0.22f}, {0.22f, 0.18f, 0.14f}, {0.2f, 0.14f, 0.14f}};
 
 kit::ButtonStyle tabletButton(eng::Color face, int fontSize) {
@@ -71,7 +70,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
     lowered->anchoredPosition.x -= 960.0f;
     kit::panel(world, tablet->cam_1, "screen", {{-230.0f, 0.0f}, {130.0f, 100.0f}}, {0.1f, 0.16f, 0.12f});
     tablet->ui_1 = kit::sideFrame(world, root, "ui_1", 1);
-    kit::button(world, tablet->ui_1, "Open", "Security cameras", {{kLoweredAt.x + 80.0f, kLoweredAt.y}, {420.0f, 100.0f}},
+    kit::button(world, tablet->ui_1, "Open", kit::tr("tablet.open"), {{kLoweredAt.x + 80.0f, kLoweredAt.y}, {420.0f, 100.0f}},
                 tabletButton({0.13f, 0.13f, 0.16f, 0.95f}, kCaptionSize))
         ->onClick.add(tablet, &CamManager::Open);
 
@@ -80,7 +79,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
     for (int i = 0; i < kViews; ++i) {
         eng::GameObject* view = kit::panel(world, tablet->cam_tab, "cameras" + std::to_string(i), {{0.0f, 0.0f}, {1240.0f, 680.0f}},
                                            kViewTints[i]);
-        kit::label(world, view, "label", std::string("CAM ") + std::to_string(i + 1) + "  " + kViewTitles[i], kCaptionSize);
+        kit::label(world, view, "label", kit::tr("tablet.view" + std::to_string(i)), kCaptionSize);
         // Whoever steps into a view is gone when the picture changes.
         eng::GameObject* figure = kit::panel(world, view, "scream" + std::to_string(i),
                                              {{-300.0f + 200.0f * static_cast<float>(i), -80.0f}, {120.0f, 360.0f}},
@@ -97,7 +96,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
     // On a narrower screen the row shrinks to fit, down at the bottom clear of the views.
     kit::fitReference(tablet->ui_tab, {0.5f, 0.0f});
     for (int i = 0; i < kViews; ++i) {
-        kit::ButtonParts b = kit::button(world, tablet->ui_tab, "ToggleCamera" + std::to_string(i), "CAM " + std::to_string(i + 1),
+        kit::ButtonParts b = kit::button(world, tablet->ui_tab, "ToggleCamera" + std::to_string(i), kit::tr("tablet.camera" + std::to_string(i)),
                                          {{-360.0f + 240.0f * static_cast<float>(i), -400.0f}, {200.0f, 80.0f}},
                                          tabletButton({0.6f, 0.7f, 0.6f}, kButtonCaptionSize));
         auto* view = b->gameObject()->AddComponent<menu::TabletSwitch>();
@@ -106,7 +105,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
         b->onClick.add(view, &menu::TabletSwitch::ToggleCamera);
         tablet->caman.push_back(addCameraSelectAnimator(b->gameObject()));
     }
-    kit::button(world, tablet->ui_tab, "Close", "Put down", {{760.0f, -400.0f}, {240.0f, 80.0f}},
+    kit::button(world, tablet->ui_tab, "Close", kit::tr("tablet.close"), {{760.0f, -400.0f}, {240.0f, 80.0f}},
                 tabletButton({0.5f, 0.3f, 0.3f}, kButtonCaptionSize))
         ->onClick.add(tablet, &CamManager::Close);
 

@@ -1,5 +1,7 @@
 #include "scenes/office/CameraRooms.h"
 
+#include "game/localization/Localization.h"
+
 #include <string>
 
 #include "engine/audio/AudioListener.h"
@@ -145,7 +147,7 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     cctv->telehp_aud->bus = eng::AudioBus::Voice;
     for (int night = 1; night <= kCallNights; ++night)
         cctv->telephoneSound.push_back(
-            look::telephoneCallClip(night, callLine(night).in(kVoiceLanguage), kVoiceLanguage, kCallerVoice));
+            look::telephoneCallClip(night, Localization::Find(callKey(night)), voiceLanguage(), kCallerVoice));
 
     return out;
 }

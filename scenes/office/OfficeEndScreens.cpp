@@ -27,7 +27,7 @@ constexpr eng::Color kDeathCard{0.2f, 0, 0, 1};
 constexpr int kCardFontSize = 90;
 
 eng::GameObject* fullScreenCard(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Color color,
-                                const std::string& words) {
+                                const kit::Words& words) {
     eng::GameObject* card = kit::layer(world, parent, name, color);
     kit::label(world, card, "label", words, kCardFontSize, kHudText);
     card->SetActive(false);
@@ -47,7 +47,7 @@ void buildEndScreens(eng::World& world, const NightManagers& night) {
             look::buildScreamer(world, stage, "screamersStreet" + std::to_string(i), i, kScreamers + i));
     }
     for (int i = 0; i < kDeathObjects; ++i)
-        night.pick->death.push_back(fullScreenCard(world, endCanvas, "death" + std::to_string(i), kDeathCard, "YOU DIED"));
+        night.pick->death.push_back(fullScreenCard(world, endCanvas, "death" + std::to_string(i), kDeathCard, kit::tr("death.card")));
     night.dying->death_UI = look::buildDeathScreen(world, endCanvas, "death_UI");
 }
 

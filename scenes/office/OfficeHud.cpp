@@ -42,7 +42,7 @@ constexpr const char* kTurnSound = "footstep";  // the chair scrapes as the guar
 
 // A hidden panel in the bottom strip, with its words.
 eng::GameObject* stripPanel(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Color color,
-                            const std::string& words, int fontSize) {
+                            const kit::Words& words, int fontSize) {
     eng::GameObject* o = kit::panel(world, parent, name, {kBottom, kStripAt, kStripSize}, color);
     kit::label(world, o, "label", words, fontSize, kHudText);
     o->SetActive(false);
@@ -51,15 +51,15 @@ eng::GameObject* stripPanel(eng::World& world, eng::GameObject* parent, const st
 
 void buildClockAndPower(eng::World& world, eng::GameObject* hud, EnergyGG* energy) {
     eng::GameObject* clockBox = kit::panel(world, hud, "clock", {{1, 1}, {-160, -60}, {260, 90}}, kBox);
-    energy->text_am = kit::text(world, clockBox, "text_am", "12", {{0.35f, 0.5f}, {0, 0}, {150, 90}}, 64, kHudText);
-    kit::text(world, clockBox, "suffix", "AM", {{0.78f, 0.5f}, {0, 0}, {100, 90}}, 40, kHudText);
+    energy->text_am = kit::text(world, clockBox, "text_am", kit::asIs("12"), {{0.35f, 0.5f}, {0, 0}, {150, 90}}, 64, kHudText);
+    kit::text(world, clockBox, "suffix", kit::tr("hud.am"), {{0.78f, 0.5f}, {0, 0}, {100, 90}}, 40, kHudText);
     eng::GameObject* powerBox = kit::panel(world, hud, "power", {{0, 0}, {170, 60}, {300, 90}}, kBox);
-    energy->text_power = kit::label(world, powerBox, "text_power", "100", 56, kHudText);
+    energy->text_power = kit::label(world, powerBox, "text_power", kit::asIs("100"), 56, kHudText);
 }
 
 // The drinks shelf: one tap uses a bottle, from the fourth to the first.
 void buildDrinks(eng::World& world, eng::GameObject* hud, EnergyGG* energy, eng::GameObject* sounds) {
-    kit::ButtonParts drinks = kit::button(world, hud, "energyButton", "", {{0, 0}, {170, 170}, {300, 110}});
+    kit::ButtonParts drinks = kit::button(world, hud, "energyButton", kit::asIs(""), {{0, 0}, {170, 170}, {300, 110}});
     auto* gulp = drinks->gameObject()->AddComponent<BottleGulp>();
     gulp->energy = energy;
     gulp->gulp = kit::speaker(world, sounds, "drinkSound", kDrinkSound);
@@ -73,7 +73,7 @@ void buildDrinks(eng::World& world, eng::GameObject* hud, EnergyGG* energy, eng:
 }
 
 eng::Button* buildRoomControls(eng::World& world, eng::GameObject* roomCanvas, RoomControls* controls, eng::GameObject* sounds) {
-    kit::ButtonParts raise = kit::button(world, roomCanvas, "OnOpenTVClick", "CAMERAS", {kBottom, kStripAt, kStripSize});
+    kit::ButtonParts raise = kit::button(world, roomCanvas, "OnOpenTVClick", kit::tr("hud.cameras"), {kBottom, kStripAt, kStripSize});
     raise->onClick.add(controls, &RoomControls::OnOpenTVClick);
     controls->camButton = raise->gameObject();
     // The kitchen's hatch behind the player; the kitchen binds what it opens.
@@ -81,19 +81,19 @@ eng::Button* buildRoomControls(eng::World& world, eng::GameObject* roomCanvas, R
     hatchStyle.face = kHatch;
     hatchStyle.ink = kHudText;
     kit::ButtonParts hatch =
-        kit::button(world, roomCanvas, "pirogButton", "KITCHEN: pies, tea, energy drinks", {kBottom, kStripAt, kStripSize}, hatchStyle);
+        kit::button(world, roomCanvas, "pirogButton", kit::tr("hud.kitchen"), {kBottom, kStripAt, kStripSize}, hatchStyle);
     hatch->gameObject()->SetActive(false);
     controls->pirogButton = hatch->gameObject();
-    controls->leftButton = stripPanel(world, roomCanvas, "leftButton", kHint, "LEFT DOOR: tap the door or the switch", kHintFontSize);
+    controls->leftButton = stripPanel(world, roomCanvas, "leftButton", kHint, kit::tr("hud.leftDoor"), kHintFontSize);
     controls->rightButton =
-        stripPanel(world, roomCanvas, "rightButton", kHint, "RIGHT DOOR: tap the door or the switch", kHintFontSize);
+        stripPanel(world, roomCanvas, "rightButton", kHint, kit::tr("hud.rightDoor"), kHintFontSize);
 
     auto* chair = roomCanvas->AddComponent<ChairScrape>();
     chair->controls = controls;
     chair->scrape = kit::speaker(world, sounds, "turnSound", kTurnSound);
-    kit::button(world, roomCanvas, "OnLeftButtonClick", "<", {{0, 0.5f}, {90, 0}, kTurnSize})
+    kit::button(world, roomCanvas, "OnLeftButtonClick", kit::asIs("<"), {{0, 0.5f}, {90, 0}, kTurnSize})
         ->onClick.add(chair, &ChairScrape::OnLeftButtonClick);
-    kit::button(world, roomCanvas, "OnRightButtonClick", ">", {{1, 0.5f}, {-90, 0}, kTurnSize})
+    kit::button(world, roomCanvas, "OnRightButtonClick", kit::asIs(">"), {{1, 0.5f}, {-90, 0}, kTurnSize})
         ->onClick.add(chair, &ChairScrape::OnRightButtonClick);
     // When a turn settles, the controls follow the facing it ended on.
     controls->onTelevisionViewClick.add(controls, &RoomControls::chekPos);

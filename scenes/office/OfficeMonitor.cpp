@@ -42,13 +42,6 @@ constexpr int kMapColumns = 4;
 constexpr int kMapFontSize = 30;
 // ---- the night label and the help
 constexpr const char* kHelpSound = "monitor_switch";
-constexpr const char* kHelpText =
-    "Watch the cameras: he starts at the entrance and works his way towards your doors.\n"
-    "Turn to a door and tap its switch to light the doorway and see who stands there.\n"
-    "Doors and lights cost power, and when the power is gone the dark comes for you.\n"
-    "When he waits at the doors, give Pelko (left door) a pie and Vexo (right door) a tea.\n"
-    "Keep HUNGER and THIRST up: eat and drink from the monitor while he is on camera.\n"
-    "Hold out until 6 AM. Tap ? again to close this.";
 
 // The camera map: a plan of the building in the lower right with one button per room.
 void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv, int rooms) {
@@ -60,7 +53,7 @@ void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv, 
         const auto col = static_cast<float>(i % kMapColumns);
         const auto row = static_cast<float>(i / kMapColumns);
         kit::ButtonParts b = kit::button(world, map, "ToggleCamera" + std::to_string(i),
-                                         "CAM " + std::to_string(i + 1) + "\n" + look::cameraRoomTitle(i),
+                                         kit::tr("monitor.camera" + std::to_string(i)),
                                          {{-228.0f + 152.0f * col, 90.0f - 180.0f * row}, {146.0f, 104.0f}}, style);
         b->onClick.add(cctv, &CCTV::ToggleCamera, i);
         cctv->buttons.push_back(addCameraSelectAnimator(b->gameObject()));
@@ -79,9 +72,9 @@ void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomCon
     cctv->gameCanvas = gameCanvas;
     kit::layer(world, gameCanvas, "monitorFrame", eng::Color::clear(), false);
     // The recording mark, clear of the screen's edge and of the night label below it.
-    kit::text(world, gameCanvas, "rec", "\u25CF REC", {{0, 1}, {520.0f, -50.0f}, {200.0f, 70.0f}}, 40, kRecordingRed);
+    kit::text(world, gameCanvas, "rec", kit::tr("monitor.rec"), {{0, 1}, {520.0f, -50.0f}, {200.0f, 70.0f}}, 40, kRecordingRed);
     buildCameraMap(world, gameCanvas, cctv, rooms);
-    eng::Button* lower = kit::button(world, gameCanvas, "OnCloseTVClick", "LOWER", {{0.5f, 0}, {-200, 80}, {600, 110}}).button;
+    eng::Button* lower = kit::button(world, gameCanvas, "OnCloseTVClick", kit::tr("monitor.lower"), {{0.5f, 0}, {-200, 80}, {600, 110}}).button;
     lower->onClick.add(controls, &RoomControls::OnCloseTVClick);
     // Between the power and the camera map at any screen shape: 600 wide at 16:9, narrower
     // at 4:3, wider on a phone.
@@ -104,17 +97,17 @@ void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomCon
 
 // The night's number at the top left, and under it the "?" that opens the first night's help.
 void buildNightLabelAndHelp(eng::World& world, eng::GameObject* hud, CCTV* cctv) {
-    kit::text(world, hud, "nightCaption", "NIGHT", {{0, 1}, {120.0f, -50.0f}, {200.0f, 80.0f}}, 44, pal::kTextDim);
-    cctv->txt_day = kit::text(world, hud, "txt_day", "1", {{0, 1}, {275.0f, -50.0f}, {110.0f, 80.0f}}, 56);
+    kit::text(world, hud, "nightCaption", kit::tr("hud.night"), {{0, 1}, {120.0f, -50.0f}, {200.0f, 80.0f}}, 44, pal::kTextDim);
+    cctv->txt_day = kit::text(world, hud, "txt_day", kit::asIs("1"), {{0, 1}, {275.0f, -50.0f}, {110.0f, 80.0f}}, 56);
 
     // Under the night label, away from the clock and the turn controls.
     kit::ButtonStyle style;
     style.face = {0.13f, 0.13f, 0.16f, 0.9f};
     style.ink = {0.95f, 0.8f, 0.35f, 1.0f};
     style.fontSize = 64;
-    kit::ButtonParts tutor = kit::button(world, hud, "tutorButton", "?", {{0, 1}, {80.0f, -160.0f}, {110.0f, 110.0f}}, style);
+    kit::ButtonParts tutor = kit::button(world, hud, "tutorButton", kit::asIs("?"), {{0, 1}, {80.0f, -160.0f}, {110.0f, 110.0f}}, style);
     eng::GameObject* help = kit::panel(world, hud, "tutorHelp", {{0.0f, 0.0f}, {1100.0f, 600.0f}}, {0.05f, 0.05f, 0.05f, 0.92f}, true);
-    kit::label(world, help, "text", kHelpText, 34);
+    kit::label(world, help, "text", kit::tr("help.text"), 34);
     help->SetActive(false);
     auto* page = tutor->gameObject()->AddComponent<HelpPage>();
     page->page = help;

@@ -32,17 +32,17 @@ void buildPause(eng::World& world) {
     canvas->AddComponent<PauseKeys>()->pause = pause;
     canvas->AddComponent<SoundSett>();
 
-    kit::button(world, canvas, "pauseOn", "Pause", kPauseControl, look::edgedButton(36))->onClick.add(pause, &PauseMenu::pauseOn);
+    kit::button(world, canvas, "pauseOn", kit::tr("pause.button"), kPauseControl, look::edgedButton(36))->onClick.add(pause, &PauseMenu::pauseOn);
 
     eng::GameObject* ui = kit::layer(world, canvas, "pause_ui", kShade);
     pause->pause_ui = ui;
-    kit::text(world, ui, "title", "Paused", {{0, 300}, {1000, 140}}, 100, pal::kText)->bold = true;
-    kit::text(world, ui, "hint", "The night waits for you.", {{0, 210}, {1000, 60}}, 38, pal::kTextDim);
-    kit::button(world, ui, "pauseOff", "Resume", {{0, 60}, kButtonSize}, look::edgedButton())
+    kit::text(world, ui, "title", kit::tr("pause.title"), {{0, 300}, {1000, 140}}, 100, pal::kText)->bold = true;
+    kit::text(world, ui, "hint", kit::tr("pause.hint"), {{0, 210}, {1000, 60}}, 38, pal::kTextDim);
+    kit::button(world, ui, "pauseOff", kit::tr("pause.resume"), {{0, 60}, kButtonSize}, look::edgedButton())
         ->onClick.add(pause, &PauseMenu::pauseOff);
-    kit::button(world, ui, "restart", "Restart night", {{0, 60 - kButtonPitch}, kButtonSize}, look::edgedButton())
+    kit::button(world, ui, "restart", kit::tr("pause.restart"), {{0, 60 - kButtonPitch}, kButtonSize}, look::edgedButton())
         ->onClick.add(pause, &PauseMenu::restart);
-    kit::button(world, ui, "exit", "Exit to menu", {{0, 60 - 2 * kButtonPitch}, kButtonSize}, look::edgedButton())
+    kit::button(world, ui, "exit", kit::tr("pause.exit"), {{0, 60 - 2 * kButtonPitch}, kButtonSize}, look::edgedButton())
         ->onClick.add(pause, &PauseMenu::exit);
     ui->SetActive(false);
 }

@@ -32,14 +32,14 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
     tap->onDown.add(call, &look::TelephoneCall::hangUp);
     call->source = cctv->telehp_aud;
     for (const auto& clip : cctv->telephoneSound) call->calls.push_back(clip);
-    for (const SpokenLine& line : kCallLines) call->lines.emplace_back(line.in(kVoiceLanguage));
+    for (const char* key : kCallKeys) call->lines.emplace_back(key);
     // Parented to the handset's own object but kept at a world size (the handset is scaled).
     eng::GameObject* lamp = kit::mesh(world, phone, "callLamp", eng::Primitive::Sphere, {0.0f, 0.6f, -0.3f}, {0.12f, 0.3f, 0.17f},
                                       kit::matte(kLampUnlit));
     call->lamp = lamp->GetComponent<eng::MeshRenderer>();
     // Under the need bars and the power offer, so the words cover no gauge and no control.
     eng::GameObject* box = kit::panel(world, hud, "callSubtitle", {{0.5f, 1.0f}, {0.0f, -385.0f}, {1000.0f, 100.0f}}, kSubtitleBox);
-    call->line = kit::label(world, box, "line", "", kSubtitleFontSize, kHudText);
+    call->line = kit::label(world, box, "line", kit::tr(kCallKeys[0]), kSubtitleFontSize, kHudText);
     call->subtitle = box;
     box->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #include "scenes/office/OfficeVoices.h"
 
+#include "game/localization/Localization.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@
 #include "scenes/office/OfficeVoicesLines.h"
 
 namespace scenes::office {
+
+std::string_view voiceLanguage() {
+    const Localization* keeper = Localization::Instance();
+    return keeper && keeper->Language() == Localization::kRussian ? "ru" : "en";
+}
 namespace {
 
 // ---- scene values
@@ -38,7 +45,7 @@ ambient::Clips spoken(const char* name, const SpokenLine* lines, std::size_t cou
                       const char* fallback) {
     ambient::Clips clips;
     for (std::size_t i = 0; i < count; ++i) {
-        auto clip = eng::Speech::say(name + std::to_string(i), lines[i].in(kVoiceLanguage), kVoiceLanguage, voice);
+        auto clip = eng::Speech::say(name + std::to_string(i), lines[i].in(voiceLanguage()), voiceLanguage(), voice);
         clips.push_back(clip ? clip : kit::sound(fallback));
     }
     return clips;

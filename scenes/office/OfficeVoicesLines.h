@@ -13,27 +13,17 @@ struct SpokenLine {
     std::string_view in(std::string_view language) const { return language == "ru" ? ru : en; }
 };
 
-// The language the voices speak until the game has a setting for it.
-inline constexpr std::string_view kVoiceLanguage = "en";
+// The language the voices speak: the interface's, "ru" or "en".
+std::string_view voiceLanguage();
 
-// What the telephone says on nights 1 to 5.
-inline constexpr SpokenLine kCallLines[] = {
-    {"Hello? First night, right? Watch the cameras, mind the power, and you'll be fine. Probably.",
-     "Алло? Первая ночь, да? Следи за камерами, береги энергию, и всё будет хорошо. Наверное."},
-    {"Night two. He moved quicker last night than he used to. Light the doorway before you trust it.",
-     "Вторая ночь. Прошлой ночью он двигался быстрее, чем раньше. Посвети в проём, прежде чем ему верить."},
-    {"They cut the power again. Every door and every light you use, you pay for by four o'clock.",
-     "Опять урезали энергию. За каждую дверь и каждую лампу ты заплатишь к четырём часам."},
-    {"If you hear him at the door, don't look away. I looked away once. Just... don't.",
-     "Если услышишь его у двери, не отворачивайся. Я однажды отвернулся. Просто... не надо."},
-    {"This is the last tape I made. If you can hear it, he already knows your doors.",
-     "Это последняя запись, что я сделал. Если ты её слышишь, он уже знает твои двери."},
-};
-inline constexpr int kCallNights = static_cast<int>(sizeof(kCallLines) / sizeof(kCallLines[0]));
+// What the telephone says on nights 1 to 5, as keys of the language tables: the subtitle
+// shows and the voice says the same words.
+inline constexpr const char* kCallKeys[] = {"phone.night1", "phone.night2", "phone.night3", "phone.night4", "phone.night5"};
+inline constexpr int kCallNights = static_cast<int>(sizeof(kCallKeys) / sizeof(kCallKeys[0]));
 
-// The line of night n (1 first; other numbers wrap).
-inline const SpokenLine& callLine(int night) {
-    return kCallLines[static_cast<unsigned>(((night - 1) % kCallNights + kCallNights) % kCallNights)];
+// The key of night n's call (1 first; other numbers wrap).
+inline const char* callKey(int night) {
+    return kCallKeys[static_cast<unsigned>(((night - 1) % kCallNights + kCallNights) % kCallNights)];
 }
 
 // A man on an answering machine: a handset's narrow band.

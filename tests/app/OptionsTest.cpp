@@ -55,6 +55,13 @@ TEST(OptionsTest, ValuesAndMistakes) {
         {{"--ads", "fail-show"}, true, ""},
         {{"--ads", "sometimes"}, false, "--ads needs instant, overlay, fail-load, fail-show or expire"},
         {{"--ads"}, false, "--ads needs"},
+        {{"--language", "Russian"}, true, ""},
+        {{"--language", "German"}, true, ""},
+        {{"--language"}, false, "--language needs a language's English name"},
+        {{"--language", ""}, false, "--language needs"},
+        {{"--language", "ru"}, false, "--language needs"},
+        {{"--language", "RUSSIAN"}, false, "--language needs"},
+        {{"--language", "Russian\n"}, false, "--language needs"},
     };
     for (const Case& c : cases) {
         app::Options o;
@@ -96,6 +103,24 @@ TEST(OptionsTest, AWindowSizeRunsAndABadOneStopsTheGameWithOneMessage) {
     EXPECT_EQ(bad, 2);
     EXPECT_EQ(badOut.rfind("nightoffice: --window needs a landscape size in pixels", 0), 0u) << badOut;
     EXPECT_EQ(badOut.find("nightoffice:", 1), std::string::npos) << "one message: " << badOut;
+    std::filesystem::remove_all(dir);
+}
+
+// The device's language for a headless run: the menu starts in it, nothing stored.
+TEST(OptionsTest, TheLanguageOptionIsTheDevicesLanguage) {
+    const auto dir = std::filesystem::temp_directory_path() / ("nightoffice-language-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "check.script";
+    for (const char* language : {"Russian", "German"}) {
+        {
+            std::ofstream out(script);
+            out << "expect text MenuCanvas/gmenu/mainColumn/newGame/label "
+                << (std::string(language) == "Russian" ? "Новая игра" : "New game") << "\nexpect pref Language absent\n";
+        }
+        auto [code, out] = runGame("--headless --data-dir " + (dir / language).string() + " --language " + language +
+                                   " --script " + script.string());
+        EXPECT_EQ(code, 0) << language << ": " << out;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/Screamer.h"
 #include "scenes/kit/Labels.h"
+#include "scenes/kit/Language.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/Legible.h"
 
@@ -28,6 +29,8 @@ protected:
     testing_support::GameWorld game;
     eng::GameObject* canvas = nullptr;
     void SetUp() override {
+        // The screens' words come from the language keeper, as in every scene.
+        scenes::kit::localization(game.world);
         canvas = game.world.create("endCanvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::RectTransform>()->fill();

@@ -61,6 +61,22 @@ int TextRenderer::width(const std::string& text, const FontKey& key) {
     return w;
 }
 
+std::u32string TextRenderer::missingGlyphs(const std::string& text, bool bold) {
+    std::u32string missing;
+    TTF_Font* f = ready() ? font({16, bold, false}) : nullptr;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x7Fu >> n);
+        for (std::size_t k = 1; k < n && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        i += n;
+        if (c == '\n' || missing.find(c) != std::u32string::npos) continue;
+        if (!f || !TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) missing.push_back(c);
+    }
+    return missing;
+}
+
 int TextRenderer::lineHeight(const FontKey& key) {
     if (!ready()) return key.pixels;
     TTF_Font* f = font(key);

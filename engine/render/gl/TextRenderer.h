@@ -13,6 +13,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
+// The labels' fonts: DejaVu covers Latin and Cyrillic.
+inline constexpr const char* kRegularFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 // Text through SDL2_ttf: fonts per pixel size and style, and each laid-out piece rendered once
 // into a white texture that the UI pass tints. Pieces unused for a while are dropped.
 class TextRenderer : public TextMetrics {
@@ -26,6 +30,9 @@ public:
     bool ready();
 
     int width(const std::string& text, const FontKey& font) override;
+    // The characters of the UTF-8 text that the font has no glyph for (they would show as
+    // empty boxes); all of them when the font cannot be opened.
+    std::u32string missingGlyphs(const std::string& text, bool bold);
     int lineHeight(const FontKey& font) override;
 
     struct Piece {

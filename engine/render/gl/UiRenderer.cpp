@@ -24,14 +24,12 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 } // namespace
 
-UiRenderer::UiRenderer() : text_(kRegularFont, kBoldFont) {}
+UiRenderer::UiRenderer() : text_(kRegularFontFile, kBoldFontFile) {}
 
 bool UiRenderer::init(std::string& error) {
     const char* fragments[kKinds] = {shaders::kUiPlainFragment, shaders::kUiTexturedFragment, shaders::kUiFragment};
