@@ -101,15 +101,20 @@ void Localization::Awake() {
     instance = this;
     world().DontDestroyOnLoad(gameObject());
 
-    eng::PrefStore& prefs = world().prefs();
-    std::string choice;
-    if (prefs.hasKey(pref::kLanguage))
-        choice = prefs.getString(pref::kLanguage) == kRussian ? kRussian : kEnglish;
-    else
-        choice = world().platform().systemLanguage() == kRussian ? kRussian : kEnglish;
-    Language(choice);
+    Language(startLanguage(world()));
     ApplyAll();
     world().activeSceneChanged.addForwarding(this, &Localization::OnSceneChange);
+}
+
+std::string Localization::chosenLanguage(eng::World& world) {
+    if (const Localization* keeper = instance.get(); keeper && !keeper->currentLanguage.empty()) return keeper->currentLanguage;
+    return startLanguage(world);
+}
+
+std::string Localization::startLanguage(eng::World& world) {
+    eng::PrefStore& prefs = world.prefs();
+    if (prefs.hasKey(pref::kLanguage)) return prefs.getString(pref::kLanguage) == kRussian ? kRussian : kEnglish;
+    return world.platform().systemLanguage() == kRussian ? kRussian : kEnglish;
 }
 
 void Localization::OnDestroy() {

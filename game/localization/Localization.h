@@ -9,6 +9,10 @@
 #include "engine/core/Ref.h"
 #include "game/localization/TextTable.h"
 
+namespace eng {
+class World;
+}
+
 // The one keeper of the interface's language: it picks Russian or English at start (the
 // player's stored choice, else the device's language), lives across scene loads and fills
 // every keyed label at each scene change and each switch.
@@ -35,6 +39,11 @@ public:
     static std::string Find(std::string_view key);
     // "12h" reads "12ч" in Russian.
     static std::string LocalTime(std::string time);
+    // The language a scene being built will show: the running keeper's, else the player's
+    // stored choice, else the device's (Russian or English).
+    static std::string chosenLanguage(eng::World& world);
+    // The player's stored choice, else the device's language.
+    static std::string startLanguage(eng::World& world);
     static void OnRussianButtonClick();
     static void OnEnglishButtonClick();
 

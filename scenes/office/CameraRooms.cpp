@@ -1,6 +1,5 @@
 #include "scenes/office/CameraRooms.h"
 
-#include "game/localization/Localization.h"
 
 #include <string>
 
@@ -147,7 +146,7 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     cctv->telehp_aud->bus = eng::AudioBus::Voice;
     for (int night = 1; night <= kCallNights; ++night)
         cctv->telephoneSound.push_back(
-            look::telephoneCallClip(night, Localization::Find(callKey(night)), voiceLanguage(), kCallerVoice));
+            look::telephoneCallClip(night, callWords(world, night), voiceLanguage(world), kCallerVoice));
 
     return out;
 }

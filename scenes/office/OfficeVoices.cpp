@@ -1,5 +1,6 @@
 #include "scenes/office/OfficeVoices.h"
 
+#include "game/localization/LanguageTables.h"
 #include "game/localization/Localization.h"
 
 #include <string>
@@ -22,9 +23,15 @@
 
 namespace scenes::office {
 
-std::string_view voiceLanguage() {
-    const Localization* keeper = Localization::Instance();
-    return keeper && keeper->Language() == Localization::kRussian ? "ru" : "en";
+std::string_view voiceLanguage(eng::World& world) {
+    return Localization::chosenLanguage(world) == Localization::kRussian ? "ru" : "en";
+}
+
+std::string callWords(eng::World& world, int night) {
+    const LanguageTables& tables = builtInTables();
+    const bool russian = voiceLanguage(world) == "ru";
+    const std::string* words = (russian ? tables.russian : tables.english)->find(callKey(night));
+    return words ? *words : std::string();
 }
 namespace {
 
@@ -41,19 +48,20 @@ struct Scare {
 constexpr Scare kScares[] = {{"scrimerSound0", 30, 35.0f, 80.0f}, {"scrimerSound1", 20, 60.0f, 110.0f}};
 const char* const kScareBankSounds[] = {"door", "footsteps", "kick"};
 
-ambient::Clips spoken(const char* name, const SpokenLine* lines, std::size_t count, const eng::SpeechVoice& voice,
-                      const char* fallback) {
+ambient::Clips spoken(std::string_view language, const char* name, const SpokenLine* lines, std::size_t count,
+                      const eng::SpeechVoice& voice, const char* fallback) {
     ambient::Clips clips;
     for (std::size_t i = 0; i < count; ++i) {
-        auto clip = eng::Speech::say(name + std::to_string(i), lines[i].in(voiceLanguage()), voiceLanguage(), voice);
+        auto clip = eng::Speech::say(name + std::to_string(i), lines[i].in(language), language, voice);
         clips.push_back(clip ? clip : kit::sound(fallback));
     }
     return clips;
 }
 
 template <std::size_t N>
-ambient::Clips spoken(const char* name, const SpokenLine (&lines)[N], const eng::SpeechVoice& voice, const char* fallback) {
-    return spoken(name, lines, N, voice, fallback);
+ambient::Clips spoken(std::string_view language, const char* name, const SpokenLine (&lines)[N], const eng::SpeechVoice& voice,
+                      const char* fallback) {
+    return spoken(language, name, lines, N, voice, fallback);
 }
 
 std::vector<eng::GameObject*> vorlanFigures(CCTV* cctv) {
@@ -76,20 +84,20 @@ eng::GameObject* buildOfficeVoices(eng::World& world, eng::GameObject* sounds, C
     vorlanSpeaker->volume = kVorlanVolume;
     lizard->aud = vorlanSpeaker;
     lizard->timer = kVorlanIdleEvery;
-    lizard->voices = spoken("vorlanIdle", kVorlanIdleLines, kVorlanVoice, "footsteps");
-    lizard->voices_kick = spoken("vorlanKick", kVorlanKickLines, kVorlanVoice, "kick");
+    lizard->voices = spoken(voiceLanguage(world), "vorlanIdle", kVorlanIdleLines, kVorlanVoice, "footsteps");
+    lizard->voices_kick = spoken(voiceLanguage(world), "vorlanKick", kVorlanKickLines, kVorlanVoice, "kick");
 
     // ---- the kill comments, for the fights that call on them
     auto* olmek = root->AddComponent<OlmekVoice>();
     eng::AudioSource* radio = world.create("killComment", sounds)->AddComponent<eng::AudioSource>();
     radio->volume = kCommentVolume;
     olmek->aud = radio;
-    olmek->clips = spoken("killComment", kKillComments, kRadioVoice, "refusal");
+    olmek->clips = spoken(voiceLanguage(world), "killComment", kKillComments, kRadioVoice, "refusal");
 
     // ---- the scare sounds: a slam, steps, a kick at the wall, a whisper behind the chair
     ambient::Clips scares;
     for (const char* s : kScareBankSounds) scares.push_back(kit::sound(s));
-    scares.push_back(spoken("scareWhisper", &kScareWhisper, 1, kWhisperVoice, "footstep").front());
+    scares.push_back(spoken(voiceLanguage(world), "scareWhisper", &kScareWhisper, 1, kWhisperVoice, "footstep").front());
     for (const Scare& s : kScares) {
         eng::GameObject* spot = world.create(s.name, sounds);
         spot->AddComponent<eng::AudioSource>();

@@ -1,9 +1,14 @@
 #pragma once
 // Every line the office speaks aloud, in each language the voices speak, and how each voice
 // sounds. The telephone's subtitle shows the same words its voice says.
+#include <string>
 #include <string_view>
 
 #include "engine/audio/Speech.h"
+
+namespace eng {
+class World;
+}
 
 namespace scenes::office {
 
@@ -13,8 +18,10 @@ struct SpokenLine {
     std::string_view in(std::string_view language) const { return language == "ru" ? ru : en; }
 };
 
-// The language the voices speak: the interface's, "ru" or "en".
-std::string_view voiceLanguage();
+// The language the voices of a scene being built speak: the interface's, "ru" or "en".
+std::string_view voiceLanguage(eng::World& world);
+// Night n's call in that language, as the tables hold it.
+std::string callWords(eng::World& world, int night);
 
 // What the telephone says on nights 1 to 5, as keys of the language tables: the subtitle
 // shows and the voice says the same words.

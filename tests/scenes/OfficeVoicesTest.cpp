@@ -16,9 +16,18 @@
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/TelephoneCall.h"
 #include "scenes/office/OfficeVoicesLines.h"
+#include "game/localization/LanguageTables.h"
+#include "game/localization/Localization.h"
 #include "tests/support/GameWorld.h"
 
-using scenes::office::kCallLines;
+using scenes::office::kCallKeys;
+
+// A call's words in a language, as its table holds them.
+std::string tableWords(int night, std::string_view language) {
+    const LanguageTables& t = builtInTables();
+    const std::string* w = (language == "ru" ? t.russian : t.english)->find(kCallKeys[night - 1]);
+    return w ? *w : std::string();
+}
 using scenes::office::kCallerVoice;
 
 namespace {
@@ -39,7 +48,7 @@ float rms(const std::vector<float>& s, std::size_t from, std::size_t to) {
 struct Spoken {
     int night;
     const char* language;
-    std::string_view words() const { return kCallLines[night - 1].in(language); }
+    std::string words() const { return tableWords(night, language); }
 };
 
 std::vector<Spoken> everyCall() {
@@ -114,8 +123,8 @@ TEST(Speech, AnUnknownLanguageSpeaksEnglishAfterOneLine) {
 }
 
 TEST(Speech, TheRussianAndTheEnglishLineDiffer) {
-    auto en = eng::Speech::say("en", kCallLines[0].en, "en", kCallerVoice);
-    auto ru = eng::Speech::say("ru", kCallLines[0].ru, "ru", kCallerVoice);
+    auto en = eng::Speech::say("en", tableWords(1, "en"), "en", kCallerVoice);
+    auto ru = eng::Speech::say("ru", tableWords(1, "ru"), "ru", kCallerVoice);
     ASSERT_TRUE(en && ru);
     EXPECT_NE(en->samples, ru->samples);
 }
@@ -139,9 +148,9 @@ TEST_F(OfficeVoices, EachCallRingsThenSpeaksTheWordsItsSubtitleShows) {
     ASSERT_EQ(call->lines.size(), 5u);
     for (int night = 1; night <= 5; ++night) {
         const auto& clip = CCTV::instance->telephoneSound[static_cast<std::size_t>(night - 1)];
-        const std::string_view words = kCallLines[night - 1].in(scenes::office::kVoiceLanguage);
-        EXPECT_EQ(call->lines[static_cast<std::size_t>(night - 1)], words);
-        auto voice = eng::Speech::say("call", words, scenes::office::kVoiceLanguage, kCallerVoice);
+        EXPECT_EQ(call->lines[static_cast<std::size_t>(night - 1)], kCallKeys[night - 1]);
+        const std::string words = Localization::Find(kCallKeys[night - 1]);
+        auto voice = eng::Speech::say("call", words, scenes::office::voiceLanguage(game.world), kCallerVoice);
         ASSERT_TRUE(voice);
         EXPECT_NEAR(clip->length(), scenes::look::kTelephoneRingSeconds + voice->length(), 1e-3f) << "night " << night;
     }
