@@ -41,10 +41,10 @@ std::vector<std::shared_ptr<eng::Texture>> texturesOf(const std::vector<SkinOffe
 
 const std::vector<SkinOffer>& defenderSkins() {
     static const std::vector<SkinOffer> skins{
-        {"Their own", 0, TextureFactory::solid(Color::white())},
-        {"Candy stripe", 150, TextureFactory::stripes(kSize, kSize, {1.0f, 0.15f, 0.2f, 1}, {1, 1, 1, 1}, 8, false)},
-        {"Picnic", 300, TextureFactory::checks(kSize, kSize, {0.2f, 0.45f, 1.0f, 1}, {1.0f, 0.95f, 0.4f, 1}, 8)},
-        {"Gold", 600, TextureFactory::gradient(kSize, kSize, {1.0f, 0.75f, 0.1f, 1}, {1.0f, 0.95f, 0.6f, 1})},
+        {"skin.theirOwn", 0, TextureFactory::solid(Color::white())},
+        {"skin.candyStripe", 150, TextureFactory::stripes(kSize, kSize, {1.0f, 0.15f, 0.2f, 1}, {1, 1, 1, 1}, 8, false)},
+        {"skin.picnic", 300, TextureFactory::checks(kSize, kSize, {0.2f, 0.45f, 1.0f, 1}, {1.0f, 0.95f, 0.4f, 1}, 8)},
+        {"skin.gold", 600, TextureFactory::gradient(kSize, kSize, {1.0f, 0.75f, 0.1f, 1}, {1.0f, 0.95f, 0.6f, 1})},
     };
     return skins;
 }
@@ -52,10 +52,10 @@ const std::vector<SkinOffer>& defenderSkins() {
 const std::vector<SkinOffer>& vorlanSkins() {
     namespace pal = palette;
     static const std::vector<SkinOffer> skins{
-        {"Shadow", 0, TextureFactory::noise(kSize, kSize, pal::kVorlanShadow, pal::kVorlanSkin, 21)},
-        {"Bone", 200, TextureFactory::noise(kSize, kSize, {0.62f, 0.58f, 0.5f, 1}, {0.92f, 0.89f, 0.8f, 1}, 23)},
-        {"Ember", 400, TextureFactory::stripes(kSize, kSize, {0.12f, 0.02f, 0.0f, 1}, {0.95f, 0.3f, 0.05f, 1}, 10, false)},
-        {"Frost", 800, TextureFactory::checks(kSize, kSize, {0.55f, 0.8f, 1.0f, 1}, {0.1f, 0.2f, 0.45f, 1}, 6)},
+        {"skin.shadow", 0, TextureFactory::noise(kSize, kSize, pal::kVorlanShadow, pal::kVorlanSkin, 21)},
+        {"skin.bone", 200, TextureFactory::noise(kSize, kSize, {0.62f, 0.58f, 0.5f, 1}, {0.92f, 0.89f, 0.8f, 1}, 23)},
+        {"skin.ember", 400, TextureFactory::stripes(kSize, kSize, {0.12f, 0.02f, 0.0f, 1}, {0.95f, 0.3f, 0.05f, 1}, 10, false)},
+        {"skin.frost", 800, TextureFactory::checks(kSize, kSize, {0.55f, 0.8f, 1.0f, 1}, {0.1f, 0.2f, 0.45f, 1}, 6)},
     };
     return skins;
 }

@@ -13,7 +13,7 @@ struct Texture;
 namespace scenes::look {
 
 struct SkinOffer {
-    std::string name;
+    std::string key;  // of its name in the language tables
     int price = 0;
     std::shared_ptr<eng::Texture> texture;
 };

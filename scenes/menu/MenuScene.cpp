@@ -148,7 +148,7 @@ void buildMenu(eng::World& world) {
     menu->gmenu = gmenu;
 
     menu::MenuShopDoor* shop = menu::buildShop(world, canvas, gmenu);
-    menuButton(world, mainColumn, "openShop", "Skin shop", {{kLeftColumn, -220}, kMainButtonSize})
+    menuButton(world, mainColumn, "openShop", kit::tr("shop.title"), {{kLeftColumn, -220}, kMainButtonSize})
         ->onClick.add(shop, &menu::MenuShopDoor::openShop);
 
     menu->gzaeta = menu::buildNewspaper(world, canvas);

@@ -58,12 +58,12 @@ constexpr eng::Color kStageLight{1.0f, 0.92f, 0.8f, 1};
 constexpr const char* kBuySound = "purchase";
 constexpr const char* kNoMoneySound = "no_money";
 
-kit::ButtonParts shopButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& caption,
+kit::ButtonParts shopButton(eng::World& world, eng::GameObject* parent, const std::string& name, const kit::Words& caption,
                             const kit::Place& place, int fontSize = 40) {
     return kit::button(world, parent, name, caption, place, look::edgedButton(fontSize));
 }
 
-kit::ButtonParts plainButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& caption,
+kit::ButtonParts plainButton(eng::World& world, eng::GameObject* parent, const std::string& name, const kit::Words& caption,
                              const kit::Place& place, eng::Color face) {
     kit::ButtonStyle style;
     style.face = face;
@@ -82,14 +82,14 @@ struct SkinButton {
 
 SkinButton skinButton(eng::World& world, eng::GameObject* page, const std::string& name, const look::SkinOffer& offer, int i) {
     Vec2 at{kColumn + (static_cast<float>(i % 2) - 0.5f) * kSkinPitchX, 150.0f - static_cast<float>(i / 2) * kSkinPitchY};
-    kit::ButtonParts b = shopButton(world, page, name, "", {at, kSkinSize});
+    kit::ButtonParts b = shopButton(world, page, name, kit::asIs(""), {at, kSkinSize});
     b.caption->gameObject()->SetActive(false);
     eng::GameObject* swatch = kit::panel(world, b->gameObject(), "swatch", {{0, 0.5f}, {115, 0}, kSwatchSize}, eng::Color::white());
     swatch->GetComponent<eng::Image>()->texture = offer.texture;
-    kit::text(world, b->gameObject(), "name", offer.name, {{0, 0.5f}, {345, 45}, {290, 70}}, 40, pal::kText);
-    eng::Text* price = kit::text(world, b->gameObject(), "costText" + std::to_string(i), std::to_string(offer.price),
+    kit::text(world, b->gameObject(), "name", kit::tr(offer.key), {{0, 0.5f}, {345, 45}, {290, 70}}, 40, pal::kText);
+    eng::Text* price = kit::text(world, b->gameObject(), "costText" + std::to_string(i), kit::asIs(std::to_string(offer.price)),
                                  {{0, 0.5f}, {345, -35}, {290, 60}}, 40, kPrice);
-    eng::Text* galka = kit::text(world, b->gameObject(), "selectGalka" + std::to_string(i), "✓ wearing",
+    eng::Text* galka = kit::text(world, b->gameObject(), "selectGalka" + std::to_string(i), kit::tr("shop.wearing"),
                                  {{0, 0.5f}, {345, -35}, {290, 60}}, 40, kGalka);
     return {b.button, price, galka->gameObject()};
 }
@@ -111,26 +111,26 @@ eng::GameObject* buildSetPage(eng::World& world, eng::GameObject* frame, ShopMan
         else
             s.button->onClick.add(shop, &ShopManager::buySkin, i);
     }
-    kit::text(world, page, "hint", "Tap a skin to buy it, tap a bought one to wear it.", {{kColumn, 287}, {1000, 44}},
+    kit::text(world, page, "hint", kit::tr("shop.hint"), {{kColumn, 287}, {1000, 44}},
               kit::kMinFontSize, pal::kTextDim);
     shop->panels.push_back(page);
     return page;
 }
 
 void buildTabs(eng::World& world, eng::GameObject* frame, ShopManager* shop) {
-    kit::ButtonParts first = plainButton(world, frame, "chekColor1", "Defenders", {{kColumn - 260, 360}, kTabSize}, eng::Color::white());
+    kit::ButtonParts first = plainButton(world, frame, "chekColor1", kit::tr("shop.defenders"), {{kColumn - 260, 360}, kTabSize}, eng::Color::white());
     first->onClick.add(shop, &ShopManager::chekColor1);
-    kit::ButtonParts second = plainButton(world, frame, "chekColor2", "The Vorlan", {{kColumn + 260, 360}, kTabSize}, eng::Color::white());
+    kit::ButtonParts second = plainButton(world, frame, "chekColor2", kit::tr("shop.vorlan"), {{kColumn + 260, 360}, kTabSize}, eng::Color::white());
     second->onClick.add(shop, &ShopManager::chekColor2);
     shop->butColors.push_back(first->gameObject()->GetComponent<eng::Image>());
     shop->butColors.push_back(second->gameObject()->GetComponent<eng::Image>());
 }
 
 void buildMoneyRow(eng::World& world, eng::GameObject* frame, ShopManager* shop, RewardDeal* rewards) {
-    kit::text(world, frame, "moneyCaption", "Money", {{kColumn - 400, -320}, {220, 80}}, 44, pal::kTextDim);
-    shop->momeyText = kit::text(world, frame, "momeyText", "0", {{kColumn - 170, -320}, {240, 80}}, 56, kPrice);
+    kit::text(world, frame, "moneyCaption", kit::tr("shop.money"), {{kColumn - 400, -320}, {220, 80}}, 44, pal::kTextDim);
+    shop->momeyText = kit::text(world, frame, "momeyText", kit::asIs("0"), {{kColumn - 170, -320}, {240, 80}}, 56, kPrice);
     shop->momeyText->bold = true;
-    plainButton(world, frame, "ShowRewardAdsmoney", "+300: watch an advert", {{kColumn + 250, -320}, {540, 100}},
+    plainButton(world, frame, "ShowRewardAdsmoney", kit::tr("shop.advert"), {{kColumn + 250, -320}, {540, 100}},
                 kRewardFace)
         ->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(RewardDeal::kMoney));
 }
@@ -138,12 +138,12 @@ void buildMoneyRow(eng::World& world, eng::GameObject* frame, ShopManager* shop,
 eng::GameObject* buildConfirm(eng::World& world, eng::GameObject* frame, ShopManager* shop, MenuShopDoor* door) {
     eng::GameObject* confirm = kit::layer(world, frame, "clearConfirm", kConfirmBack);
     kit::panel(world, confirm, "box", {{0, 0}, {1000, 420}}, pal::kPanel, true);
-    kit::text(world, confirm, "question", "Erase every saved night, death, skin and coin? This cannot be undone.",
+    kit::text(world, confirm, "question", kit::tr("shop.eraseQuestion"),
               {{0, 80}, {900, 160}}, 44, pal::kText);
-    kit::ButtonParts erase = plainButton(world, confirm, "clearSave", "Erase", {{-220, -100}, {360, 110}}, kEraseFace);
+    kit::ButtonParts erase = plainButton(world, confirm, "clearSave", kit::tr("shop.erase"), {{-220, -100}, {360, 110}}, kEraseFace);
     erase->onClick.add(shop, &ShopManager::clearSave);
     erase->onClick.add(door, &MenuShopDoor::keepSave);
-    shopButton(world, confirm, "keepSave", "Keep", {{220, -100}, {360, 110}})->onClick.add(door, &MenuShopDoor::keepSave);
+    shopButton(world, confirm, "keepSave", kit::tr("shop.keep"), {{220, -100}, {360, 110}})->onClick.add(door, &MenuShopDoor::keepSave);
     confirm->SetActive(false);
     return confirm;
 }
@@ -196,19 +196,19 @@ MenuShopDoor* buildShop(eng::World& world, eng::GameObject* canvas, eng::GameObj
     door->menu = menu;
     eng::GameObject* frame = kit::fitReference(kit::group(world, page, "shopFrame"));
     kit::panel(world, frame, "shopPanel", {{kColumn, -10}, kPanelSize}, pal::kPanel, true);
-    kit::text(world, frame, "shopTitle", "Skin shop", {{kColumn, 450}, {800, 100}}, 72, pal::kText)->bold = true;
+    kit::text(world, frame, "shopTitle", kit::tr("shop.title"), {{kColumn, 450}, {800, 100}}, 72, pal::kText)->bold = true;
     buildTabs(world, frame, shop);
     buildSetPage(world, frame, shop, 0);
     buildSetPage(world, frame, shop, 1)->SetActive(false);
     shop->chekColor1();
     buildMoneyRow(world, frame, shop, rewards);
-    shopButton(world, frame, "askClearSave", "Erase saves", {{kColumn - 260, -440}, {420, 90}})
+    shopButton(world, frame, "askClearSave", kit::tr("shop.eraseSaves"), {{kColumn - 260, -440}, {420, 90}})
         ->onClick.add(door, &MenuShopDoor::askClearSave);
-    shopButton(world, frame, "closeShop", "Back", {{kColumn + 260, -440}, {420, 90}})->onClick.add(door, &MenuShopDoor::closeShop);
+    shopButton(world, frame, "closeShop", kit::tr("shop.back"), {{kColumn + 260, -440}, {420, 90}})->onClick.add(door, &MenuShopDoor::closeShop);
     door->confirm = buildConfirm(world, frame, shop, door);
     auto* notice = keeper->AddComponent<MenuShopNotice>();
     notice->refusal = shop->audNoMoney;
-    notice->notice = kit::text(world, frame, "notEnoughMoney", "Not enough money", {{kColumn, -243}, {1000, 50}}, 48, pal::kBlood)
+    notice->notice = kit::text(world, frame, "notEnoughMoney", kit::tr("shop.notEnoughMoney"), {{kColumn, -243}, {1000, 50}}, 48, pal::kBlood)
                          ->gameObject();
     notice->notice->SetActive(false);
 

@@ -16,6 +16,7 @@
 #include "game/office/RoomControls.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Clips.h"
+#include "scenes/kit/Labels.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/kit/Sounds.h"
 #include "scenes/office/NightManagers.h"
@@ -197,7 +198,7 @@ eng::GameObject* cupTemplate(eng::World& world, eng::GameObject* parent) {
 }
 
 // Shown with the door view's hint, so only while facing that door.
-void giftControl(eng::World& world, eng::GameObject* doorView, float side, const std::string& action, const std::string& caption,
+void giftControl(eng::World& world, eng::GameObject* doorView, float side, const std::string& action, const kit::Words& caption,
                  OboronaPelkoVexo* defence, void (OboronaPelkoVexo::*give)()) {
     kit::ButtonStyle style;
     style.face = kGiftFace;
@@ -222,8 +223,8 @@ OboronaPelkoVexo* buildDefenders(eng::World& world, const NightManagers& night, 
     defence->bulletPirog = pieTemplate(world, root);
     defence->bulletChai = cupTemplate(world, root);
 
-    giftControl(world, night.controls->leftButton, kPelko.side, "kickingPelko", "GIVE PELKO A PIE", defence, &OboronaPelkoVexo::kickingPelko);
-    giftControl(world, night.controls->rightButton, kVexo.side, "kickingVexo", "GIVE VEXO A TEA", defence, &OboronaPelkoVexo::kickingVexo);
+    giftControl(world, night.controls->leftButton, kPelko.side, "kickingPelko", kit::tr("defenders.givePelko"), defence, &OboronaPelkoVexo::kickingPelko);
+    giftControl(world, night.controls->rightButton, kVexo.side, "kickingVexo", kit::tr("defenders.giveVexo"), defence, &OboronaPelkoVexo::kickingVexo);
     return defence;
 }
 

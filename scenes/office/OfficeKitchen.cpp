@@ -41,7 +41,6 @@ constexpr float kRowStep = 115;
 constexpr int kTitleSize = 56;
 constexpr int kStockSize = 44;
 constexpr int kHintSize = 30;
-constexpr const char* kHint = "The defenders at the doors take pies and tea. A drink brings the power back.";
 // ---- the cards over the view
 constexpr Vec2 kCardSize{520, 180};
 constexpr float kCardX = -290;  // from the right edge, under the right turn
@@ -68,14 +67,14 @@ eng::Image* bar(eng::World& world, eng::GameObject* parent, const std::string& n
     return image;
 }
 
-eng::GameObject* caption(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& words,
+eng::GameObject* caption(eng::World& world, eng::GameObject* parent, const std::string& name, const kit::Words& words,
                          const kit::Place& place, eng::Color color, bool shown) {
     eng::GameObject* o = kit::text(world, parent, name, words, place, kCardTextSize, color)->gameObject();
     o->SetActive(shown);
     return o;
 }
 
-eng::Button* hiddenButton(eng::World& world, eng::GameObject* parent, const std::string& name, const std::string& words,
+eng::Button* hiddenButton(eng::World& world, eng::GameObject* parent, const std::string& name, const kit::Words& words,
                           const kit::Place& place, int fontSize) {
     kit::ButtonParts b = kit::button(world, parent, name, words, place, look::edgedButton(fontSize));
     b->gameObject()->SetActive(false);
@@ -86,8 +85,8 @@ eng::Button* hiddenButton(eng::World& world, eng::GameObject* parent, const std:
 kit::Place action(int row) { return {{0.5f, 1}, {kActionX, kRowsTop - kRowStep * static_cast<float>(row)}, kActionSize}; }
 
 // One line of the stock column: what it is, and the label that counts it.
-eng::Text* stockRow(eng::World& world, eng::GameObject* panel, const std::string& name, const std::string& what, int row,
-                    const std::string& value) {
+eng::Text* stockRow(eng::World& world, eng::GameObject* panel, const std::string& name, const kit::Words& what, int row,
+                    const kit::Words& value) {
     const float y = kRowsTop - kRowStep * static_cast<float>(row);
     kit::text(world, panel, name + "Caption", what, {{0.5f, 1}, {kStockX - 40, y}, {400, 80}}, kStockSize, pal::kTextDim,
               eng::TextAnchor::MiddleLeft);
@@ -102,25 +101,25 @@ KitchenLook* buildPanel(eng::World& world, eng::GameObject* roomCanvas, eng::Gam
     look->tray = tray;
     eng::GameObject* panel = kit::panel(world, roomCanvas, "kitchenPanel", {{0, 40}, kPanelSize}, pal::kPanel, true);
     look->panel = panel;
-    kit::text(world, panel, "title", "KITCHEN", {{0.5f, 1}, {0, -60}, {700, 80}}, kTitleSize, pal::kText);
-    kit::button(world, panel, "closeKitchen", "X", {{1, 1}, {-55, -55}, {80, 80}}, look::edgedButton(44))
+    kit::text(world, panel, "title", kit::tr("kitchen.title"), {{0.5f, 1}, {0, -60}, {700, 80}}, kTitleSize, pal::kText);
+    kit::button(world, panel, "closeKitchen", kit::asIs("X"), {{1, 1}, {-55, -55}, {80, 80}}, look::edgedButton(44))
         ->onClick.add(look, &KitchenLook::closeKitchen);
 
-    kit::ButtonParts pies = kit::button(world, panel, "startLepka", "MAKE 12 PIES", action(0), look::edgedButton(44));
+    kit::ButtonParts pies = kit::button(world, panel, "startLepka", kit::tr("kitchen.makePies"), action(0), look::edgedButton(44));
     pies->onClick.add(kitchen, &Pirozhok::startLepka);
     look->makePies = pies->gameObject();
-    kit::ButtonParts kettle = kit::button(world, panel, "startChainik", "BOIL TEA", action(1), look::edgedButton(44));
+    kit::ButtonParts kettle = kit::button(world, panel, "startChainik", kit::tr("kitchen.boilTea"), action(1), look::edgedButton(44));
     kettle->onClick.add(kitchen, &Pirozhok::startChainik);
     look->kettleButton = kettle->gameObject();
-    kit::ButtonParts drink = kit::button(world, panel, "buttonEnergy", "ENERGY DRINK", action(2), look::edgedButton(44));
+    kit::ButtonParts drink = kit::button(world, panel, "buttonEnergy", kit::tr("kitchen.energyDrink"), action(2), look::edgedButton(44));
     drink->onClick.add(kitchen, &Pirozhok::startEnergy);
     kitchen->buttonEnergy = drink->gameObject();
 
-    kitchen->txt_total_count = stockRow(world, panel, "txt_total_count", "PIES", 0, "0");
-    kitchen->txt_count_ch = stockRow(world, panel, "txt_count_ch", "TEA", 1, "0");
-    kitchen->txt_count_can = stockRow(world, panel, "txt_count_can", "CANS", 2, "0");
-    kitchen->money_txt = stockRow(world, panel, "money_txt", "EARNED TONIGHT", 3, "0");
-    kit::text(world, panel, "hint", kHint, {{0.5f, 0}, {0, 55}, {920, 90}}, kHintSize, pal::kTextDim);
+    kitchen->txt_total_count = stockRow(world, panel, "txt_total_count", kit::tr("kitchen.pies"), 0, kit::asIs("0"));
+    kitchen->txt_count_ch = stockRow(world, panel, "txt_count_ch", kit::tr("kitchen.tea"), 1, kit::asIs("0"));
+    kitchen->txt_count_can = stockRow(world, panel, "txt_count_can", kit::tr("kitchen.cans"), 2, kit::asIs("0"));
+    kitchen->money_txt = stockRow(world, panel, "money_txt", kit::tr("kitchen.earned"), 3, kit::asIs("0"));
+    kit::text(world, panel, "hint", kit::tr("kitchen.hint"), {{0.5f, 0}, {0, 55}, {920, 90}}, kHintSize, pal::kTextDim);
     panel->SetActive(false);
     return look;
 }
@@ -128,21 +127,21 @@ KitchenLook* buildPanel(eng::World& world, eng::GameObject* roomCanvas, eng::Gam
 // Moulding: the pie under the hands, the count so far, and the stop that bakes what there is.
 void buildLepkaUI(eng::World& world, eng::GameObject* cards, Pirozhok* kitchen) {
     eng::GameObject* ui = kit::panel(world, cards, "lepkaUI", {{0.5f, 0}, {0, 270}, {760, 230}}, pal::kPanel, true);
-    kit::text(world, ui, "caption", "MOULDING PIES", {{0.5f, 1}, {-120, -40}, {460, 60}}, kCardTextSize, pal::kText,
+    kit::text(world, ui, "caption", kit::tr("kitchen.moulding"), {{0.5f, 1}, {-120, -40}, {460, 60}}, kCardTextSize, pal::kText,
               eng::TextAnchor::MiddleLeft);
-    kitchen->txt_count = kit::text(world, ui, "txt_count", "0", {{0.5f, 1}, {220, -40}, {100, 60}}, kCardTextSize, pal::kText,
+    kitchen->txt_count = kit::text(world, ui, "txt_count", kit::asIs("0"), {{0.5f, 1}, {220, -40}, {100, 60}}, kCardTextSize, pal::kText,
                                    eng::TextAnchor::MiddleRight);
-    kit::text(world, ui, "ofTwelve", "/ 12", {{0.5f, 1}, {330, -40}, {90, 60}}, kCardTextSize, pal::kTextDim,
+    kit::text(world, ui, "ofTwelve", kit::asIs("/ 12"), {{0.5f, 1}, {330, -40}, {90, 60}}, kCardTextSize, pal::kTextDim,
               eng::TextAnchor::MiddleLeft);
     kitchen->pirogBar = bar(world, ui, "pirogBar", {{0.5f, 1}, {0, -95}, {680, 26}}, kPieBar);
-    kit::button(world, ui, "stopped", "STOP AND BAKE", {{0.5f, 0}, {0, 50}, {420, 80}}, look::edgedButton(38))
+    kit::button(world, ui, "stopped", kit::tr("kitchen.stopAndBake"), {{0.5f, 0}, {0, 50}, {420, 80}}, look::edgedButton(38))
         ->onClick.add(kitchen, &Pirozhok::stopped);
     ui->SetActive(false);
     kitchen->lepkaUI = ui;
 }
 
 // A card at the top of the view: what a chain is doing, its bar, and its hand-over button.
-eng::GameObject* card(eng::World& world, eng::GameObject* cards, const std::string& name, const std::string& title, int row) {
+eng::GameObject* card(eng::World& world, eng::GameObject* cards, const std::string& name, const kit::Words& title, int row) {
     const float y = kCardY + kCardStep * static_cast<float>(row);
     eng::GameObject* c = kit::panel(world, cards, name, {{1, 0}, {kCardX, y}, kCardSize}, pal::kPanel, true);
     kit::text(world, c, "title", title, {{0, 1}, {110, -35}, {200, 50}}, kCardTextSize, pal::kTextDim, eng::TextAnchor::MiddleLeft);
@@ -151,21 +150,21 @@ eng::GameObject* card(eng::World& world, eng::GameObject* cards, const std::stri
 }
 
 void buildOvenCard(eng::World& world, eng::GameObject* cards, Pirozhok* kitchen) {
-    eng::GameObject* c = card(world, cards, "bakeUI", "OVEN", 0);
-    kitchen->txt_baked = caption(world, c, "txt_baked", "baking...", {{1, 1}, {-130, -35}, {240, 50}}, pal::kText, true);
-    kitchen->txt_baked_finish = caption(world, c, "txt_baked_finish", "READY", {{1, 1}, {-130, -35}, {240, 50}}, kReady, false);
+    eng::GameObject* c = card(world, cards, "bakeUI", kit::tr("kitchen.oven"), 0);
+    kitchen->txt_baked = caption(world, c, "txt_baked", kit::tr("kitchen.baking"), {{1, 1}, {-130, -35}, {240, 50}}, pal::kText, true);
+    kitchen->txt_baked_finish = caption(world, c, "txt_baked_finish", kit::tr("kitchen.ready"), {{1, 1}, {-130, -35}, {240, 50}}, kReady, false);
     kitchen->bakeBar = bar(world, c, "bakeBar", {{0.5f, 0}, {0, 112}, kBarSize}, kOvenBar);
-    kitchen->dropButton = hiddenButton(world, c, "dropButton", "TAKE OUT THE PIES", {{0.5f, 0}, {0, 50}, {440, 80}}, 34)->gameObject();
+    kitchen->dropButton = hiddenButton(world, c, "dropButton", kit::tr("kitchen.takeOut"), {{0.5f, 0}, {0, 50}, {440, 80}}, 34)->gameObject();
     kitchen->dropButton->GetComponent<eng::Button>()->onClick.add(kitchen, &Pirozhok::givePirogi);
     kitchen->bakeUI = c;
 }
 
 void buildKettleCard(eng::World& world, eng::GameObject* cards, Pirozhok* kitchen) {
-    eng::GameObject* c = card(world, cards, "chainikUI", "KETTLE", 1);
-    kitchen->txt_ch = caption(world, c, "txt_ch", "boiling...", {{1, 1}, {-130, -35}, {240, 50}}, pal::kText, true);
-    kitchen->txt_ch_finish = caption(world, c, "txt_ch_finish", "READY", {{1, 1}, {-130, -35}, {240, 50}}, kReady, false);
+    eng::GameObject* c = card(world, cards, "chainikUI", kit::tr("kitchen.kettle"), 1);
+    kitchen->txt_ch = caption(world, c, "txt_ch", kit::tr("kitchen.boiling"), {{1, 1}, {-130, -35}, {240, 50}}, pal::kText, true);
+    kitchen->txt_ch_finish = caption(world, c, "txt_ch_finish", kit::tr("kitchen.ready"), {{1, 1}, {-130, -35}, {240, 50}}, kReady, false);
     kitchen->chainikBar = bar(world, c, "chainikBar", {{0.5f, 0}, {0, 112}, kBarSize}, kKettleBar);
-    eng::Button* pour = hiddenButton(world, c, "dropButtonChai", "POUR 5 CUPS", {{0.5f, 0}, {0, 50}, {440, 80}}, 34);
+    eng::Button* pour = hiddenButton(world, c, "dropButtonChai", kit::tr("kitchen.pour"), {{0.5f, 0}, {0, 50}, {440, 80}}, 34);
     pour->onClick.add(kitchen, &Pirozhok::giveChai);
     kitchen->dropButtonChai = pour->gameObject();
     kitchen->chainikUI = c;
@@ -198,7 +197,7 @@ Pirozhok* buildKitchen(eng::World& world, const OfficeRoom& room, const OfficeHu
     eng::GameObject* cutscenes = kit::group(world, hud.totalCanvas, "kitchenCutscenes");
     buildLepkaUI(world, cutscenes, kitchen);
     kitchen->buttonStopEnergy =
-        hiddenButton(world, cutscenes, "buttonStopEnergy", "STOP DRINKING", {{0.5f, 0}, {0, 170}, {560, 110}}, 44)->gameObject();
+        hiddenButton(world, cutscenes, "buttonStopEnergy", kit::tr("kitchen.stopDrinking"), {{0.5f, 0}, {0, 170}, {560, 110}}, 44)->gameObject();
     kitchen->buttonStopEnergy->GetComponent<eng::Button>()->onClick.add(kitchen, &Pirozhok::stopEnergy);
     return kitchen;
 }

@@ -70,7 +70,7 @@ void buildMusicBox(eng::World& world, const OfficeRoom& room, const OfficeHud& h
 
     eng::GameObject* panel = kit::panel(world, hud.hud, "canv", {kTop, kPanelAt, kPanelSize}, pal::kPanel);
     box->canv = panel->AddComponent<eng::CanvasGroup>();
-    kit::text(world, panel, "caption", "MUSIC BOX", {{0.0f, 1.0f}, {200.0f, -28.0f}, {360.0f, 40.0f}}, kCaptionSize,
+    kit::text(world, panel, "caption", kit::tr("musicBox.caption"), {{0.0f, 1.0f}, {200.0f, -28.0f}, {360.0f, 40.0f}}, kCaptionSize,
               pal::kTextDim);
     eng::GameObject* bar = kit::panel(world, panel, "bar", {{0.0f, 0.0f}, {200.0f, 36.0f}, {360.0f, 36.0f}}, kBarBack);
     eng::GameObject* level = kit::layer(world, bar, "timerImage", kLevel, false);
@@ -82,13 +82,13 @@ void buildMusicBox(eng::World& world, const OfficeRoom& room, const OfficeHud& h
 
     // Shown over the caption while the box is nearly run down.
     eng::GameObject* warning = kit::panel(world, panel, "pods", {{0.0f, 1.0f}, {200.0f, -28.0f}, {380.0f, 44.0f}}, kWarning);
-    kit::label(world, warning, "label", "WIND IT NOW!", kCaptionSize, kHudText);
+    kit::label(world, warning, "label", kit::tr("musicBox.windNow"), kCaptionSize, kHudText);
     warning->SetActive(false);
     box->pods = warning;
 
     eng::GameObject* control = kit::panel(world, panel, "pointDown", {{1.0f, 0.5f}, {-120.0f, 0.0f}, {220.0f, 90.0f}},
                                           pal::kButton, true);
-    kit::label(world, control, "label", "HOLD TO\nWIND", kControlSize, kHudText);
+    kit::label(world, control, "label", kit::tr("musicBox.hold"), kControlSize, kHudText);
     auto* wind = control->AddComponent<eng::EventTrigger>();
     wind->pointerDown.add(box, &TimerShkatulka::pointDown);
     wind->pointerUp.add(box, &TimerShkatulka::pointUp);

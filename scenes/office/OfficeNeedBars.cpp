@@ -46,7 +46,7 @@ constexpr float kFeedSpacing = 70.0f;
 constexpr eng::Color kFeedFace{0.18f, 0.3f, 0.16f, 0.95f};
 
 // A labelled bar: its name at the left, the fill at the right; returns the fill.
-eng::Image* needBar(eng::World& world, eng::GameObject* hud, const std::string& name, const std::string& words, float y,
+eng::Image* needBar(eng::World& world, eng::GameObject* hud, const std::string& name, const kit::Words& words, float y,
                     eng::Color colour) {
     eng::GameObject* frame = kit::panel(world, hud, name + "Frame", {kTopRight, {kBarColumnX, y}, kBarFrameSize}, kFrame);
     kit::text(world, frame, "label", words, {{0, 0.5f}, {75, 0}, {140, 60}}, kBarFontSize, kHudText);
@@ -61,7 +61,7 @@ eng::Image* needBar(eng::World& world, eng::GameObject* hud, const std::string& 
 
 // The refill offer beside a bar, shown by the bar clock when the bar runs low. Until adverts
 // can be shown it only refuses.
-eng::GameObject* offer(eng::World& world, eng::GameObject* hud, const std::string& name, const std::string& caption,
+eng::GameObject* offer(eng::World& world, eng::GameObject* hud, const std::string& name, const kit::Words& caption,
                        float y, EnergyGG* energy) {
     kit::ButtonStyle style;
     style.face = pal::kButton;
@@ -73,7 +73,7 @@ eng::GameObject* offer(eng::World& world, eng::GameObject* hud, const std::strin
     return b->gameObject();
 }
 
-eng::GameObject* feedControl(eng::World& world, eng::GameObject* screen, const std::string& name, const std::string& caption,
+eng::GameObject* feedControl(eng::World& world, eng::GameObject* screen, const std::string& name, const kit::Words& caption,
                              float y, Pirozhok* kitchen, void (Pirozhok::*feed)()) {
     kit::ButtonStyle style;
     style.face = kFeedFace;
@@ -87,16 +87,16 @@ eng::GameObject* feedControl(eng::World& world, eng::GameObject* screen, const s
 } // namespace
 
 void buildNeedBars(eng::World& world, const NightManagers& night, const OfficeHud& hud, CCTV* cctv, Pirozhok* kitchen) {
-    cctv->golod_bar = needBar(world, hud.hud, "golod_bar", "HUNGER", kHungerY, kHungerColour);
-    cctv->zhazh_bar = needBar(world, hud.hud, "zhazh_bar", "THIRST", kThirstY, kThirstColour);
-    cctv->rewardButtonG = offer(world, hud.hud, "rewardButtonG", "\u25B6 AD: +FOOD", kHungerY, night.energy);
-    cctv->rewardButtonW = offer(world, hud.hud, "rewardButtonW", "\u25B6 AD: +DRINK", kThirstY, night.energy);
+    cctv->golod_bar = needBar(world, hud.hud, "golod_bar", kit::tr("needs.hunger"), kHungerY, kHungerColour);
+    cctv->zhazh_bar = needBar(world, hud.hud, "zhazh_bar", kit::tr("needs.thirst"), kThirstY, kThirstColour);
+    cctv->rewardButtonG = offer(world, hud.hud, "rewardButtonG", kit::tr("needs.adFood"), kHungerY, night.energy);
+    cctv->rewardButtonW = offer(world, hud.hud, "rewardButtonW", kit::tr("needs.adDrink"), kThirstY, night.energy);
 
     // Only while he is on the watched camera is it safe to look away and eat.
     eng::GameObject* screen = cctv->gameCanvas;
-    cctv->butonEat = feedControl(world, screen, "butonEat", "EAT A PIE\n(he is on camera)", kFeedSpacing, kitchen, &Pirozhok::korm);
+    cctv->butonEat = feedControl(world, screen, "butonEat", kit::tr("needs.eat"), kFeedSpacing, kitchen, &Pirozhok::korm);
     cctv->butonZhazh =
-        feedControl(world, screen, "butonZhazh", "DRINK A TEA\n(he is on camera)", -kFeedSpacing, kitchen, &Pirozhok::chaiKorm);
+        feedControl(world, screen, "butonZhazh", kit::tr("needs.drink"), -kFeedSpacing, kitchen, &Pirozhok::chaiKorm);
 }
 
 } // namespace scenes::office

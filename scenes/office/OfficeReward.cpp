@@ -8,6 +8,7 @@
 #include "game/economy/rewardAm.h"
 #include "game/office/CCTV.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Labels.h"
 #include "scenes/look/HouseAdvert.h"
 #include "scenes/look/Palette.h"
 #include "scenes/office/OfficeHud.h"
@@ -42,7 +43,7 @@ void buildOfficeRewards(eng::World& world, const OfficeHud& hud, CCTV* desk) {
     style.face = look::palette::kButton;
     style.edge = look::palette::kButtonEdge;
     style.fontSize = kOfferFontSize;
-    kit::ButtonParts power = kit::button(world, hud.hud, "ShowRewardAdspower", "\u25B6 AD: +30 POWER", kPowerOffer, style);
+    kit::ButtonParts power = kit::button(world, hud.hud, "ShowRewardAdspower", kit::tr("rewards.power"), kPowerOffer, style);
     power->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(RewardDeal::kPower));
     bonus->button = power->gameObject();
 

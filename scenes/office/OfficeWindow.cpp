@@ -126,7 +126,7 @@ void buildWindow(eng::World& world, const NightManagers& night, const OfficeRoom
     tap->onClick.add(visit, &WindowVisit::hit);
 
     eng::GameObject* hint = kit::panel(world, hud.hud, "podskazka", {{-400.0f, 220.0f}, {540.0f, 120.0f}}, kHintBox);
-    kit::label(world, hint, "label", "Someone at the window!\nTap him five times", kHintFontSize, kHudText);
+    kit::label(world, hint, "label", kit::tr("window.hint"), kHintFontSize, kHudText);
     hint->SetActive(false);
     enemy->podskazka = hint;
 
