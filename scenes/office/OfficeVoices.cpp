@@ -17,6 +17,7 @@
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
 #include "scenes/kit/Sounds.h"
+#include "scenes/look/KickCry.h"
 #include "scenes/look/LookSounds.h"
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/office/OfficeVoicesLines.h"
@@ -86,6 +87,7 @@ eng::GameObject* buildOfficeVoices(eng::World& world, eng::GameObject* sounds, C
     lizard->timer = kVorlanIdleEvery;
     lizard->voices = spoken(voiceLanguage(world), "vorlanIdle", kVorlanIdleLines, kVorlanVoice, "footsteps");
     lizard->voices_kick = spoken(voiceLanguage(world), "vorlanKick", kVorlanKickLines, kVorlanVoice, "kick");
+    root->AddComponent<look::KickCry>()->voice = lizard;
 
     // ---- the kill comments, for the fights that call on them
     auto* olmek = root->AddComponent<OlmekVoice>();

@@ -11,6 +11,7 @@
 #include "engine/audio/Speech.h"
 #include "game/SceneIds.h"
 #include "game/ambient/randomAnimation.h"
+#include "game/ambient/randomVoiceLizard.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
 #include "scenes/look/LookSounds.h"
@@ -154,6 +155,20 @@ TEST_F(OfficeVoices, EachCallRingsThenSpeaksTheWordsItsSubtitleShows) {
         ASSERT_TRUE(voice);
         EXPECT_NEAR(clip->length(), scenes::look::kTelephoneRingSeconds + voice->length(), 1e-3f) << "night " << night;
     }
+}
+
+// Sent from the doors by the second gift, he cries out once, and his idle lines stop.
+TEST_F(OfficeVoices, HeCriesOutWhenTheDefendersSendHimOff) {
+    randomVoiceLizard* voice = game.world.findObjectsOfType<randomVoiceLizard>().front();
+    game.frames(2);
+    EXPECT_FALSE(voice->kick);
+    CCTV::instance->isHideGG = true;
+    game.frames(1);
+    EXPECT_TRUE(voice->kick);
+    EXPECT_TRUE(voice->kikplay);
+    CCTV::instance->isHideGG = false;
+    game.seconds(5.0);
+    EXPECT_FALSE(voice->kikplay);  // no second cry while the flag stays down
 }
 
 TEST_F(OfficeVoices, EveryFigureOfTheVorlanWalksOneOfHisFourWalks) {
