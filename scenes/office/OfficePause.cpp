@@ -20,7 +20,7 @@ using eng::Vec2;
 constexpr int kPauseSortingOrder = 100;
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.82f};
 // Top right, just left of the clock, clear of the night number and help (top left).
-constexpr kit::Place kPauseControl{{1, 1}, {-400, -60}, {180, 90}};
+constexpr kit::Place kPauseControl{{1, 1}, {-120, -345}, {180, 80}};  // under the need bars, clear of the music box at 4:3
 constexpr Vec2 kButtonSize{560, 120};
 constexpr float kButtonPitch = 160;
 

@@ -18,7 +18,7 @@ namespace {
 
 // Top left, under the night's number and the help button and clear of the door views'
 // controls; worded and drawn as the desk's other advert offers.
-constexpr kit::Place kPowerOffer{{0, 0}, {170, 280}, {300, 84}};  // above the power it adds to
+constexpr kit::Place kPowerOffer{{0, 1}, {310, -165}, {300, 84}};  // beside the help, clear of the door views
 constexpr int kOfferFontSize = 30;
 
 // The desk's offer for a need bar asks for a rewarded video of its kind, and only that.

@@ -110,6 +110,10 @@ TEST_P(LayoutShapes, OfficeHudKeepsToTheScreenEdges) {
                {"OnRightButtonClick", kRight},
                {"OnOpenTVClick", kBottom | kMiddle},
                {"pointDown", kTop | kMiddle},
+               {"pauseOn", kRight},
+               {"golod_barFrame", kRight},
+               {"zhazh_barFrame", kRight},
+               {"ShowRewardAdspower", 0},
                {"podskazka", 0}});
 }
 
@@ -144,7 +148,7 @@ TEST_P(LayoutShapes, NeedBarsGiftsAndFeedControlsKeepClear) {
         game.find(door)->SetActive(true);
         const char* gift = std::string(door) == "leftButton" ? "kickingPelko" : "kickingVexo";
         expectHud({{"power", kBottom | kLeft}, {"energyButton", kLeft}, {door, kBottom | kMiddle}, {gift, 0},
-                   {"OnLeftButtonClick", kLeft}, {"OnRightButtonClick", kRight}});
+                   {"OnLeftButtonClick", kLeft}, {"OnRightButtonClick", kRight}, {"ShowRewardAdspower", 0}});
         game.find(door)->SetActive(false);
     }
     ASSERT_TRUE(game.tap("OnOpenTVClick"));
