@@ -72,7 +72,7 @@ void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomCon
     cctv->gameCanvas = gameCanvas;
     kit::layer(world, gameCanvas, "monitorFrame", eng::Color::clear(), false);
     // The recording mark, clear of the screen's edge and of the night label below it.
-    kit::text(world, gameCanvas, "rec", kit::tr("monitor.rec"), {{0, 1}, {520.0f, -50.0f}, {200.0f, 70.0f}}, 40, kRecordingRed);
+    kit::text(world, gameCanvas, "rec", kit::tr("monitor.rec"), {{0, 1}, {120.0f, -250.0f}, {200.0f, 70.0f}}, 40, kRecordingRed);
     buildCameraMap(world, gameCanvas, cctv, rooms);
     eng::Button* lower = kit::button(world, gameCanvas, "OnCloseTVClick", kit::tr("monitor.lower"), {{0.5f, 0}, {-200, 80}, {600, 110}}).button;
     lower->onClick.add(controls, &RoomControls::OnCloseTVClick);

@@ -126,7 +126,11 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
                {"energyButton", kLeft},
                {"OnCloseTVClick", kBottom},
                {"cameraMap", kBottom | kRight},
-               {"pointDown", kTop | kMiddle}});
+               {"pointDown", kTop | kMiddle},
+               {"rec", 0},
+               {"tutorButton", kLeft},
+               {"ShowRewardAdspower", 0},
+               {"pauseOn", kRight}});
     for (int room = 0; room < 8; ++room) expectWholeOnScreen("ToggleCamera" + std::to_string(room));
 }
 
