@@ -7,6 +7,7 @@
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/look/MirrorShown.h"
 #include "scenes/look/ButtonStyles.h"
 #include "scenes/look/Palette.h"
 
@@ -19,20 +20,23 @@ using eng::Vec2;
 // Above the HUD, the monitor and the end screens, so the control is never covered.
 constexpr int kPauseSortingOrder = 100;
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.82f};
-// Top right, just left of the clock, clear of the night number and help (top left).
 constexpr kit::Place kPauseControl{{1, 1}, {-120, -345}, {180, 80}};  // under the need bars, clear of the music box at 4:3
 constexpr Vec2 kButtonSize{560, 120};
 constexpr float kButtonPitch = 160;
 
 } // namespace
 
-void buildPause(eng::World& world) {
+void buildPause(eng::World& world, eng::GameObject* nightOverlay) {
     eng::GameObject* canvas = kit::canvas(world, "pauseCanvas", kPauseSortingOrder);
     auto* pause = canvas->AddComponent<PauseMenu>();
     canvas->AddComponent<PauseKeys>()->pause = pause;
     canvas->AddComponent<SoundSett>();
 
-    kit::button(world, canvas, "pauseOn", kit::tr("pause.button"), kPauseControl, look::edgedButton(36))->onClick.add(pause, &PauseMenu::pauseOn);
+    kit::ButtonParts on = kit::button(world, canvas, "pauseOn", kit::tr("pause.button"), kPauseControl, look::edgedButton(36));
+    on->onClick.add(pause, &PauseMenu::pauseOn);
+    auto* mirror = canvas->AddComponent<look::MirrorShown>();
+    mirror->source = nightOverlay;
+    mirror->target = on->gameObject();
 
     eng::GameObject* ui = kit::layer(world, canvas, "pause_ui", kShade);
     pause->pause_ui = ui;

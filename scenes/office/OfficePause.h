@@ -11,6 +11,6 @@ namespace scenes::office {
 // right corner, and "pause_ui" covering the screen and taking every tap, with "pauseOff" (resume), "restart" and
 // "exit". The back key and coming back to the app open it too. The player's volumes apply here
 // as well, for a night started without the menu.
-void buildPause(eng::World& world);
+void buildPause(eng::World& world, eng::GameObject* nightOverlay);
 
 } // namespace scenes::office

@@ -39,7 +39,7 @@ void buildOffice(eng::World& world, bool customNight) {
     buildDefenders(world, night, sounds);
     buildWindow(world, night, room, hud, sounds);
     buildMusicBox(world, room, hud, sounds);
-    buildPause(world);
+    buildPause(world, hud.totalCanvas);
 }
 
 } // namespace scenes

@@ -14,6 +14,7 @@
 #include "game/menu/pause_menu.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
+#include "game/office/deathScream.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -60,6 +61,17 @@ TEST_F(PauseTest, TheOverlayTakesEveryTap) {
     EXPECT_FALSE(CCTV::instance->tv_bool) << "the monitor stays down under the pause";
     game.tap("pauseOn");
     EXPECT_TRUE(paused());
+}
+
+// The death and the win take the night's overlay away, and the pause control goes with it.
+TEST_F(PauseTest, ThePauseControlLeavesWithTheNightsOverlay) {
+    openNight(scene::kOffice);
+    game.frames(1);
+    EXPECT_TRUE(game.find("pauseOn")->activeInHierarchy());
+    deathScream::instance->death();
+    game.frames(2);
+    EXPECT_FALSE(game.find("totalCanvas")->activeInHierarchy());
+    EXPECT_FALSE(game.find("pauseOn")->activeInHierarchy());
 }
 
 // In the chair and with the monitor up, the pause control shares its corner with nothing.
