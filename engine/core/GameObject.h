@@ -99,4 +99,10 @@ private:
     bool removed_ = false;  // out of the hierarchy, freed at the end of the frame
 };
 
+// Shows or hides an object a scene may have left unset: a missing one is the scene's fault,
+// reported where it is looked up, never a crash here.
+inline void show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
 } // namespace eng

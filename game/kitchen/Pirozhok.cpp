@@ -13,11 +13,9 @@
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 
-namespace {
+using eng::show;
 
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+namespace {
 
 void say(eng::Text* label, int value) {
     if (label) label->text = std::to_string(value);

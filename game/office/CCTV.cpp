@@ -19,11 +19,9 @@
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
 
-namespace {
+using eng::show;
 
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+namespace {
 
 void playOnce(eng::AudioSource* source, const std::shared_ptr<const eng::AudioClip>& clip) {
     if (source && clip) source->PlayOneShot(clip);

@@ -5,11 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/office/CCTV.h"
 
-namespace {
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-} // namespace
+using eng::show;
 
 void CamManager::Start() { ToggleCamera(0, false); }
 

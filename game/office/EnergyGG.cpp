@@ -18,11 +18,9 @@
 #include "game/office/deathScream.h"
 #include "game/office/sound_Stop.h"
 
-namespace {
+using eng::show;
 
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+namespace {
 
 constexpr int kWinHour = 6;
 constexpr float kWinToNextScene = 10.0f;

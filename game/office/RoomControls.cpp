@@ -5,13 +5,7 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/lookTimer.h"
 
-namespace {
-
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-} // namespace
+using eng::show;
 
 void RoomControls::OnOpenTVClick() {
     EnergyGG* energy = need(EnergyGG::instance, "EnergyGG");

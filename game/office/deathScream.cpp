@@ -13,11 +13,9 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/sound_Stop.h"
 
-namespace {
+using eng::show;
 
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
+namespace {
 
 constexpr float kScreamerSeconds = 3.0f;
 constexpr float kDeathScreenSeconds = 10.0f;

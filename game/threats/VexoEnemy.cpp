@@ -7,6 +7,8 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
 
+using eng::show;
+
 namespace {
 
 constexpr int kHits = 5;
@@ -30,10 +32,6 @@ constexpr VisitRow kVisits[] = {
 };
 constexpr int kFirstNightWithVisits = 2;
 constexpr int kRows = static_cast<int>(sizeof(kVisits) / sizeof(kVisits[0]));
-
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 } // namespace
 

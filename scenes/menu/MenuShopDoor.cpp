@@ -1,11 +1,8 @@
 #include "scenes/menu/MenuShopDoor.h"
 
+using eng::show;
+
 namespace scenes::menu {
-namespace {
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-} // namespace
 
 void MenuShopDoor::openShop() {
     show(shop, true);

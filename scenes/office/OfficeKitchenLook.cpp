@@ -1,13 +1,8 @@
 #include "scenes/office/OfficeKitchenLook.h"
 
+using eng::show;
+
 namespace scenes::office {
-namespace {
-
-void show(eng::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-} // namespace
 
 void KitchenLook::openKitchen() { show(need(panel, "panel"), true); }
 
