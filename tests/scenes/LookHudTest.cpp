@@ -64,17 +64,18 @@ TEST_F(LookHud, EveryControlIsALargeEnoughTouchTarget) {
 
 // What shares the screen in the chair, and what shares it with the monitor up.
 TEST_F(LookHud, NothingOnScreenTogetherOverlaps) {
-    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle",
-                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick", "canv", "golod_barFrame", "zhazh_barFrame",
-                 "ShowRewardAdspower", "pauseOn"});
-    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "callSubtitle", "rec",
-                 "cameraMap", "OnCloseTVClick", "canv", "golod_barFrame", "zhazh_barFrame", "ShowRewardAdspower", "pauseOn"});
+    const std::vector<const char*> always = {"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton",
+                                             "canv", "golod_barFrame", "zhazh_barFrame", "ShowRewardAdspower", "pauseOn"};
+    const std::vector<const char*> inTheChair = {"OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick"};
+    const std::vector<const char*> monitorUp = {"rec", "cameraMap", "OnCloseTVClick"};
     // The window's hint comes long after the call's words have gone, so it may share their place.
-    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "podskazka",
-                 "OnLeftButtonClick", "OnRightButtonClick", "OnOpenTVClick", "canv", "golod_barFrame", "zhazh_barFrame",
-                 "ShowRewardAdspower", "pauseOn"});
-    expectApart({"clock", "power", "energyButton", "nightCaption", "txt_day", "tutorButton", "podskazka", "rec",
-                 "cameraMap", "OnCloseTVClick", "canv", "golod_barFrame", "zhazh_barFrame", "ShowRewardAdspower", "pauseOn"});
+    for (const char* passing : {"callSubtitle", "podskazka"})
+        for (const auto* view : {&inTheChair, &monitorUp}) {
+            std::vector<const char*> together = always;
+            together.push_back(passing);
+            together.insert(together.end(), view->begin(), view->end());
+            expectApart(together);
+        }
 }
 
 } // namespace
