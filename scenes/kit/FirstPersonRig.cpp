@@ -127,6 +127,7 @@ eng::GameObject* buildHud(eng::World& world, eng::GameObject* parent, const std:
     sticky->inputs = eng::Ref<eng::PlayerInputs>(inputs);
     sticky->handle = eng::Ref<eng::RectTransform>(knob->GetComponent<eng::RectTransform>());
     sticky->movementRange = (kStickSize - kKnobSize) * 0.5f;
+    text(world, stick, "moveCaption", tr("fp.move"), {{0.5f, 0}, {0, 32}, {kStickSize, 50}}, kControlFont - 6, pal::kTextDim);
 
     ButtonParts run = button(world, hud, "runButton", tr("fp.run"), {{1, 0}, kRunAt, {kSmallButton, kSmallButton}}, controlStyle());
     runButton = run->gameObject();
@@ -153,9 +154,11 @@ eng::GameObject* buildHud(eng::World& world, eng::GameObject* parent, const std:
 }
 
 eng::GameObject* buildSettingsPanel(eng::World& world, eng::GameObject* hud, look::SettingsSwitch* toggle) {
+    // On the shown HUD, so the stored quality is applied when the scene starts, not when the
+    // panel first opens.
+    auto* settings = hud->AddComponent<Settings>();
     eng::GameObject* page = layer(world, hud, "settingsPanel", {0, 0, 0, 0.55f}, true);
     eng::GameObject* box = panel(world, page, "settingsBox", {kCentre, {0, 0}, kPanelSize}, pal::kPanel, true);
-    auto* settings = box->AddComponent<Settings>();
     text(world, box, "settingsTitle", tr("settings.title"), {{0.5f, 1}, {0, -70}, {900, 90}}, 56, pal::kText);
 
     text(world, box, "sensitivityCaption", tr("fp.sensitivity"), {{0.5f, 1}, {0, -170}, {900, 60}}, 40, pal::kTextDim);
