@@ -8,6 +8,7 @@
 
 #include "ControlsWorld.h"
 #include "engine/input/PointerEvent.h"
+#include "tests/engine/ui/CanvasWorld.h"
 #include "game/controls/CameraController.h"
 #include "game/controls/CameraControllerPanel.h"
 #include "game/controls/MobileDisableAutoSwitchControls.h"
@@ -18,15 +19,7 @@ namespace {
 
 using namespace controls_test;
 
-eng::GameObject* uiPiece(eng::World& w, eng::GameObject* parent, const char* name, eng::Vec2 at, eng::Vec2 size) {
-    eng::GameObject* o = w.create(name, parent);
-    auto* r = o->AddComponent<eng::RectTransform>();
-    r->anchorMin = r->anchorMax = {0, 0};
-    r->anchoredPosition = at;
-    r->sizeDelta = size;
-    o->AddComponent<eng::Image>();
-    return o;
-}
+using testsupport::uiPiece;
 
 struct Panel : ControlsWorld {
     CameraControllerPanel* panel = nullptr;
