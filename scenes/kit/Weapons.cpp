@@ -140,8 +140,10 @@ Common common(eng::World& world, const WeaponRig& rig, const std::string& name, 
     c.muzzle->transform.localPosition = muzzleAt;
     c.flash = world.create("ligh", c.muzzle);
     light(world, c.flash, "flashLight", {0, 0, 0.1f}, kFlashColor, kFlashIntensity, kFlashRange);
-    mesh(world, c.flash, "flashGlow", Primitive::Sphere, {0, 0, 0.05f}, {0.12f, 0.12f, 0.2f},
+    mesh(world, c.flash, "flashGlow", Primitive::Sphere, {0, 0, 0.1f}, {0.16f, 0.16f, 0.26f},
          glowing(kFlashColor, kFlashColor));
+    mesh(world, c.flash, "flashCore", Primitive::Sphere, {0, 0, 0.06f}, {0.08f, 0.08f, 0.12f},
+         glowing(Color::white(), Color::white()));
     c.flash->SetActive(false);
     c.aud = c.muzzle->AddComponent<eng::AudioSource>();
     c.anim = kickAnimator(c.model, "parts", 0.06f, 6.0f);
@@ -195,7 +197,7 @@ BuiltWeapon result(const Common& c) {
 } // namespace
 
 BuiltWeapon buildOfficeWeapon(eng::World& world, const WeaponRig& rig) {
-    Common c = common(world, rig, "pieLauncher", {0, 0.02f, 0.5f}, kPie, 0.35f);
+    Common c = common(world, rig, "pieLauncher", {0, 0.02f, 0.5f}, kPie, 0.6f);
     // A brass tube on a wooden stock, a glass hopper of pies on top.
     GameObject* p = c.parts;
     mesh(world, p, "barrel", Primitive::Cylinder, {0, 0.02f, 0.22f}, {0.09f, 0.28f, 0.09f},
@@ -204,8 +206,10 @@ BuiltWeapon buildOfficeWeapon(eng::World& world, const WeaponRig& rig) {
          matte({0.5f, 0.35f, 0.15f, 1}), {90, 0, 0});
     box(world, p, "stock", {0, -0.03f, -0.08f}, {0.1f, 0.1f, 0.3f}, {0.42f, 0.26f, 0.14f, 1});
     box(world, p, "grip", {0, -0.12f, -0.02f}, {0.06f, 0.14f, 0.07f}, {0.3f, 0.18f, 0.1f, 1}, {15, 0, 0});
-    box(world, p, "hopper", {0, 0.11f, 0.05f}, {0.12f, 0.1f, 0.14f}, {0.7f, 0.85f, 0.9f, 1});
-    mesh(world, p, "hopperPie", Primitive::Sphere, {0, 0.12f, 0.05f}, {0.1f, 0.05f, 0.1f}, matte(kCrust));
+    // The hopper: an open brass cradle with the next pies riding in it.
+    box(world, p, "hopper", {0, 0.075f, 0.06f}, {0.1f, 0.03f, 0.16f}, {0.6f, 0.45f, 0.2f, 1});
+    mesh(world, p, "hopperPie0", Primitive::Sphere, {0, 0.105f, 0.1f}, {0.09f, 0.04f, 0.09f}, matte(kCrust));
+    mesh(world, p, "hopperPie1", Primitive::Sphere, {0, 0.115f, 0.02f}, {0.09f, 0.04f, 0.09f}, matte(kCrust));
     BuiltWeapon out = result(c);
     out.office = rig.body->AddComponent<Shooting>();
     out.office->configure(c.projectile, kOfficeSecondsBetweenShots);
@@ -215,7 +219,7 @@ BuiltWeapon buildOfficeWeapon(eng::World& world, const WeaponRig& rig) {
 }
 
 BuiltWeapon buildArcadeWeapon(eng::World& world, const WeaponRig& rig) {
-    Common c = common(world, rig, "trayCannon", {0, 0.04f, 0.55f}, kBigPie, 0.6f);
+    Common c = common(world, rig, "trayCannon", {0, 0.04f, 0.55f}, kBigPie, 0.9f);
     // A baking tray bolted under a fat steel barrel, a red valve wheel on the side.
     GameObject* p = c.parts;
     box(world, p, "tray", {0, -0.06f, 0.1f}, {0.3f, 0.025f, 0.45f}, {0.6f, 0.62f, 0.66f, 1});
