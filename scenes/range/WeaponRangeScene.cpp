@@ -52,7 +52,9 @@ void hall(eng::World& world) {
     look::applyAtmosphere(world, air);
 }
 
-kit::WeaponRig player(eng::World& world) {
+} // namespace
+
+kit::WeaponRig rangeRig(eng::World& world) {
     kit::WeaponRig rig;
     rig.body = world.create("player");
     rig.body->tag = "Player";
@@ -71,12 +73,10 @@ kit::WeaponRig player(eng::World& world) {
     return rig;
 }
 
-} // namespace
-
 void buildWeaponRange(eng::World& world) {
     hall(world);
     world.create("kitchen")->AddComponent<Pirozhok>()->pirogi_count = kStock;
-    kit::buildOfficeWeapon(world, player(world));
+    kit::buildOfficeWeapon(world, rangeRig(world));
 }
 
 } // namespace scenes

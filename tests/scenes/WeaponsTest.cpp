@@ -1,5 +1,5 @@
-// The first-person weapons as the builder makes them, on a stand-in rig: a body with its
-// capsule, a pivot with the camera, a fire button on a canvas.
+// The first-person weapons as the builder makes them, on the range's stand-in rig: a body
+// with its capsule, a pivot with the camera, a fire button on a canvas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "game/weapons/ShootScriptMod.h"
 #include "game/weapons/Shooting.h"
 #include "scenes/kit/Weapons.h"
+#include "scenes/range/WeaponRangeScene.h"
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -31,7 +32,6 @@ using testing_support::PrintTo;
 namespace kit = scenes::kit;
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr float kEye = 1.6f;
 
 struct Range {
     eng::World world;
@@ -45,19 +45,7 @@ struct Range {
         auto* floor = world.create("floor");
         floor->transform.localPosition = {0, -0.5f, 10};
         floor->AddComponent<eng::BoxCollider>()->size = {20, 1, 40};
-        rig.body = world.create("player");
-        rig.body->tag = "Player";
-        rig.body->transform.localPosition = {0, 1, 0};
-        rig.body->AddComponent<eng::CharacterController>();
-        rig.pivot = world.create("pivot", rig.body);
-        rig.pivot->transform.localPosition = {0, kEye - 1, 0};
-        rig.pivot->AddComponent<eng::Camera>();
-        rig.mount = world.create("mount", rig.pivot);
-        rig.mount->transform.localPosition = {0.25f, -0.25f, 0.35f};
-        auto* canvas = world.create("hud");
-        canvas->AddComponent<eng::Canvas>();
-        rig.fireButton = world.create("fireButton", canvas);
-        rig.fireButton->AddComponent<eng::Image>();
+        rig = scenes::rangeRig(world);
     }
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) world.step(kFrame);
