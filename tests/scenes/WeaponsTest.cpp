@@ -155,26 +155,39 @@ TEST(WeaponRangeTest, ShotGoesThroughThePlayersOwnCapsule) {
     EXPECT_EQ(r.live("pieLauncherBurst(Clone)"), 0);
 }
 
-TEST(WeaponRangeTest, FireButtonHiddenWhileHeldIsReleased) {
+class FireButtonTest : public ::testing::TestWithParam<BuildCase> {};
+
+// The defence mode ends with the finger still down: the HUD and the body go together.
+TEST_P(FireButtonTest, ButtonHiddenWhileHeldIsReleasedAndFiresNothingByItself) {
     Range r;
-    kit::BuiltWeapon w = office(r);
+    kit::BuiltWeapon w = GetParam().build(r.world, r.rig);
+    r.fire = r.rig.fireButton->GetComponent<eng::EventTrigger>();
+    auto inFlight = [&] { return r.world.findGameObjectsWithTag("Bullet").size(); };
+    r.step();
     untilReady(r, w);
     r.press();
     r.step();
-    ASSERT_EQ(r.kitchen->pirogi_count, 9);
-    // The defence mode ends: the HUD and the body go while the finger is still down.
+    ASSERT_EQ(inFlight(), 1u);
     r.rig.fireButton->SetActive(false);
     r.rig.body->SetActive(false);
     r.step(60);
     r.rig.body->SetActive(true);
     r.rig.fireButton->SetActive(true);
-    r.step(150);
-    EXPECT_FALSE(w.office->pressShootButton);
-    EXPECT_EQ(r.kitchen->pirogi_count, 9);  // nothing fired by itself
+    r.step(150);  // past the start delay; the first pie has long burst on the floor
+    EXPECT_FALSE(w.office ? w.office->pressShootButton : w.arcade->pressShootButton);
+    EXPECT_EQ(inFlight(), 0u);
+    if (w.office) {
+        EXPECT_EQ(r.kitchen->pirogi_count, 9);
+    }
     r.press();
     r.step(2);
-    EXPECT_EQ(r.kitchen->pirogi_count, 8);
+    EXPECT_EQ(inFlight(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Weapons, FireButtonTest,
+                         ::testing::Values(BuildCase{"office", kit::buildOfficeWeapon},
+                                           BuildCase{"arcade", kit::buildArcadeWeapon}),
+                         testing_support::ByName{});
 
 TEST(WeaponRangeTest, OfficeShotPlaysTheShootingStateAndTheFireSound) {
     Range r;
