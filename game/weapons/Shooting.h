@@ -11,7 +11,8 @@
 #include "game/weapons/Otdacha.h"
 #include "game/weapons/WeaponCycle.h"
 
-// The office weapon: throws a pie from the kitchen's stock each time it is ready while the fire button is held.
+// The office weapon: while the fire button is held, throws a pie from the kitchen's stock
+// each time it is ready.
 class Shooting : public eng::Manager<Shooting> {
 private:
     eng::Ref<eng::GameObject> bullet;  // the projectile template: a body and a Bullet
