@@ -15,5 +15,7 @@ inline constexpr SceneId kOffice{2, "Office"};
 // Plays the night stored under the custom-night key and never advances the story.
 inline constexpr SceneId kCustomNight{3, "CustomNight"};
 inline constexpr SceneId kEnding{4, "Ending"};
+// A firing range for looking at the weapons; nothing in the game loads it.
+inline constexpr SceneId kWeaponRange{50, "WeaponRange"};
 
 } // namespace scene

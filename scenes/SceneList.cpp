@@ -10,6 +10,7 @@
 #include "scenes/kit/Language.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/office/OfficeScene.h"
+#include "scenes/range/WeaponRangeScene.h"
 
 namespace scenes {
 
@@ -31,6 +32,7 @@ void registerAll(eng::SceneRegistry& registry) {
     add(registry, scene::kOffice, [](eng::World& w) { buildOffice(w, false); });
     add(registry, scene::kCustomNight, [](eng::World& w) { buildOffice(w, true); });
     add(registry, scene::kEnding, [](eng::World& w) { buildEnding(w); });
+    add(registry, scene::kWeaponRange, [](eng::World& w) { buildWeaponRange(w); });
 }
 
 } // namespace scenes

@@ -526,6 +526,42 @@ Samples explosion() {
     return s;
 }
 
+// A pie leaving the launcher: a soft pneumatic thump and the air behind it.
+Samples pieLaunch() {
+    const float len = 0.35f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(151);
+    BandPass bp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float thump = sine(70 + 90 * decay(t, 0.02f), t) * decay(t, 0.06f);
+        float air = bp.run(n.next(), 900 + 1500 * decay(t, 0.08f), 1.2f) * decay(t, 0.1f) * 2.0f;
+        s[i] = std::tanh((thump + air) * 1.8f);
+    }
+    normalize(s, 0.85f);
+    fadeEdges(s, 0.001f, 0.05f);
+    return s;
+}
+
+// A pie bursting on a wall: a wet slap, crumbs pattering and a breath of steam.
+Samples pieSplat() {
+    const float len = 0.9f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(157);
+    LowPass lp;
+    HighPass hp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float slap = lp.run(n.next(), 300 + 2500 * decay(t, 0.03f)) * decay(t, 0.08f) * 3.0f;
+        float crumbs = (n.unit() > 0.985f ? n.next() : 0.0f) * decay(t - 0.05f, 0.2f) * (t > 0.05f);
+        float steam = hp.run(n.next(), 3000) * 0.25f * std::sin(kPi * std::min(1.0f, t / len));
+        s[i] = std::tanh(slap + crumbs + steam);
+    }
+    normalize(s, 0.9f);
+    fadeEdges(s, 0.001f, 0.1f);
+    return s;
+}
+
 Samples pickup() {
     Samples s(static_cast<std::size_t>(count(0.35f)));
     const float notes[] = {880.0f, 1108.7f, 1318.5f};
@@ -719,6 +755,9 @@ const std::vector<Recipe>& recipes() {
         {{"step_run1", 0.2f, false}, [] { return stepPair(0.2f, 227, 0.06f, 0.8f); }},
         {{"step_run2", 0.2f, false}, [] { return stepPair(0.2f, 229, 0.05f, 0.7f); }},
         {{"out_of_breath", 1.1f, false}, outOfBreath},
+        // The first-person weapons: a pie launched, a pie bursting where it lands.
+        {{"pie_launch", 0.35f, false}, pieLaunch},
+        {{"pie_splat", 0.9f, false}, pieSplat},
     };
     return list;
 }

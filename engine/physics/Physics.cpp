@@ -23,4 +23,9 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
 Vec3 Physics::gravity() { return physics().gravity(); }
 void Physics::setGravity(Vec3 g) { physics().setGravity(g); }
 
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    physics().ignoreLayerCollision(layer1, layer2, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !physics().layersCollide(layer1, layer2); }
+
 } // namespace eng

@@ -30,6 +30,11 @@ public:
                         QueryTriggers triggers = QueryTriggers::Ignore);
     static Vec3 gravity();
     static void setGravity(Vec3 g);
+    // The layer table: which layers' colliders touch each other (every pair does until told
+    // otherwise). It holds for contacts, triggers and the character's sweeps; queries keep
+    // their own masks.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };
 
 } // namespace eng

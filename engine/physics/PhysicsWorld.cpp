@@ -43,12 +43,17 @@ struct Body {
     float mass = 0, drag = -1, angularDrag = -1;
     bool useGravity = true, freezeRotation = false;
     CollisionDetection ccd = CollisionDetection::Discrete;
+    int layer = 0;  // the object's layer when last synced, within 0..31
 };
+
+// Per layer, the mask of the layers it touches.
+using LayerTable = std::array<LayerMask, 32>;
 
 } // namespace physics_detail
 
 using physics_detail::Body;
 using physics_detail::Role;
+using physics_detail::LayerTable;
 
 namespace {
 
@@ -78,6 +83,12 @@ Body* bodyOf(const btCollisionObject* o) { return o ? static_cast<Body*>(o->getU
 
 bool moving(const Body& b) { return b.role != Role::Static; }
 
+int tableLayer(int layer) { return (layer >= 0 && layer < 32) ? layer : 0; }
+
+bool layersMeet(const LayerTable& table, const Body& a, const Body& b) {
+    return (table[static_cast<std::size_t>(a.layer)] & layerBit(b.layer)) != 0;
+}
+
 // Which pairs the simulation looks at: anything with a dynamic body, and triggers against
 // anything that moves. Static against static never touches.
 bool pairWanted(const Body& a, const Body& b) {
@@ -86,6 +97,7 @@ bool pairWanted(const Body& a, const Body& b) {
 }
 
 struct PairFilter : btOverlapFilterCallback {
+    const LayerTable* table = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         bool masks = (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
                      (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
@@ -93,7 +105,7 @@ struct PairFilter : btOverlapFilterCallback {
         Body* a = bodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
         Body* b = bodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
         if (!a || !b) return true;
-        return pairWanted(*a, *b);
+        return pairWanted(*a, *b) && layersMeet(*table, *a, *b);
     }
 };
 
@@ -142,9 +154,12 @@ struct QueryFilter {
     bool triggers = false;
     const GameObject* skipObject = nullptr;
     bool skipDynamic = false;
+    const LayerTable* table = nullptr;  // with it, only colliders whose layer meets selfLayer
+    int selfLayer = 0;
     bool accepts(const btCollisionObject* o) const {
         Body* b = bodyOf(o);
         if (!b || !b->collider) return false;
+        if (table && ((*table)[static_cast<std::size_t>(selfLayer)] & layerBit(b->layer)) == 0) return false;
         if (b->trigger && !triggers) return false;
         if (skipDynamic && b->role == Role::Dynamic) return false;
         const GameObject* g = b->collider->gameObject();
@@ -238,6 +253,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 // Every trigger a fast body's path went through during a step.
 struct TriggerSweepCallback : btCollisionWorld::ConvexResultCallback {
     const Body* self = nullptr;
+    const LayerTable* table = nullptr;
     std::vector<std::pair<Body*, Vec3>> hits;
     TriggerSweepCallback() {
         m_collisionFilterGroup = kGroupQuery;
@@ -246,7 +262,7 @@ struct TriggerSweepCallback : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ConvexResultCallback::needsCollision(proxy)) return false;
         Body* b = bodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return b && b != self && b->collider && b->trigger && pairWanted(*self, *b);
+        return b && b != self && b->collider && b->trigger && pairWanted(*self, *b) && layersMeet(*table, *self, *b);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         Body* b = bodyOf(r.m_hitCollisionObject);
@@ -278,6 +294,7 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
+    LayerTable layers;
     std::vector<std::unique_ptr<Body>> bodies;  // registration order
     std::uint64_t nextSerial = 1;
     std::vector<Touch> previous;  // pairs touching after the last step
@@ -286,6 +303,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::string> warned;
 
     Impl() {
+        layers.fill(kAllLayers);
+        filter.table = &layers;
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
     }
@@ -297,6 +316,13 @@ struct PhysicsWorld::Impl {
         if (std::find(warned.begin(), warned.end(), text) != warned.end()) return;
         warned.push_back(text);
         Log::line(text);
+    }
+
+    // Out of the world and back: its pairs are looked for afresh through the filter.
+    void replug(Body& b) {
+        if (!b.object) return;
+        world.removeRigidBody(b.object.get());
+        world.addRigidBody(b.object.get(), kGroupBody, kGroupBody | kGroupQuery);
     }
 
     void unplug(Body& b) {
@@ -350,6 +376,7 @@ struct PhysicsWorld::Impl {
         chooseRole(b, leaving);
         Collider* c = b.collider;
         b.geom = c->geometry();
+        b.layer = tableLayer(c->gameObject()->layer);
         b.offset = scale(c->center, c->transform().lossyScale());
         b.shape = makeShape(b.geom);
         Vec3 opos;
@@ -452,6 +479,10 @@ struct PhysicsWorld::Impl {
                 rb = b.rigidbody.get();
             }
             btRigidBody* o = b.object.get();
+            if (int layer = tableLayer(c->gameObject()->layer); layer != b.layer) {
+                b.layer = layer;
+                replug(b);
+            }
             Vec3 opos;
             Quat orot;
             objectPose(b, opos, orot);
@@ -608,6 +639,7 @@ struct PhysicsWorld::Impl {
             btSphereShape probe(std::max(r, 1e-3f));
             TriggerSweepCallback cb;
             cb.self = &b;
+            cb.table = &layers;
             world.convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), bt(b.stepFrom)),
                                   btTransform(btQuaternion::getIdentity(), bt(b.pos)), cb, 0.0f);
             for (auto& [other, point] : cb.hits) {
@@ -749,6 +781,31 @@ void PhysicsWorld::bodyChanged(GameObject* o, const Rigidbody* leaving) {
     }
 }
 
+void PhysicsWorld::ignoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) {
+        Log::line("IgnoreLayerCollision: layers run from 0 to 31, not " + std::to_string(layer1) + " and " +
+                  std::to_string(layer2) + "; the table stays as it was");
+        return;
+    }
+    LayerTable& t = impl_->layers;
+    LayerMask before1 = t[static_cast<std::size_t>(layer1)], before2 = t[static_cast<std::size_t>(layer2)];
+    if (ignore) {
+        t[static_cast<std::size_t>(layer1)] &= ~layerBit(layer2);
+        t[static_cast<std::size_t>(layer2)] &= ~layerBit(layer1);
+    } else {
+        t[static_cast<std::size_t>(layer1)] |= layerBit(layer2);
+        t[static_cast<std::size_t>(layer2)] |= layerBit(layer1);
+    }
+    if (before1 == t[static_cast<std::size_t>(layer1)] && before2 == t[static_cast<std::size_t>(layer2)]) return;
+    for (auto& b : impl_->bodies)
+        if (b->collider && (b->layer == layer1 || b->layer == layer2)) impl_->replug(*b);
+}
+
+bool PhysicsWorld::layersCollide(int layer1, int layer2) const {
+    const LayerTable& t = impl_->layers;
+    return (t[static_cast<std::size_t>(tableLayer(layer1))] & layerBit(tableLayer(layer2))) != 0;
+}
+
 void PhysicsWorld::fixedStep(World& /*world*/, float /*dt*/) {
     Impl& m = *impl_;
     m.sync(true);
@@ -822,6 +879,10 @@ bool PhysicsWorld::sweepCapsule(const GameObject* self, Vec3 center, float radiu
     btTransform to(btQuaternion::getIdentity(), bt(center + motion));
     SweepCallback cb(from.getOrigin(), to.getOrigin());
     cb.filter.skipObject = self;
+    if (self) {
+        cb.filter.table = &impl_->layers;
+        cb.filter.selfLayer = tableLayer(self->layer);
+    }
     impl_->world.convexSweepTest(&shape, from, to, cb, 0.0f);
     if (!cb.hasHit()) return false;
     Body* b = bodyOf(cb.m_hitCollisionObject);
@@ -841,6 +902,10 @@ Vec3 PhysicsWorld::depenetrateCapsule(const GameObject* self, Vec3 center, float
         PushCallback cb;
         cb.filter.skipObject = self;
         cb.filter.skipDynamic = true;  // loose bodies get out of the way themselves
+        if (self) {
+            cb.filter.table = &impl_->layers;
+            cb.filter.selfLayer = tableLayer(self->layer);
+        }
         cb.self = &probe;
         impl_->world.contactTest(&probe, cb);
         if (cb.deepest > -1e-4f) break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,10 @@ public:
 
     Vec3 gravity() const { return gravity_; }
     void setGravity(Vec3 g);
+
+    // The layer table (see Physics). A layer outside 0..31 gets one log line and changes nothing.
+    void ignoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool layersCollide(int layer1, int layer2) const;
 
     // Bookkeeping called by the components.
     void add(Collider* c);

@@ -1,0 +1,3 @@
+#include "game/weapons/BulletChek.h"
+
+void BulletChek::addDamage(int /*damage*/) {}

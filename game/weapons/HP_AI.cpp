@@ -1,0 +1,3 @@
+#include "game/weapons/HP_AI.h"
+
+void HP_AI::addDamage(int /*damage*/) {}
