@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/input/Keys.h"
 
 namespace app {
 namespace {
@@ -100,6 +101,12 @@ std::optional<std::string> parseScript(std::istream& in, const std::string& name
                 return fail("drag takes two numbers of pixels after the path, from -100000 to 100000");
             l.op = ScriptLine::Op::Drag;
             l.path = w[1];
+        } else if (cmd == "key") {
+            auto w = words(text, 4);
+            if (w.size() != 3 || (w[1] != "down" && w[1] != "up") || !eng::keyNamed(w[2]))
+                return fail("key takes down or up and a key: w a s d up down left right shift space");
+            l.op = w[1] == "down" ? ScriptLine::Op::KeyDown : ScriptLine::Op::KeyUp;
+            l.path = w[2];
         } else if (cmd == "load") {
             auto w = words(text, 3);
             long long n = 0;

@@ -12,7 +12,7 @@ namespace app {
 
 // One checked line of a script.
 struct ScriptLine {
-    enum class Op { Wait, Frames, Tap, Press, Release, Drag, Load, PrefSet, PrefDelete, PrefClear, Print, Expect, Until, Random, Screenshot, Hour };
+    enum class Op { Wait, Frames, Tap, Press, Release, Drag, Load, PrefSet, PrefDelete, PrefClear, Print, Expect, Until, Random, Screenshot, Hour, KeyDown, KeyUp };
     Op op = Op::Wait;
     int line = 0;
     double number = 0;        // wait seconds, frames, load index, seconds per clock hour, until's time limit

@@ -8,6 +8,7 @@
 #include "engine/core/Tunables.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keys.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
@@ -166,6 +167,14 @@ int ScriptRunner::run(const Script& script) {
             frames(1);
             break;
         }
+        case ScriptLine::Op::KeyDown:
+        case ScriptLine::Op::KeyUp:
+            if (l.op == ScriptLine::Op::KeyDown)
+                w.input().keyDown(*eng::keyNamed(l.path));
+            else
+                w.input().keyUp(*eng::keyNamed(l.path));
+            frames(1);
+            break;
         case ScriptLine::Op::Load:
             w.loadScene(static_cast<int>(l.number));
             break;

@@ -46,5 +46,14 @@ inline constexpr int kReducedScaresDefault = 0;
 // 1 once the flashing-lights notice has been shown on a first start.
 inline constexpr std::string_view kScareNotice = "scareNotice";
 inline constexpr int kScareNoticeDefault = 0;
+// First-person look sensitivities: finger drags ("sens0") and the aiming joystick ("sens1").
+// The in-scene slider shows "sens0" with its own default until it is first moved.
+inline constexpr std::string_view kSens0 = "sens0";
+inline constexpr float kSens0Default = 1.0f;
+inline constexpr float kSens0SliderDefault = 0.4f;
+inline constexpr std::string_view kSens1 = "sens1";
+inline constexpr float kSens1Default = 0.02f;
+// The first-person settings panel's own default for "quality".
+inline constexpr int kQualityFirstPersonDefault = 1;
 
 } // namespace pref

@@ -330,6 +330,20 @@ Samples footstep() {
     return s;
 }
 
+// A heel and toe `toeAfter` seconds apart; each noise seed scuffs differently.
+Samples stepPair(float seconds, unsigned seed, float toeAfter, float toeLevel) {
+    Samples s(static_cast<std::size_t>(count(seconds)));
+    Noise n(seed);
+    LowPass lp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        s[i] = stepAt(t, n, lp) + toeLevel * stepAt(t - toeAfter, n, lp);
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s);
+    return s;
+}
+
 Samples footsteps() {
     Samples s(static_cast<std::size_t>(count(2.0f)));
     Noise n(103);
@@ -683,6 +697,11 @@ const std::vector<Recipe>& recipes() {
         {{"glass_hit", 0.7f, false}, glassHit},
         {{"glass_scrape", 1.4f, false}, glassScrape},
         {{"glass_smash", 1.8f, false}, glassSmash},
+        // The first-person body's footsteps: two more walking steps and two quick running ones.
+        {{"step_walk1", 0.3f, false}, [] { return stepPair(0.3f, 211, 0.11f, 0.45f); }},
+        {{"step_walk2", 0.3f, false}, [] { return stepPair(0.3f, 223, 0.13f, 0.55f); }},
+        {{"step_run1", 0.2f, false}, [] { return stepPair(0.2f, 227, 0.06f, 0.8f); }},
+        {{"step_run2", 0.2f, false}, [] { return stepPair(0.2f, 229, 0.05f, 0.7f); }},
     };
     return list;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Keys.h"
 
 namespace eng {
 
@@ -27,6 +29,12 @@ public:
     void pressBack() { backQueued_ = true; }
     // The player came back to the app (focus regained, resumed from the background).
     void noteReturned() { returnQueued_ = true; }
+
+    // Held keys change at once; what is held is read through keyHeld.
+    void keyDown(Key k) { keys_[static_cast<int>(k)] = true; }
+    void keyUp(Key k) { keys_[static_cast<int>(k)] = false; }
+    bool keyHeld(Key k) const { return keys_[static_cast<int>(k)]; }
+    void releaseKeys() { keys_ = {}; }
 
     void beginFrame();
 
@@ -54,6 +62,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     Vec2 mouse_;
+    std::array<bool, static_cast<int>(Key::Count)> keys_{};
     bool backQueued_ = false;
     bool backThisFrame_ = false;
     bool returnQueued_ = false;

@@ -190,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "a script queues at most 1000000 draws"},
                       BadLine{"UntilHuge", "until scene 1 1e300", "until takes the seconds to wait at most, a number from 0 to 86400"},
                       BadLine{"PrefFloatHuge", "pref set x float 1e39", "'1e39' is not a number a float holds"},
-                      BadLine{"DragHuge", "drag a 1e300 0", "drag takes two numbers of pixels after the path"}),
+                      BadLine{"DragHuge", "drag a 1e300 0", "drag takes two numbers of pixels after the path"},
+                      BadLine{"KeyUnknown", "key down q", "key takes down or up and a key"},
+                      BadLine{"KeyWithoutWay", "key w", "key takes down or up and a key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A script that cannot be read is one message and exit 2, before the store is even opened:

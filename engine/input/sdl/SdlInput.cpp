@@ -15,6 +15,23 @@ Vec2 fromWindow(int x, int y, const SdlViewport& v) {
     return {static_cast<float>(x) * sx, static_cast<float>(v.pixelH) - static_cast<float>(y) * sy};
 }
 
+std::optional<Key> walkingKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
+    case SDLK_SPACE: return Key::Space;
+    default: return std::nullopt;
+    }
+}
+
 Vec2 fromTouch(float x, float y, const SdlViewport& v) {
     return {x * static_cast<float>(v.pixelW), (1.0f - y) * static_cast<float>(v.pixelH)};
 }
@@ -79,9 +96,19 @@ bool SdlInput::handle(const SDL_Event& e, World& world, const SdlViewport& view)
         return true;
     }
     case SDL_KEYDOWN:
+        if (auto k = walkingKey(e.key.keysym.sym)) {
+            in.keyDown(*k);
+            return true;
+        }
         if (e.key.repeat) return false;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
             in.pressBack();
+            return true;
+        }
+        return false;
+    case SDL_KEYUP:
+        if (auto k = walkingKey(e.key.keysym.sym)) {
+            in.keyUp(*k);
             return true;
         }
         return false;
@@ -97,6 +124,7 @@ void SdlInput::cancelAll(World& world) {
     for (auto& [k, id] : fingers_) world.input().fingerCancel(id);
     fingers_.clear();
     if (mouseDown_) world.input().fingerCancel(kMouseFinger);
+    world.input().releaseKeys();
     mouseDown_ = false;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The first-person body every walking scene shares: capsule, look pivot, camera, HUD
+// controls anchored to the screen's edges and the in-scene settings panel.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class GameObject;
+class World;
+} // namespace eng
+
+namespace scenes::kit {
+
+// The body's own layer: the ground test and the shots leave it out.
+constexpr int kPlayerLayer = 8;
+
+struct FirstPersonRigSpec {
+    eng::Vec3 position;
+    float yawDegrees = 0;
+    float eyeHeight = 1.6f;
+    bool fireButton = false;
+    int hudSortingOrder = 5;
+};
+
+struct FirstPersonRig {
+    eng::GameObject* body = nullptr;        // tag "Player": capsule, CharacterController, FirstPersonController, Stamina, footstep source
+    eng::GameObject* pivot = nullptr;       // camera pivot, pitched (CameraTarget); the recoil turns this one
+    eng::GameObject* camera = nullptr;      // tag "MainCamera", audio listener; head bob animator on its own parent "headBob"
+    eng::GameObject* weaponMount = nullptr; // child of the pivot, lower right of the view, where a weapon model goes
+    eng::GameObject* hud = nullptr;         // canvas: move stick, look field, run button with stamina gauge, jump; fire button when asked
+    eng::GameObject* fireButton = nullptr;  // null unless spec.fireButton; the weapon builder binds its press/release
+    eng::GameObject* settingsPanel = nullptr; // in-scene settings: sensitivity slider, quality buttons; opened by a small gear button
+};
+
+FirstPersonRig buildFirstPersonRig(eng::World& world, eng::GameObject* parent, const std::string& name,
+                                   const FirstPersonRigSpec& spec);
+
+} // namespace scenes::kit
