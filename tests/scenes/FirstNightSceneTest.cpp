@@ -1,14 +1,17 @@
-// The walk to work: what the way is wired to, and a body carried along it from the bus stop
-// to the office door, which opens the office on night 1.
+// The walk to work: what the way is wired to, and the guard walked by the move stick from the
+// bus stop to the office door, which opens the office on night 1.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerRouter.h"
 #include "game/SceneIds.h"
 #include "game/ambient/otcr.h"
 #include "game/ambient/otrcPodbCam.h"
@@ -24,7 +27,6 @@ namespace {
 
 namespace way = scenes::firstnight;
 constexpr double kFps = 60.0;
-constexpr float kWalk = 4.0f;  // m/s, a walking guard
 constexpr double kLongestWalk = 90.0;  // seconds: far more than the way takes
 
 class FirstNightWalk : public ::testing::Test {
@@ -46,20 +48,44 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o && o->activeInHierarchy();
     }
-    // Carries the body forward at a walk, with gravity, until it is past z or the scene changes.
+    // Holds the move stick pushed fully forward, as a thumb would.
+    void holdStick() {
+        stick_ = game.world.pointer().screenPointOf(game.find("moveStick")).value_or(eng::Vec2{});
+        game.world.input().fingerDown(kStickFinger, stick_);
+        game.frames(1);
+        game.world.input().fingerMove(kStickFinger, stick_ + eng::Vec2{0.0f, kStickPush});
+    }
+    // Walks on the held stick until the body is past z or the scene has changed.
     void walkTo(float z) {
         for (long long f = 0; f < static_cast<long long>(kLongestWalk * kFps); ++f) {
             if (game.world.activeSceneIndex() != scene::kFirstNight.index) return;
             eng::GameObject* b = body();
             ASSERT_NE(b, nullptr);
             if (b->transform.position().z >= z) return;
-            auto* capsule = b->GetComponent<eng::CharacterController>();
-            const float dt = static_cast<float>(1.0 / kFps);
-            capsule->Move({0.0f, -9.8f * dt, kWalk * dt});
             game.frames(1);
         }
         ADD_FAILURE() << "the body never got past z = " << z;
     }
+    // A second finger drags across the look field by dx, dy pixels and lifts.
+    void glance(float dx, float dy) {
+        const eng::Vec2 at = game.world.pointer().screenPointOf(game.find("touchField")).value_or(eng::Vec2{});
+        game.world.input().fingerDown(kLookFinger, at);
+        game.frames(1);
+        game.world.input().fingerMove(kLookFinger, at + eng::Vec2{dx, dy});
+        game.frames(1);
+        game.world.input().fingerUp(kLookFinger, at + eng::Vec2{dx, dy});
+        game.frames(1);
+    }
+    float yaw() {
+        const eng::Vec3 f = body()->transform.forward();
+        return std::atan2(f.x, f.z) * eng::kRad2Deg;
+    }
+
+private:
+    static constexpr int kStickFinger = 1;
+    static constexpr int kLookFinger = 2;
+    static constexpr float kStickPush = 200.0f;  // pixels: past the stick's whole range
+    eng::Vec2 stick_;
 };
 
 TEST_F(FirstNightWalk, EveryZoneIsWiredToWhatItShowsHidesOrSwitches) {
@@ -109,19 +135,26 @@ TEST_F(FirstNightWalk, StandingStillReportsNothingMissingAndLeavesNoOneInTheDoor
 // The way in order: the street door shuts behind, he shows at the corridor's end, the view
 // cuts to the corridor's camera and back with him gone, the pies leave the tray, the office opens.
 TEST_F(FirstNightWalk, TheWayShowsEachMomentInTurnAndEndsInTheOfficeOnNightOne) {
-    eng::Camera* view = camera("PlayerCamera");
+    eng::Camera* view = camera("Player/cameraPivot/headBob/camera");
     eng::Camera* cut = camera("corridorCamera");
     ASSERT_NE(view, nullptr);
     ASSERT_NE(cut, nullptr);
     EXPECT_TRUE(view->enabled());
     EXPECT_FALSE(cut->enabled());
 
+    holdStick();
     walkTo(way::kPorchZone + 1.0f);
     EXPECT_TRUE(active("streetDoor"));
     EXPECT_TRUE(game.find("streetDoorSlam")->GetComponent<eng::AudioSource>()->isPlaying());
 
     walkTo(way::kRevealZone + 1.0f);
     EXPECT_TRUE(active("vorlanGlimpse"));
+    // A look at the doors on either side and back, still walking.
+    const float ahead = yaw();
+    glance(-120.0f, 0.0f);
+    EXPECT_GT(std::fabs(yaw() - ahead), 5.0f) << "the drag turned nothing";
+    glance(120.0f, 0.0f);
+    EXPECT_NEAR(yaw(), ahead, 0.5f);
 
     walkTo(way::kCutZone + 1.0f);
     EXPECT_TRUE(cut->enabled());
@@ -149,6 +182,7 @@ TEST_F(FirstNightWalk, TheWayShowsEachMomentInTurnAndEndsInTheOfficeOnNightOne) 
 // Nothing but the store passes between scenes: the pies taken from the tray are the walk's
 // own, and the office's kitchen starts with its usual stock.
 TEST_F(FirstNightWalk, PiesTakenOnTheWayLeaveTheOfficeStockAsItStarts) {
+    holdStick();
     walkTo(1000.0f);
     game.frames(1);
     ASSERT_EQ(game.world.activeSceneIndex(), scene::kOffice.index);
