@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "game/ambient/otcr.h"
 #include "game/ambient/otrcPodbCam.h"
 #include "game/kitchen/podbor.h"
@@ -36,12 +37,25 @@ constexpr Color kCeiling{0.13f, 0.13f, 0.14f, 1};
 constexpr Color kDoor{0.22f, 0.16f, 0.11f, 1};
 constexpr Color kDoorFrame{0.1f, 0.1f, 0.11f, 1};
 constexpr Color kCutClear{0.0f, 0.0f, 0.0f, 1};
-// His place: in the doorway at the first corridor's end, under the red exit light.
-constexpr Vec3 kVorlanSpot{0.0f, 0.0f, kCrossWallZ + 0.6f};
+// His place: under the corridor's last lamp, a few steps short of its end.
+constexpr Vec3 kVorlanSpot{0.0f, 0.0f, kCrossWallZ - 4.5f};
 constexpr look::VorlanLook kVorlanLook{2.25f, true, 16.0f};
-// The corridor's camera, high in a corner behind the guard, looking down to the doorway.
-constexpr Vec3 kCutCameraAt{-1.15f, 2.75f, kCutZone - 2.0f};
-constexpr Vec3 kCutCameraLooks{1.0f, -1.6f, kCrossWallZ - kCutZone + 2.0f};
+// A narrow light of his own from above: the corridor's far lamps are past what a frame lights,
+// and a near-black figure in the dark would be no glimpse at all. Its reach keeps it among them.
+constexpr float kGlimpseLightIntensity = 2.2f;
+constexpr float kGlimpseLightReach = 30.0f;
+constexpr float kGlimpseLightCone = 38.0f;
+constexpr Vec3 kGlimpseLightAt{0.0f, 2.9f, 0.9f};  // his local +z faces the guard
+constexpr Vec3 kGlimpseLightAims{0.0f, -1.0f, -0.35f};
+// The corridor's camera, high in the corner by its end, looking back down at the guard and
+// the empty place below it where he stood.
+constexpr Vec3 kCutCameraAt{1.05f, 2.7f, kCrossWallZ - 0.9f};
+constexpr Vec3 kCutCameraLooks{-0.15f, -0.38f, -1.0f};
+constexpr Color kCameraBody{0.55f, 0.56f, 0.58f, 1};
+// Its recording light sits just before the lens, so its picture shows it in a corner, as the
+// monitor's do; from the corridor it is the housing's red light.
+constexpr Vec3 kRecAt{-0.105f, 0.07f, 0.12f};
+constexpr float kRecSize = 0.008f;
 
 // Floor, ceiling and lamps of a corridor between two z; its walls and doors come apart,
 // since things open off them.
@@ -123,11 +137,22 @@ void glimpse(eng::World& w, const FirstNightRoots& roots, eng::Camera* view) {
     eng::GameObject* figure = look::buildVorlanFigure(w, roots.props, "vorlanGlimpse", kVorlanLook);
     figure->transform.localPosition = kVorlanSpot;
     figure->transform.localRotation = eng::Quat::euler(0.0f, 180.0f, 0.0f);
+    eng::Light* glow = kit::light(w, figure, "glimpseLight", kGlimpseLightAt, look::palette::kLampCold, kGlimpseLightIntensity,
+                                  kGlimpseLightReach);
+    glow->type = eng::LightType::Spot;
+    glow->spotAngle = kGlimpseLightCone;
+    glow->gameObject()->transform.localRotation = eng::Quat::lookRotation(kGlimpseLightAims);
     figure->SetActive(false);
     zoneAcross(w, roots.zones, "vorlanReveal", kRevealZone, kZoneDepth, kCorridorHalfWidth)->AddComponent<otcr>()->obj = {figure};
 
-    eng::Camera* cut = kit::camera(w, roots.props, "corridorCamera", kCutCameraAt, kCutFieldOfView, 1, kCutClear);
-    cut->gameObject()->transform.localRotation = eng::Quat::lookRotation(kCutCameraLooks);
+    // The camera's housing and its red light, seen from the corridor before the cut.
+    eng::GameObject* housing = w.create("corridorCameraHousing", roots.props);
+    housing->transform.localPosition = kCutCameraAt;
+    housing->transform.localRotation = eng::Quat::lookRotation(kCutCameraLooks);
+    kit::box(w, housing, "body", {0.0f, 0.0f, -0.12f}, {0.16f, 0.14f, 0.34f}, kCameraBody);
+    eng::Camera* cut = kit::camera(w, housing, "corridorCamera", {0.0f, 0.0f, 0.1f}, kCutFieldOfView, 1, kCutClear);
+    kit::mesh(w, cut->gameObject(), "rec", Primitive::Sphere, kRecAt, {kRecSize, kRecSize, kRecSize},
+              kit::glowing(look::palette::kEmergency, look::palette::kEmergency));
     cut->setEnabled(false);
     eng::GameObject* cutZone = zoneAcross(w, roots.zones, "cameraCut", kCutZone, kZoneDepth, kCorridorHalfWidth);
     auto* toCamera = cutZone->AddComponent<otrcPodbCam>();

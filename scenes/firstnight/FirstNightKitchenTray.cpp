@@ -30,7 +30,7 @@ constexpr Vec3 kTrayAt{-1.75f, 0.95f, kTrayZ};  // on the counter's corridor end
 constexpr int kTrayPies = Pirozhok::kBatchSize;  // the day shift left a full batch
 constexpr float kPieSpacing = 0.16f;
 constexpr float kZoneDepth = 1.6f;
-constexpr float kLampIntensity = 0.8f;
+constexpr float kLampIntensity = 1.2f;
 constexpr float kPickupVolume = 0.8f;
 constexpr Color kWall{0.26f, 0.26f, 0.22f, 1};  // the canteen's camera shows the same yellowed grey
 constexpr Color kTiles{0.18f, 0.18f, 0.17f, 1};

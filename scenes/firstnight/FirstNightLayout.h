@@ -31,7 +31,7 @@ constexpr float kEyeHeight = 1.6f;
 
 // ---- what happens on the way (z of each zone's middle)
 constexpr float kPorchZone = 2.2f;       // the street door swings shut behind the guard
-constexpr float kRevealZone = 33.0f;     // he shows at the first corridor's end
+constexpr float kRevealZone = 35.0f;     // he shows near the first corridor's end
 constexpr float kCutZone = 44.0f;        // the view cuts to the corridor's camera...
 constexpr float kCutBackZone = 49.0f;    // ...and back: he is gone
 constexpr float kTrayZ = 82.0f;          // the kitchen nook's tray of pies

@@ -22,7 +22,7 @@ using eng::Vec3;
 constexpr float kPorchHalfWidth = 2.5f;
 constexpr float kLobbyMid = (kInnerDoorsZ + kLobbyEnd) / 2;
 constexpr float kLobbyDepth = kLobbyEnd - kInnerDoorsZ;
-constexpr float kLampIntensity = 0.75f;
+constexpr float kLampIntensity = 1.0f;
 constexpr float kLampRange = 10.0f;
 constexpr float kShutVolume = 0.9f;
 constexpr Color kWall{0.27f, 0.23f, 0.2f, 1};   // the lobby's camera shows the same warm grey
@@ -91,8 +91,9 @@ void furniture(eng::World& w, eng::GameObject* level) {
     eng::GameObject* f = w.create("lobbyFurniture", level);
     kit::box(w, f, "desk", {-4.2f, 0.55f, 14.0f}, {1.0f, 1.1f, 3.4f}, kWood);
     kit::box(w, f, "deskTop", {-4.25f, 1.12f, 14.0f}, {1.2f, 0.05f, 3.5f}, {0.35f, 0.3f, 0.28f, 1});
-    kit::mesh(w, f, "deskLamp", Primitive::Sphere, {-4.4f, 1.3f, 13.0f}, {0.2f, 0.2f, 0.2f},
-              kit::glowing(look::palette::kLampWarm, {0.5f, 0.4f, 0.25f, 1}));
+    kit::mesh(w, f, "deskLamp", Primitive::Cylinder, {-4.4f, 1.35f, 13.0f}, {0.28f, 0.1f, 0.28f},
+              kit::glowing({0.15f, 0.3f, 0.18f, 1}, {0.1f, 0.2f, 0.12f, 1}));
+    kit::mesh(w, f, "deskLampStem", Primitive::Cylinder, {-4.4f, 1.22f, 13.0f}, {0.04f, 0.1f, 0.04f}, kit::matte(kMetal));
     kit::box(w, f, "deskScreen", {-4.5f, 1.38f, 14.8f}, {0.05f, 0.4f, 0.6f}, {0.05f, 0.05f, 0.06f, 1});
     kit::box(w, f, "chair", {-5.2f, 0.45f, 14.0f}, {0.6f, 0.9f, 0.6f}, {0.08f, 0.08f, 0.09f, 1});
     kit::box(w, f, "sofa", {6.9f, 0.3f, 12.0f}, {0.9f, 0.6f, 3.0f}, kCloth);

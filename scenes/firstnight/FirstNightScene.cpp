@@ -12,7 +12,7 @@ namespace {
 
 // ---- scene values
 constexpr float kZoneHeight = 3.0f;
-constexpr look::Atmosphere kNightAir{{0.045f, 0.05f, 0.07f, 1}, true, {0.015f, 0.02f, 0.04f, 1}, 8.0f, 48.0f};
+constexpr look::Atmosphere kNightAir{{0.045f, 0.05f, 0.07f, 1}, true, {0.015f, 0.02f, 0.04f, 1}, 14.0f, 95.0f};
 
 }  // namespace
 

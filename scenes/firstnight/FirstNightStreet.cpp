@@ -78,7 +78,7 @@ void busStop(eng::World& w, eng::GameObject* level) {
 
 void streetLamps(eng::World& w, eng::GameObject* level) {
     int n = 0;
-    for (float z = kSpawnZ + 4.0f; z < kFacadeZ - 4.0f; z += kLampSpacing) {
+    for (float z = kSpawnZ + 9.0f; z < kFacadeZ - 4.0f; z += kLampSpacing) {
         const float side = n % 2 == 0 ? -1.0f : 1.0f;
         eng::GameObject* lamp = w.create("streetLamp" + std::to_string(n++), level);
         lamp->transform.localPosition = {side * kLampOffset, 0.0f, z};
