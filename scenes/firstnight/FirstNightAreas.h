@@ -1,5 +1,7 @@
 #pragma once
 // The builders of the walk to work, one per area, in the order the guard meets them.
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -20,6 +22,16 @@ struct FirstNightRoots {
 // A trigger volume across the way, `depth` metres deep, centred on z.
 eng::GameObject* zoneAcross(eng::World& world, eng::GameObject* parent, const char* name, float z, float depth,
                             float halfWidth);
+
+// A wall across the way at z, open in the middle: a doorway the way passes through.
+struct Doorway {
+    float halfWidth;   // of the wall
+    float height;      // of the wall
+    float doorHalfWidth;
+    float doorHeight;
+};
+eng::GameObject* wallAcross(eng::World& world, eng::GameObject* parent, const std::string& name, float z,
+                            const Doorway& shape, eng::Color color);
 
 // The guard's walking body, tagged "Player", at the bus stop; returns its camera.
 eng::Camera* buildWalker(eng::World& world, eng::GameObject* parent);

@@ -102,13 +102,7 @@ void firstCorridor(eng::World& w, eng::GameObject* level) {
     kit::mesh(w, c, "extinguisher", Primitive::Cylinder, {kCorridorHalfWidth - 0.25f, 0.45f, 40.5f}, {0.22f, 0.35f, 0.22f},
               kit::matte({0.55f, 0.05f, 0.04f, 1}));
     // The end wall with its one doorway and the red light over it.
-    const float sideWidth = kCorridorHalfWidth - kDoorwayHalfWidth;
-    for (int side = -1; side <= 1; side += 2)
-        kit::box(w, c, side < 0 ? "endLeft" : "endRight",
-                 {static_cast<float>(side) * (kDoorwayHalfWidth + sideWidth / 2), kCorridorHeight / 2, kCrossWallZ},
-                 {sideWidth, kCorridorHeight, kWallThickness}, kWall);
-    kit::box(w, c, "endOverDoor", {0.0f, (kCorridorHeight + kDoorwayHeight) / 2, kCrossWallZ},
-             {2 * kDoorwayHalfWidth, kCorridorHeight - kDoorwayHeight, kWallThickness}, kWall);
+    wallAcross(w, c, "end", kCrossWallZ, {kCorridorHalfWidth, kCorridorHeight, kDoorwayHalfWidth, kDoorwayHeight}, kWall);
     kit::mesh(w, c, "exitSign", Primitive::Box, {0.0f, kDoorwayHeight + 0.3f, kCrossWallZ - 0.14f}, {0.7f, 0.25f, 0.05f},
               kit::glowing(look::palette::kEmergency, look::palette::kEmergency));
     kit::light(w, c, "exitLight", {0.0f, kDoorwayHeight + 0.1f, kCrossWallZ - 0.6f}, look::palette::kEmergency, 0.6f, 5.0f);

@@ -49,18 +49,12 @@ void porch(eng::World& w, eng::GameObject* level) {
 // The glass wall between the porch and the lobby, open in the middle.
 void innerDoors(eng::World& w, eng::GameObject* level) {
     eng::GameObject* d = w.create("innerDoors", level);
-    const float sideWidth = kLobbyHalfWidth - kEntranceHalfWidth;
-    for (int side = -1; side <= 1; side += 2) {
-        const float x = static_cast<float>(side) * (kEntranceHalfWidth + sideWidth / 2);
-        kit::box(w, d, side < 0 ? "wallLeft" : "wallRight", {x, kLobbyHeight / 2, kInnerDoorsZ}, {sideWidth, kLobbyHeight, kWallThickness},
-                 kWall);
-        // Glass leaves folded back against the wall: the way in stays open.
+    wallAcross(w, d, "wall", kInnerDoorsZ, {kLobbyHalfWidth, kLobbyHeight, kEntranceHalfWidth, kEntranceHeight}, kWall);
+    // Glass leaves folded back against the wall: the way in stays open.
+    for (int side = -1; side <= 1; side += 2)
         kit::mesh(w, d, side < 0 ? "leafLeft" : "leafRight", Primitive::Box,
                   {static_cast<float>(side) * (kEntranceHalfWidth + 0.05f), 1.2f, kInnerDoorsZ + 0.7f}, {0.05f, 2.4f, 1.3f},
                   kit::glowing(kDoorGlass, kMoon));
-    }
-    kit::box(w, d, "overDoor", {0.0f, (kLobbyHeight + kEntranceHeight) / 2, kInnerDoorsZ},
-             {2 * kEntranceHalfWidth, kLobbyHeight - kEntranceHeight, kWallThickness}, kWall);
 }
 
 void room(eng::World& w, eng::GameObject* level) {
@@ -70,13 +64,7 @@ void room(eng::World& w, eng::GameObject* level) {
     for (int side = -1; side <= 1; side += 2)
         kit::box(w, r, side < 0 ? "wallLeft" : "wallRight", {static_cast<float>(side) * kLobbyHalfWidth, kLobbyHeight / 2, kLobbyMid},
                  {kWallThickness, kLobbyHeight, kLobbyDepth}, kWall);
-    const float sideWidth = kLobbyHalfWidth - kCorridorHalfWidth;
-    for (int side = -1; side <= 1; side += 2)
-        kit::box(w, r, side < 0 ? "backLeft" : "backRight",
-                 {static_cast<float>(side) * (kCorridorHalfWidth + sideWidth / 2), kLobbyHeight / 2, kLobbyEnd},
-                 {sideWidth, kLobbyHeight, kWallThickness}, kWall);
-    kit::box(w, r, "overCorridor", {0.0f, (kLobbyHeight + kCorridorHeight) / 2, kLobbyEnd},
-             {2 * kCorridorHalfWidth, kLobbyHeight - kCorridorHeight, kWallThickness}, kWall);
+    wallAcross(w, r, "back", kLobbyEnd, {kLobbyHalfWidth, kLobbyHeight, kCorridorHalfWidth, kCorridorHeight}, kWall);
     for (int i = 0; i < 3; ++i) {
         const float z = kInnerDoorsZ + 4.0f + static_cast<float>(i) * 8.0f;
         kit::mesh(w, r, "lampFixture" + std::to_string(i), Primitive::Box, {0.0f, kLobbyHeight - 0.03f, z}, {1.2f, 0.05f, 0.4f},

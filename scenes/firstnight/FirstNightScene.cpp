@@ -1,6 +1,8 @@
 #include "scenes/firstnight/FirstNightScene.h"
 
 #include "engine/core/World.h"
+#include "scenes/firstnight/FirstNightLayout.h"
+#include "scenes/kit/Meshes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LevelColliders.h"
 #include "scenes/firstnight/FirstNightAreas.h"
@@ -24,6 +26,19 @@ eng::GameObject* zoneAcross(eng::World& world, eng::GameObject* parent, const ch
     box->isTrigger = true;
     box->size = {2 * halfWidth, kZoneHeight, depth};
     return zone;
+}
+
+eng::GameObject* wallAcross(eng::World& world, eng::GameObject* parent, const std::string& name, float z,
+                            const Doorway& shape, eng::Color color) {
+    eng::GameObject* wall = world.create(name, parent);
+    const float sideWidth = shape.halfWidth - shape.doorHalfWidth;
+    for (int side = -1; side <= 1; side += 2)
+        kit::box(world, wall, side < 0 ? "left" : "right",
+                 {static_cast<float>(side) * (shape.doorHalfWidth + sideWidth / 2), shape.height / 2, z},
+                 {sideWidth, shape.height, kWallThickness}, color);
+    kit::box(world, wall, "overDoor", {0.0f, (shape.height + shape.doorHeight) / 2, z},
+             {2 * shape.doorHalfWidth, shape.height - shape.doorHeight, kWallThickness}, color);
+    return wall;
 }
 
 }  // namespace firstnight

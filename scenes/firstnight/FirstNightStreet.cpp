@@ -105,13 +105,7 @@ void parkedCar(eng::World& w, eng::GameObject* level) {
 // leads to.
 void facade(eng::World& w, eng::GameObject* level) {
     eng::GameObject* face = w.create("facade", level);
-    const float sideWidth = kFacadeHalfWidth - kEntranceHalfWidth;
-    for (int side = -1; side <= 1; side += 2)
-        kit::box(w, face, side < 0 ? "wallLeft" : "wallRight",
-                 {static_cast<float>(side) * (kEntranceHalfWidth + sideWidth / 2), kFacadeHeight / 2, kFacadeZ},
-                 {sideWidth, kFacadeHeight, kWallThickness}, kBrick);
-    kit::box(w, face, "overDoor", {0.0f, (kFacadeHeight + kEntranceHeight) / 2, kFacadeZ},
-             {2 * kEntranceHalfWidth, kFacadeHeight - kEntranceHeight, kWallThickness}, kBrick);
+    wallAcross(w, face, "wall", kFacadeZ, {kFacadeHalfWidth, kFacadeHeight, kEntranceHalfWidth, kEntranceHeight}, kBrick);
     int n = 0;
     for (int row = 0; row < kWindowRows; ++row)
         for (int i = 0; i < 2 * kWindowsPerSide; ++i) {
