@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/SceneIds.h"
 #include "scenes/ending/EndingScene.h"
+#include "scenes/firstnight/FirstNightScene.h"
 #include "scenes/kit/Language.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/office/OfficeScene.h"
@@ -27,8 +28,7 @@ void add(eng::SceneRegistry& registry, SceneId id, std::function<void(eng::World
 // Build indices are the game's scene numbers; the names are what the pause menu reloads by.
 void registerAll(eng::SceneRegistry& registry) {
     add(registry, scene::kMenu, [](eng::World& w) { buildMenu(w); });
-    // A new story starts in the same office as the later nights for now.
-    add(registry, scene::kFirstNight, [](eng::World& w) { buildOffice(w, false); });
+    add(registry, scene::kFirstNight, [](eng::World& w) { buildFirstNight(w); });
     add(registry, scene::kOffice, [](eng::World& w) { buildOffice(w, false); });
     add(registry, scene::kCustomNight, [](eng::World& w) { buildOffice(w, true); });
     add(registry, scene::kEnding, [](eng::World& w) { buildEnding(w); });

@@ -99,7 +99,7 @@ TEST_F(RunnerTest, BadOptionAndHeadlessScreenshot) {
 // night 1 in a little over six seconds.
 TEST_F(RunnerTest, HourSetsTheOfficeClockForLaterNights) {
     Result r = run(data() + " --script -",
-                   "hour 1\nload 1\nwait 5.5\nexpect active win_UI false\nwait 1.5\nexpect active win_UI true\n"
+                   "hour 1\nload 2\nwait 5.5\nexpect active win_UI false\nwait 1.5\nexpect active win_UI true\n"
                    "expect pref save 2\n");
     EXPECT_EQ(r.code, 0) << r.out;
 }
@@ -108,7 +108,7 @@ TEST_F(RunnerTest, HourSetsTheOfficeClockForLaterNights) {
 // menu 10 s after it, so a wait of the whole limit would already be back at the menu.
 TEST_F(RunnerTest, UntilWaitsOnlyTillTheCheckHolds) {
     Result r = run(data() + " --script -",
-                   "hour 1\nload 1\nuntil active win_UI true 20\nwait 9.5\nexpect scene 1\nuntil scene 0 1\n");
+                   "hour 1\nload 2\nuntil active win_UI true 20\nwait 9.5\nexpect scene 2\nuntil scene 0 1\n");
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -292,7 +292,7 @@ TEST_F(RunnerTest, WithoutVoiceDataTheNightRunsOnTheOldClipsAfterOneLine) {
     fs::create_directories(empty);
     // The telephone rings on night 1's first frame and speaks from its sixth second.
     Result r = run("env ESPEAK_DATA_PATH=" + empty.string() + " " + std::string(NO_BINARY) + " " + data() +
-                       " --scene 1 --script -",
+                       " --scene 2 --script -",
                    "wait 8\nexpect active callSubtitle true\n");
     EXPECT_EQ(r.code, 0) << r.out;
     std::size_t lines = 0;

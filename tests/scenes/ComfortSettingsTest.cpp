@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Sliders, EachSlider,
 TEST_F(Comfort, ThePauseMultipliesTheStoredVolumesAndResumingKeepsThem) {
     game.world.prefs().setFloat(pref::kMusicVolume, 0.4f);
     game.world.prefs().setFloat(pref::kVoiceVolume, 0.0f);
-    game.load(scene::kFirstNight.index);
+    game.load(scene::kOffice.index);
     game.frames(2);
     eng::AudioSource* hum = game.find("souns/hum")->GetComponent<eng::AudioSource>();
     eng::AudioSource* call = CCTV::instance->telehp_aud;
@@ -116,7 +116,7 @@ class Subtitles : public Comfort, public ::testing::WithParamInterface<SubtitleC
 
 TEST_P(Subtitles, TheTelephoneWordsFollowTheSetting) {
     game.world.prefs().setInt(pref::kSubtitles, GetParam().stored);
-    game.load(scene::kFirstNight.index);
+    game.load(scene::kOffice.index);
     game.frames(1);
     eng::AudioSource* call = CCTV::instance->telehp_aud;
     bool everShown = false;

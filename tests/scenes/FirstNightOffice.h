@@ -19,7 +19,7 @@ protected:
     GameWorld game;
 
     void SetUp() override {
-        game.load(scene::kFirstNight.index);
+        game.load(scene::kOffice.index);
         game.frames(1);
         ASSERT_NE(CCTV::instance, nullptr);
         ASSERT_NE(Pirozhok::instance, nullptr);

@@ -93,7 +93,7 @@ protected:
 
 // Every office has the kitchen, its look wired to it, and the night starts on the same stock.
 TEST_F(KitchenScene, NightStartsWithTwoCansAndNothingElse) {
-    for (int index : {scene::kFirstNight.index, scene::kCustomNight.index, scene::kOffice.index}) {
+    for (int index : {scene::kCustomNight.index, scene::kOffice.index}) {
         open(2, index);
         EXPECT_EQ(k->pirogi_count, 0) << index;
         EXPECT_EQ(k->chai_count, 0) << index;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kMenu = 0;
-constexpr int kFirstNight = 1;
+constexpr int kNightOne = 2;  // the office on a fresh store plays night 1
 constexpr int kEnding = 4;
 
 struct Shape {
@@ -44,7 +44,7 @@ protected:
         H = static_cast<float>(GetParam().h);
     }
     void openOffice() {
-        game.load(kFirstNight);
+        game.load(kNightOne);
         game.frames(2);
         CCTV::instance->otrav = true;
     }

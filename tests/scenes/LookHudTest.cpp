@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr int kFirstNight = scene::kFirstNight.index;
+constexpr int kNightOne = scene::kOffice.index;  // the office on a fresh store plays night 1
 
 class LookHud : public ::testing::Test {
 protected:
     testing_support::GameWorld game;
     LookHud() {
         game.world.setScreenSize(1280, 720);
-        game.load(kFirstNight);
+        game.load(kNightOne);
         game.frames(2);
         CCTV::instance->otrav = true;
     }

@@ -27,7 +27,7 @@ namespace {
 
 using testing_support::PrintTo;
 
-constexpr int kFirstNight = scene::kFirstNight.index;
+constexpr int kNightOne = scene::kOffice.index;  // the office on a fresh store plays night 1
 constexpr int kOffice = scene::kOffice.index;
 
 // A step is a path to tap, or "wait S".
@@ -56,7 +56,7 @@ class OfficeFeedback : public ::testing::TestWithParam<Action> {
 protected:
     testing_support::GameWorld game;
     OfficeFeedback() {
-        game.load(kFirstNight);
+        game.load(kNightOne);
         game.frames(1);
         CCTV::instance->otrav = true;
     }
@@ -109,7 +109,7 @@ protected:
 
 // A turn still settling refuses the next one, and the chair stays quiet for it.
 TEST_F(OfficeSounds, OnlyATurnTakenScrapesTheChair) {
-    open(kFirstNight, 0);
+    open(kNightOne, 0);
     ASSERT_TRUE(game.tap("OnLeftButtonClick"));
     ASSERT_TRUE(game.tap("OnLeftButtonClick"));
     game.seconds(0.6);
@@ -118,7 +118,7 @@ TEST_F(OfficeSounds, OnlyATurnTakenScrapesTheChair) {
 }
 
 TEST_F(OfficeSounds, AnEmptyShelfRefusesWithoutADrink) {
-    open(kFirstNight, 0);
+    open(kNightOne, 0);
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(game.tap("energyButton"));
     EXPECT_EQ(game.world.audio().timesPlayed("drink"), 4);
     EXPECT_EQ(game.world.audio().timesPlayed("refusal"), 1);
@@ -127,7 +127,7 @@ TEST_F(OfficeSounds, AnEmptyShelfRefusesWithoutADrink) {
 // The call rings with the handset's lamp blinking, then the voice speaks under the night's
 // words; the words go when the voice stops.
 TEST_F(OfficeSounds, TheTelephoneRingsThenSpeaksTheNightsWords) {
-    open(kFirstNight, 0);
+    open(kNightOne, 0);
     eng::AudioSource* call = CCTV::instance->telehp_aud;
     ASSERT_TRUE(call && call->isPlaying());
     eng::Material* lamp = game.find("game/telephone/callLamp")->GetComponent<eng::MeshRenderer>()->material.get();
@@ -162,7 +162,7 @@ TEST_F(OfficeSounds, NightSixHasNoCall) {
 }
 
 TEST_F(OfficeSounds, TappingTheHandsetHangsUp) {
-    open(kFirstNight, 0);
+    open(kNightOne, 0);
     game.seconds(7.0);
     ASSERT_TRUE(shown(game, "callSubtitle"));
     ASSERT_TRUE(game.tap("telephone"));

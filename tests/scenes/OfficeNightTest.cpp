@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kMenu = scene::kMenu.index;
-constexpr int kFirstNight = scene::kFirstNight.index;
+constexpr int kNightOne = scene::kOffice.index;  // the office on a fresh store plays night 1
 constexpr int kOffice = scene::kOffice.index;
 constexpr int kCustom = scene::kCustomNight.index;
 constexpr int kEnding = scene::kEnding.index;
@@ -81,7 +81,7 @@ TEST_F(OfficeNight, CustomOfficeReadsTheCustomNight) {
 // Night 1 with nobody acting (the Vorlan, the music box, the clock and the hunger and thirst
 // held still): the power runs out after about 250 s, and 5 s later the power-out kills.
 TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
-    open(kFirstNight);
+    open(kNightOne);
     CCTV::instance->otrav = true;
     CCTV::instance->speedGolod = 0.0f;
     CCTV::instance->speedZhazh = 0.0f;
@@ -182,7 +182,7 @@ TEST_P(OfficeWin, ReachingSixWinsAndMovesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, OfficeWin,
-                         ::testing::Values(WinCase{"freshStoreNight1", kFirstNight, 0, 2, kMenu},
+                         ::testing::Values(WinCase{"freshStoreNight1", kNightOne, 0, 2, kMenu},
                                            WinCase{"storyNight4", kOffice, 4, 5, kMenu},
                                            WinCase{"lastStoryNight5", kOffice, 5, 6, kEnding},
                                            WinCase{"extraNight6", kOffice, 6, 7, kMenu},

@@ -136,7 +136,7 @@ class OfficeVoices : public ::testing::Test {
 protected:
     testing_support::GameWorld game;
     void SetUp() override {
-        game.load(scene::kFirstNight.index);
+        game.load(scene::kOffice.index);
         game.frames(1);
         ASSERT_NE(CCTV::instance, nullptr);
     }

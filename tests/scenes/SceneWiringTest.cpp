@@ -501,7 +501,7 @@ const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, v
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
                          ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires, turntableWires, shopWires}, false},
-                                           SceneCase{scene::kFirstNight, kOfficeChecks, false},
+                                           SceneCase{scene::kFirstNight, {}, false},  // its own wiring: FirstNightSceneTest
                                            SceneCase{scene::kOffice, kOfficeChecks, false},
                                            SceneCase{scene::kCustomNight, kOfficeChecks, true},
                                            SceneCase{scene::kEnding, {endingWires, endingSkinWires}, false}),

@@ -29,7 +29,7 @@ protected:
     // Night 1: no intruder; the Vorlan held still. The box starts with the level given and
     // loses `runDown` a cycle.
     void open(float level, float runDown, float wind = 0.0f) {
-        game.load(scene::kFirstNight.index);
+        game.load(scene::kOffice.index);
         game.frames(1);
         CCTV::instance->otrav = true;
         box = TimerShkatulka::instance;

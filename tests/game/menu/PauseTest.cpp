@@ -76,7 +76,7 @@ TEST_F(PauseTest, ThePauseControlLeavesWithTheNightsOverlay) {
 
 // In the chair and with the monitor up, the pause control shares its corner with nothing.
 TEST_F(PauseTest, ThePauseControlCoversNoOtherControl) {
-    openNight(scene::kFirstNight);
+    openNight(scene::kOffice);
     auto expectApart = [&] {
         const eng::Rect pause = game.find("pauseOn")->GetComponent<eng::RectTransform>()->screenRect();
         EXPECT_GE(pause.h, 0.07f * game.world.screenHeight());
