@@ -97,7 +97,7 @@ void stairwell(eng::World& w, eng::GameObject* s) {
         kit::box(w, s, "stepUpper", {-0.2f - kTread * f, landing + kRise * (f + 0.5f), 3.45f}, {kTread, kRise, 1.1f}, kConcrete);
     }
     kit::box(w, s, "railingLower", {1.15f, 1.0f + 0.5f * landing, 0.7f}, {0.05f, 0.05f, 4.6f}, {0.6f, 0.2f, 0.1f, 1},
-             {-25.8f, 0.0f, 0.0f});
+             {25.8f, 0.0f, 0.0f});
     for (int i = 0; i < 4; ++i)
         kit::box(w, s, "baluster", {1.15f, 0.55f + 0.45f * static_cast<float>(i) + 0.0f, -1.0f + 1.1f * static_cast<float>(i)},
                  {0.04f, 0.9f, 0.04f}, kMetal);
