@@ -7,11 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "game/office/CCTV.h"
 #include "game/office/CameraView.h"
-#include "scenes/kit/Lights.h"
-#include "scenes/kit/Meshes.h"
 #include "scenes/kit/Sounds.h"
 #include "scenes/look/CameraRoomSets.h"
 #include "scenes/look/LookSounds.h"
@@ -25,14 +22,10 @@ namespace {
 
 // ---- scene values
 constexpr int kRooms = 8;
-constexpr float kRoomSpacing = 12.0f;             // rooms sit side by side, far behind the office
-constexpr eng::Vec3 kRoomsOrigin{-42.0f, 0.0f, 60.0f};
+constexpr float kRoomSpacing = 40.0f;             // each room out of the others' cameras' reach
+constexpr eng::Vec3 kRoomsOrigin{-42.0f, 0.0f, 90.0f};
 constexpr float kIdleDoorLower = 5.0f;            // idleDoorFrequency.x where the night keeps it
 constexpr int kVorlanStart = 0;
-// Sounds from the bank. The first four ambient sounds of a room are the mild ones the
-// first night keeps to; rooms from the fifth on add the harsher ones.
-const char* const kMildAmbience[] = {"ambience_hall", "footstep", "light_buzz", "ambience_office"};
-const char* const kHarshAmbience[] = {"footsteps", "door"};
 constexpr const char* kOpenSound = "monitor_up";
 constexpr const char* kCloseSound = "monitor_down";
 constexpr const char* kSwitchSound = "monitor_switch";
@@ -42,52 +35,36 @@ constexpr eng::Vec3 kRightDoorFigure{kSideWallOuter + 0.05f, 0.0f, kDoorZ};
 
 CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     const std::string n = std::to_string(index);
+    const look::CameraRoomPlan& plan = look::cameraRoomPlan(index);
     eng::GameObject* room = world.create("cameras" + n, parent);
     room->transform.localPosition = {static_cast<float>(index) * kRoomSpacing, 0.0f, 0.0f};
     auto* view = room->AddComponent<CameraView>();
     look::dressCameraRoom(world, room, index);
 
-    kit::box(world, room, "floor", {0.0f, 0.0f, 0.0f}, {8.0f, 0.1f, 8.0f}, {0.25f, 0.24f, 0.22f});
-    kit::box(world, room, "wall", {0.0f, 1.5f, 4.0f}, {8.0f, 3.0f, 0.2f}, {0.35f, 0.33f, 0.3f});
-    kit::light(world, room, "lamp", {0.0f, 2.8f, 0.0f}, {0.8f, 0.85f, 1.0f}, 0.6f, 8.0f);
-
-    // A security camera high in a corner, looking down into the room.
-    eng::GameObject* cam = world.create("camera", room);
-    cam->transform.localPosition = {-3.5f, 2.6f, -3.5f};
-    cam->transform.localRotation = eng::Quat::lookRotation(eng::Vec3{3.5f, -2.0f, 5.5f});
-    auto* camera = cam->AddComponent<eng::Camera>();
-    camera->fieldOfView = 70.0f;
-    camera->depth = 1.0f;
-    camera->setEnabled(false);
-    view->camera = camera;
-    eng::GameObject* ear = world.create("audList", cam);
+    view->camera = look::addCameraRoomCamera(world, room, index);
+    eng::GameObject* ear = world.create("audList", view->camera->gameObject());
     auto* listener = ear->AddComponent<eng::AudioListener>();
     listener->setEnabled(false);
     view->audList = listener;
 
-    // Poses differ from room to room so a switch visibly moves him.
-    const float spread = 0.4f * static_cast<float>(index % 3);
-    const eng::Vec3 poses[] = {{-1.5f - spread, 0.0f, 2.0f}, {1.4f, 0.0f, 1.0f + spread}, {0.2f + spread, 0.0f, 2.8f}};
-    const int poseCount = index % 2 == 0 ? 3 : 2;
-    for (int p = 0; p < poseCount; ++p) {
+    // Every place he may stand is in plain sight of the room's camera.
+    for (int p = 0; p < plan.poseCount; ++p) {
         eng::GameObject* marker = world.create("enemyTransforms" + std::to_string(p), room);
-        marker->transform.localPosition = poses[p];
-        marker->transform.localRotation = eng::Quat::euler(0.0f, 180.0f + 25.0f * static_cast<float>(p - 1), 0.0f);
+        marker->transform.localPosition = plan.poses[p];
+        marker->transform.localRotation = eng::Quat::euler(0.0f, plan.facing[p], 0.0f);
         view->enemyTransforms.push_back(marker);
     }
     eng::GameObject* figure = look::buildVorlanFigure(world, room, "vorlanObject");
     look::wearVorlanSkins(figure);
-    figure->transform.localPosition = poses[0];
+    figure->transform.localPosition = plan.poses[0];
     figure->SetActive(false);
     view->vorlanObject = figure;
 
     eng::GameObject* speaker = world.create("audS", room);
     auto* source = speaker->AddComponent<eng::AudioSource>();
-    source->volume = 0.7f;
+    source->volume = plan.ambienceVolume;
     view->audS = source;
-    for (const char* mild : kMildAmbience) view->clips.push_back(kit::sound(mild));
-    if (index >= 4)
-        for (const char* harsh : kHarshAmbience) view->clips.push_back(kit::sound(harsh));
+    for (const char* clip : plan.ambience) view->clips.push_back(kit::sound(clip));
     return view;
 }
 

@@ -1,11 +1,15 @@
 #include "scenes/office/OfficeMonitor.h"
 
+#include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/office/CCTV.h"
@@ -17,13 +21,16 @@
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Sounds.h"
-#include "scenes/look/CameraRoomSets.h"
+#include "scenes/look/MonitorStatic.h"
 #include "scenes/look/Palette.h"
 #include "scenes/office/CameraRooms.h"
 #include "scenes/office/CameraSelectAnimator.h"
+#include "scenes/office/FeedFlicker.h"
 #include "scenes/office/HelpPage.h"
+#include "scenes/office/MonitorRiseTaps.h"
 #include "scenes/office/NightManagers.h"
 #include "scenes/office/OfficeHud.h"
+#include "scenes/office/OfficeLayout.h"
 #include "scenes/office/OfficeRoom.h"
 
 namespace scenes::office {
@@ -36,34 +43,103 @@ constexpr int kMonitorSortingOrder = 10;  // over the office's controls, under t
 constexpr eng::Color kRecordingRed{0.9f, 0.15f, 0.12f, 1.0f};
 constexpr const char* kStaticSound = "static";
 constexpr float kStaticVolume = 0.4f;
-// ---- the camera map
-constexpr eng::Color kMapGround{0.05f, 0.08f, 0.06f, 0.8f};
-constexpr int kMapColumns = 4;
-constexpr int kMapFontSize = 30;
+// ---- the camera map: a plan of the building at the right, above the bottom strip
+constexpr kit::Place kMapPlace{{1, 0}, {-320.0f, 400.0f}, {580.0f, 450.0f}};  // under the call's words
+constexpr eng::Color kMapGround{0.03f, 0.06f, 0.04f, 0.85f};
+constexpr eng::Color kPassage{0.12f, 0.2f, 0.14f, 1.0f};
+constexpr eng::Color kOfficeFloor{0.32f, 0.2f, 0.04f, 0.95f};
+constexpr eng::Color kOfficeInk{1.0f, 0.8f, 0.3f, 1.0f};
+constexpr eng::Vec2 kCell{170.0f, 118.0f};
+constexpr int kMapFontSize = 26;
+// His way in, snaking from the street to the office: each room's place on the plan.
+constexpr eng::Vec2 kPlanAt[] = {{-190.0f, 145.0f}, {0.0f, 145.0f},   {190.0f, 145.0f},  {190.0f, 5.0f},
+                                 {0.0f, 5.0f},      {-190.0f, 5.0f},  {-190.0f, -135.0f}, {0.0f, -135.0f}};
+constexpr eng::Vec2 kOfficeAt{190.0f, -135.0f};
+constexpr float kPassageWidth = 28.0f;
+// ---- the lowering control, where the office's raising one is
+constexpr kit::Place kLowerPlace{{0.5f, 0}, {0, 80}, {700, 110}};
+// ---- the static: thick between pictures, a faint snow over a steady one
+constexpr int kStaticBars = 2;
+constexpr float kBarHeight = 60.0f;
+constexpr eng::Color kBarGlow{1.0f, 1.0f, 1.0f, 0.0f};  // its strength follows the snow's
+constexpr float kFeedSnow = 0.07f;
+constexpr float kFeedBurst = 0.6f;
+constexpr float kFeedBurstSeconds = 0.45f;
+constexpr float kSwitchSnow = 0.92f;
+// ---- a tap while the monitor comes up
+constexpr const char* kKeptTapSound = "monitor_switch";
+constexpr float kKeptTapVolume = 0.35f;
 // ---- the night label and the help
 constexpr const char* kHelpSound = "monitor_switch";
 
-// The camera map: a plan of the building in the lower right with one button per room.
-void buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv, int rooms) {
-    eng::GameObject* map = kit::panel(world, gameCanvas, "cameraMap", {{1, 0}, {-350.0f, 250.0f}, {640.0f, 440.0f}}, kMapGround, true);
+eng::Vec2 planPoint(int room) {
+    constexpr int kPlaces = static_cast<int>(std::size(kPlanAt));
+    return room < 0 ? kOfficeAt : kPlanAt[room % kPlaces];
+}
+
+// A short corridor on the plan between two neighbouring places.
+void passage(eng::World& world, eng::GameObject* map, eng::Vec2 from, eng::Vec2 to) {
+    const eng::Vec2 mid{0.5f * (from.x + to.x), 0.5f * (from.y + to.y)};
+    const bool across = from.y == to.y;
+    const eng::Vec2 size = across ? eng::Vec2{std::abs(to.x - from.x), kPassageWidth} : eng::Vec2{kPassageWidth, std::abs(to.y - from.y)};
+    kit::panel(world, map, "passage", {mid, size}, kPassage);
+}
+
+// The camera map: the building's plan with one button per room, the room on screen lit
+// and the office, where the player sits, marked.
+std::vector<eng::RectTransform*> buildCameraMap(eng::World& world, eng::GameObject* gameCanvas, CCTV* cctv, int rooms) {
+    eng::GameObject* map = kit::panel(world, gameCanvas, "cameraMap", kMapPlace, kMapGround, true);
+    for (int i = 0; i < rooms; ++i) passage(world, map, planPoint(i), planPoint(i + 1 < rooms ? i + 1 : -1));
+    eng::GameObject* office = kit::panel(world, map, "mapOffice", {kOfficeAt, kCell}, kOfficeFloor);
+    kit::label(world, office, "you", kit::tr("monitor.you"), 40, kOfficeInk);
+
+    std::vector<eng::RectTransform*> places;
     kit::ButtonStyle style;
     style.face = kCameraIdle;
     style.fontSize = kMapFontSize;
     for (int i = 0; i < rooms; ++i) {
-        const auto col = static_cast<float>(i % kMapColumns);
-        const auto row = static_cast<float>(i / kMapColumns);
-        kit::ButtonParts b = kit::button(world, map, "ToggleCamera" + std::to_string(i),
-                                         kit::tr("monitor.camera" + std::to_string(i)),
-                                         {{-228.0f + 152.0f * col, 90.0f - 180.0f * row}, {146.0f, 104.0f}}, style);
+        kit::ButtonParts b = kit::button(world, map, "ToggleCamera" + std::to_string(i), kit::tr("monitor.camera" + std::to_string(i)),
+                                         {planPoint(i), kCell}, style);
         b->onClick.add(cctv, &CCTV::ToggleCamera, i);
         cctv->buttons.push_back(addCameraSelectAnimator(b->gameObject()));
+        places.push_back(b->gameObject()->GetComponent<eng::RectTransform>());
     }
+    return places;
+}
+
+// Snow over the whole screen with its bands rolling down through it.
+look::MonitorStatic* snowLayer(eng::World& world, eng::GameObject* parent, const std::string& name, float calm) {
+    eng::GameObject* layer = kit::layer(world, parent, name, {1, 1, 1, calm}, false);
+    auto* snow = layer->AddComponent<look::MonitorStatic>();
+    snow->snow = layer->GetComponent<eng::Image>();
+    snow->calmAlpha = calm;
+    for (int i = 0; i < kStaticBars; ++i) {
+        eng::GameObject* bar = kit::panel(world, layer, "rollingBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, kBarHeight}}, kBarGlow);
+        auto* r = bar->GetComponent<eng::RectTransform>();
+        r->anchorMin.x = 0.0f;
+        r->anchorMax.x = 1.0f;
+        snow->bars.push_back(r);
+    }
+    return snow;
+}
+
+// Taps during the rise: kept when they land on a camera's place, refused otherwise.
+void catchRiseTaps(eng::World& world, eng::GameObject* monitorCanvas, CCTV* cctv, const std::vector<eng::RectTransform*>& places,
+                   eng::GameObject* sounds) {
+    eng::GameObject* layer = kit::layer(world, monitorCanvas, "riseTaps", eng::Color::clear(), true);
+    auto* taps = layer->AddComponent<MonitorRiseTaps>();
+    taps->cctv = cctv;
+    for (eng::RectTransform* r : places) taps->buttons.push_back(r);
+    eng::AudioSource* kept = kit::speaker(world, sounds, "riseTapKept", kKeptTapSound);
+    kept->volume = kKeptTapVolume;
+    taps->accepted = kept;
+    taps->refused = kit::speaker(world, sounds, "riseTapRefused", kRefusalSound);
 }
 
 // The monitor layer: hidden until the monitor is up, then the picture of the chosen room
-// under a frame, the recording mark, the map and the control that lowers it; the static
-// over all of it between pictures.
-void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomControls* controls, int rooms) {
+// under a faint snow, the recording mark, the map and the control that lowers it; the
+// thick static over all of it between pictures.
+void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomControls* controls, int rooms, eng::GameObject* sounds) {
     eng::GameObject* monitorCanvas = world.create("monitorCanvas", parent);
     monitorCanvas->AddComponent<eng::Canvas>()->sortingOrder = kMonitorSortingOrder;
     kit::fill(monitorCanvas);
@@ -71,21 +147,22 @@ void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomCon
     eng::GameObject* gameCanvas = kit::group(world, monitorCanvas, "gameCanvas");
     cctv->gameCanvas = gameCanvas;
     kit::layer(world, gameCanvas, "monitorFrame", eng::Color::clear(), false);
+    look::MonitorStatic* feed = snowLayer(world, gameCanvas, "feedStatic", kFeedSnow);
+    feed->burstAlpha = kFeedBurst;
+    feed->burstSeconds = kFeedBurstSeconds;
+    auto* flicker = feed->gameObject()->AddComponent<FeedFlicker>();
+    flicker->cctv = cctv;
+    flicker->feed = feed;
     // The recording mark, clear of the screen's edge and of the night label below it.
     kit::text(world, gameCanvas, "rec", kit::tr("monitor.rec"), {{0, 1}, {120.0f, -250.0f}, {200.0f, 70.0f}}, 40, kRecordingRed);
-    buildCameraMap(world, gameCanvas, cctv, rooms);
-    eng::Button* lower = kit::button(world, gameCanvas, "OnCloseTVClick", kit::tr("monitor.lower"), {{0.5f, 0}, {-200, 80}, {600, 110}}).button;
-    lower->onClick.add(controls, &RoomControls::OnCloseTVClick);
-    // Between the power and the camera map at any screen shape: 600 wide at 16:9, narrower
-    // at 4:3, wider on a phone.
-    auto* lowerRect = lower->GetComponent<eng::RectTransform>();
-    lowerRect->anchorMin = {0.25f, 0};
-    lowerRect->anchorMax = {0.75f, 0};
-    lowerRect->sizeDelta.x = -360;
+    std::vector<eng::RectTransform*> places = buildCameraMap(world, gameCanvas, cctv, rooms);
+    kit::button(world, gameCanvas, "OnCloseTVClick", kit::tr("monitor.lower"), kLowerPlace)
+        ->onClick.add(controls, &RoomControls::OnCloseTVClick);
     gameCanvas->SetActive(false);
 
     // The static never takes a tap; it hisses while shown.
-    eng::GameObject* noise = kit::layer(world, monitorCanvas, "noiseObject", pal::kStatic, false);
+    look::MonitorStatic* thick = snowLayer(world, monitorCanvas, "noiseObject", kSwitchSnow);
+    eng::GameObject* noise = thick->gameObject();
     auto* hiss = noise->AddComponent<eng::AudioSource>();
     hiss->clip = kit::sound(kStaticSound);
     hiss->loop = true;
@@ -93,6 +170,8 @@ void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomCon
     hiss->volume = kStaticVolume;
     noise->SetActive(false);
     cctv->noiseObject = noise;
+
+    catchRiseTaps(world, monitorCanvas, cctv, places, sounds);
 }
 
 // The night's number at the top left, and under it the "?" that opens the first night's help.
@@ -129,7 +208,7 @@ CCTV* buildMonitor(eng::World& world, const NightManagers& night, const OfficeRo
     office.sounds = sounds;
     CameraRooms rooms = buildCameraRooms(world, room.game, office);
     CCTV* cctv = rooms.cctv;
-    buildScreen(world, room.game, cctv, night.controls, static_cast<int>(rooms.rooms.size()));
+    buildScreen(world, room.game, cctv, night.controls, static_cast<int>(rooms.rooms.size()), sounds);
     buildNightLabelAndHelp(world, hud.hud, cctv);
 
     cctv->customday = customNight;

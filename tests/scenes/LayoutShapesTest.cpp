@@ -125,7 +125,7 @@ TEST_P(LayoutShapes, MonitorControlsKeepClearOfThePowerAndTheMap) {
                {"power", kBottom | kLeft},
                {"energyButton", kLeft},
                {"OnCloseTVClick", kBottom},
-               {"cameraMap", kBottom | kRight},
+               {"cameraMap", kRight},
                {"pointDown", kTop | kMiddle},
                {"rec", 0},
                {"tutorButton", kLeft},
@@ -164,7 +164,7 @@ TEST_P(LayoutShapes, NeedBarsGiftsAndFeedControlsKeepClear) {
                {"butonEat", kLeft},
                {"butonZhazh", kLeft},
                {"OnCloseTVClick", kBottom},
-               {"cameraMap", kBottom | kRight},
+               {"cameraMap", kRight},
                {"golod_barFrame", kRight}});
 }
 

@@ -73,7 +73,7 @@ TEST_F(LookMenu, TheMenuAndItsScreensSayWhatTheyMustLegibly) {
         {right + "customNightCaption", "", true},
         {right + "beskText", "", true},
         {tablet + "ui_1/Open/label", "", true},
-        {tablet + "cam_tab/cameras0/label", "", false},
+        {tablet + "cam_tab/cameras0/caption/label", "", false},
         {tablet + "ui_tab/Close/label", "", false},
         {"MenuCanvas/gzaeta/masthead", "", false},
         {"MenuCanvas/gzaeta/headline", "", false},

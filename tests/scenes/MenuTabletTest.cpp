@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SceneIds.h"
 #include "tests/support/FirstStart.h"
@@ -57,6 +58,42 @@ TEST_F(MenuTabletTest, TheStaticCoversTheRaisedTabletsScreen) {
     EXPECT_NEAR(hiss.y, screen.y, 0.5f);
     EXPECT_NEAR(hiss.w, screen.w, 0.5f);
     EXPECT_NEAR(hiss.h, screen.h, 0.5f);
+}
+
+// Which of the tablet's rooms has its camera running; -1 none, -2 more than one.
+int liveRoom(testing_support::GameWorld& game) {
+    int live = -1;
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* room = game.find("tabletRoom" + std::to_string(i));
+        EXPECT_NE(room, nullptr);
+        if (!room) continue;
+        for (eng::GameObject* part : room->children())
+            if (auto* cam = part->GetComponent<eng::Camera>(); cam && cam->isActiveAndEnabled()) live = live == -1 ? i : -2;
+    }
+    return live;
+}
+
+TEST_F(MenuTabletTest, TheRaisedTabletShowsTheChosenRoomLiveAndNothingWhileDown) {
+    EXPECT_EQ(liveRoom(game), -1) << "a room is drawn under the menu";
+    ASSERT_TRUE(game.tap("Open"));
+    game.seconds(kOpeningSeconds);
+    EXPECT_EQ(liveRoom(game), 0);
+    for (int view : {2, 1, 3}) {
+        ASSERT_TRUE(game.tap("ToggleCamera" + std::to_string(view)));
+        EXPECT_EQ(liveRoom(game), view);
+    }
+    // Nothing of the menu shows through the tablet's screen while it is up.
+    EXPECT_FALSE(game.find("mainColumn")->activeInHierarchy());
+    ASSERT_TRUE(game.tap("Close"));
+    EXPECT_EQ(liveRoom(game), -1);
+    EXPECT_TRUE(game.find("mainColumn")->activeInHierarchy());
+}
+
+TEST_F(MenuTabletTest, TheLoweredTabletsLittleScreenPicksItUp) {
+    eng::GameObject* screen = game.find("screen");
+    ASSERT_NE(screen, nullptr);
+    const eng::Vec2 at = screen->GetComponent<eng::RectTransform>()->screenRect().center();
+    EXPECT_EQ(game.world.pointer().hit(at), game.find("Open")) << "a tap on the screen goes nowhere";
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#include "scenes/look/MonitorStatic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace scenes::look {
+namespace {
+
+constexpr int kSnowWidth = 192;
+constexpr int kSnowHeight = 108;
+constexpr float kBarShare = 0.3f;  // the bands' strength beside the snow's
+
+} // namespace
+
+void MonitorStatic::Awake() {
+    texture_ = std::make_shared<eng::Texture>();
+    texture_->name = "monitorSnow";
+    texture_->width = kSnowWidth;
+    texture_->height = kSnowHeight;
+    texture_->repeat = false;
+    texture_->pixels.assign(static_cast<std::size_t>(kSnowWidth * kSnowHeight * 4), 255);
+    if (eng::Image* img = snow) img->texture = texture_;
+}
+
+void MonitorStatic::OnEnable() { drawSnow(); }
+
+void MonitorStatic::burst() { burstLeft_ = burstSeconds; }
+
+float MonitorStatic::alpha() const {
+    if (burstLeft_ <= 0.0f || burstSeconds <= 0.0f) return calmAlpha;
+    // Thickest at once, thinning back to the calm snow.
+    return calmAlpha + (burstAlpha - calmAlpha) * (burstLeft_ / burstSeconds);
+}
+
+void MonitorStatic::Update() {
+    const float dt = eng::Time::unscaledDeltaTime();
+    burstLeft_ = std::max(0.0f, burstLeft_ - dt);
+    roll_ = std::fmod(roll_ + barSpeed * dt, 1.0f);
+    if (eng::Image* img = snow) img->color.a = alpha();
+    // The bands share the roll, spread evenly down the picture.
+    const auto count = static_cast<float>(bars.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        eng::RectTransform* bar = bars[i];
+        if (!bar) continue;
+        const float at = std::fmod(roll_ + static_cast<float>(i) / count, 1.0f);
+        bar->anchorMin.y = bar->anchorMax.y = 1.0f - at;
+        if (auto* glow = bar->GetComponent<eng::Image>()) glow->color.a = kBarShare * alpha();
+    }
+    drawSnow();
+}
+
+void MonitorStatic::drawSnow() {
+    if (!texture_) return;
+    std::uint8_t* p = texture_->pixels.data();
+    // Whole rows brighten or dim together now and then, as a real feed's lines do.
+    for (int y = 0; y < kSnowHeight; ++y) {
+        noise_ ^= noise_ << 13;
+        noise_ ^= noise_ >> 17;
+        noise_ ^= noise_ << 5;
+        const int row = static_cast<int>(noise_ & 0x3f) - 16;
+        for (int x = 0; x < kSnowWidth; ++x, p += 4) {
+            noise_ ^= noise_ << 13;
+            noise_ ^= noise_ >> 17;
+            noise_ ^= noise_ << 5;
+            const int v = std::clamp(static_cast<int>(noise_ & 0xff) + row, 0, 255);
+            p[0] = p[1] = p[2] = static_cast<std::uint8_t>(v);
+            p[3] = 255;
+        }
+    }
+    ++texture_->version;
+}
+
+} // namespace scenes::look

@@ -1,0 +1,43 @@
+#pragma once
+// The snow of a security feed: noise that moves every frame and bright bars rolling down
+// through it, faint over a steady picture and thick for a moment when told to burst.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Image;
+class RectTransform;
+struct Texture;
+} // namespace eng
+
+namespace scenes::look {
+
+class MonitorStatic : public eng::Behaviour<MonitorStatic> {
+public:
+    eng::Ref<eng::Image> snow;                      // the noise, stretched over the picture
+    std::vector<eng::Ref<eng::RectTransform>> bars;  // rolling bands, each over the full width
+    float calmAlpha = 0.1f;
+    float burstAlpha = 0.75f;
+    float burstSeconds = 0.3f;
+    float barSpeed = 0.35f;  // screen heights a second
+
+    void burst();
+    float alpha() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void drawSnow();
+    std::shared_ptr<eng::Texture> texture_;
+    std::uint32_t noise_ = 0x9e3779b9u;  // its own sequence: the game's generator is for play
+    float burstLeft_ = 0.0f;
+    float roll_ = 0.0f;
+};
+
+} // namespace scenes::look
