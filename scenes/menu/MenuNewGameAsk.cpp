@@ -19,7 +19,7 @@ using eng::Vec2;
 constexpr eng::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr eng::Color kCard{0.08f, 0.08f, 0.1f, 0.97f};
 constexpr Vec2 kCardSize{1000, 520};
-constexpr Vec2 kAnswerSize{400, 110};
+constexpr Vec2 kAnswerSize{440, 110};
 
 } // namespace
 
@@ -35,9 +35,9 @@ void buildNewGameAsk(eng::World& world, eng::GameObject* canvas, LoadManager* me
     kit::text(world, card, "title", kit::tr("newGameAsk.title"), {{0.5f, 1}, {0, -70}, {kCardSize.x - 60, 90}}, 56, pal::kText)->bold =
         true;
     kit::text(world, card, "words", kit::tr("newGameAsk.words"), {{0.5f, 1}, {0, -200}, {kCardSize.x - 80, 150}}, 38, pal::kTextDim);
-    kit::button(world, card, "confirmNewGame", kit::tr("newGameAsk.yes"), {{0.5f, 0}, {-230, 100}, kAnswerSize}, look::edgedButton())
+    kit::button(world, card, "confirmNewGame", kit::tr("newGameAsk.yes"), {{0.5f, 0}, {-240, 100}, kAnswerSize}, look::edgedButton())
         ->onClick.add(ask, &NewGameAsk::confirmNewGame);
-    kit::button(world, card, "cancelNewGame", kit::tr("newGameAsk.no"), {{0.5f, 0}, {230, 100}, kAnswerSize}, look::edgedButton())
+    kit::button(world, card, "cancelNewGame", kit::tr("newGameAsk.no"), {{0.5f, 0}, {240, 100}, kAnswerSize}, look::edgedButton())
         ->onClick.add(ask, &NewGameAsk::cancelNewGame);
     shade->SetActive(false);
     ask->panel = shade;

@@ -21,9 +21,9 @@ public:
     std::vector<eng::Ref<eng::AudioSource>> doors;  // left, right: as the desk numbers them
     std::shared_ptr<const eng::AudioClip> stepClip;
     std::shared_ptr<const eng::AudioClip> arrivalClip;
-    float farStep = 0.12f;   // the street entrance
-    float farthestNear = 0.3f;  // the last far room before the near ones
-    float nearStep = 0.85f;
+    float farStep = 0.2f;       // the street entrance
+    float farthestNear = 0.4f;  // the last far room before the near ones
+    float nearStep = 0.9f;
     int nearRooms = 2;  // counted back from the doors
 
     // How loud a step into this room is, with `rooms` camera rooms before the doors.
