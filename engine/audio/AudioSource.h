@@ -22,6 +22,7 @@ public:
     float spatialBlend = 0.0f;  // 0 heard everywhere, 1 fades with distance from the listener
     float maxDistance = 15.0f;
     AudioBus bus = AudioBus::Effects;
+    float panStereo = 0.0f;  // -1 left .. +1 right; a spatial source adds its side of the listener
 
     void Play();
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);

@@ -86,6 +86,16 @@ float AudioSystem::volumeHeardBy(const AudioListener* l, const AudioSource& s, f
     return v;
 }
 
+float AudioSystem::panHeardBy(const AudioListener* l, const AudioSource& s) const {
+    float pan = std::isfinite(s.panStereo) ? s.panStereo : 0.0f;
+    if (s.spatialBlend > 0.0f && l) {
+        Vec3 to = s.transform().position() - l->transform().position();
+        // Right on the ear: no side to hear it from.
+        if (dot(to, to) > 1e-6f) pan += dot(to.normalized(), l->transform().right()) * clamp01(s.spatialBlend);
+    }
+    return std::clamp(pan, -1.0f, 1.0f);
+}
+
 void AudioSystem::frame(World& world, float dt) {
     voices_.clear();
     if (!pause) {
@@ -95,10 +105,11 @@ void AudioSystem::frame(World& world, float dt) {
         const AudioListener* listener = activeListener(world);
         for (AudioSource* s : sources_) {
             if (!listener || s->paused()) continue;
+            const float pan = panHeardBy(listener, *s);
             if (s->playing() && s->clip)
-                voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop});
+                voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop, pan});
             for (auto& o : s->oneShots())
-                voices_.push_back({o.voiceId, o.clip, o.position, volumeHeardBy(listener, *s, o.volumeScale), false});
+                voices_.push_back({o.voiceId, o.clip, o.position, volumeHeardBy(listener, *s, o.volumeScale), false, pan});
         }
     }
     if (backend_) backend_->submit(voices_);

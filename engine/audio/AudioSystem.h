@@ -20,6 +20,7 @@ struct Voice {
     float position = 0.0f;  // seconds
     float volume = 1.0f;    // after source, distance and global volume
     bool loop = false;
+    float pan = 0.0f;       // -1 all left, 0 both sides in full, +1 all right
 };
 
 // What the game asked of the sound system, as headless runs record it.
@@ -78,6 +79,7 @@ public:
 private:
     std::unique_ptr<AudioBackend> backend_;
     float volumeHeardBy(const AudioListener* listener, const AudioSource& source, float own) const;
+    float panHeardBy(const AudioListener* listener, const AudioSource& source) const;
 
     std::vector<AudioSource*> sources_;
     std::vector<AudioSource*> advancing_;  // the frame's copy, kept so it allocates once

@@ -708,6 +708,72 @@ Samples glassSmash() {
     return s;
 }
 
+// One breath: air through the teeth, rising and falling; the breath out carries a low rasp.
+float breathAt(float t, float len, bool out, Noise& n, BandPass& bp, float& phase) {
+    if (t < 0 || t > len) return 0.0f;
+    float env = std::sin(kPi * t / len);
+    env *= env;
+    float air = bp.run(n.next(), out ? 520.0f - 120.0f * t / len : 700.0f + 200.0f * t / len, 1.8f) * 2.2f;
+    phase += (out ? 68.0f : 0.0f) / kRate;
+    float rasp = out ? std::sin(kTau * phase) * (0.6f + 0.4f * n.unit()) * 0.35f : 0.0f;
+    return (air + rasp) * env * (out ? 1.0f : 0.7f);
+}
+
+Samples vorlanArrival() {
+    // Steps slowing to a stop at the door, a beat of quiet, then his breathing.
+    Samples s(static_cast<std::size_t>(count(4.6f)));
+    Noise n(211), air(213);
+    LowPass lp;
+    BandPass bp;
+    float phase = 0;
+    const float steps[][2] = {{0.0f, 1.0f}, {0.5f, 0.9f}, {1.05f, 0.85f}, {1.7f, 0.7f}};
+    const float breaths[][3] = {{2.3f, 0.7f, 0}, {3.0f, 1.1f, 1}, {4.1f, 0.5f, 0}};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), v = 0;
+        for (const auto& st : steps) v += st[1] * stepAt(t - st[0], n, lp);
+        for (const auto& b : breaths) v += 0.55f * breathAt(t - b[0], b[1], b[2] > 0, air, bp, phase);
+        s[i] = v;
+    }
+    normalize(s, 0.8f);
+    fadeEdges(s, 0.002f, 0.1f);
+    return s;
+}
+
+Samples pageTurn() {
+    // Paper lifted, a rustle as it turns, the flap of it landing.
+    Samples s(static_cast<std::size_t>(count(0.7f)));
+    Noise n(223), crackle(227);
+    HighPass hp;
+    BandPass bp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), u = t / 0.7f;
+        float swish = std::sin(kPi * std::min(1.0f, u * 1.4f)) * (u < 0.72f);
+        float grain = crackle.unit() > 0.97f ? 1.0f : 0.35f;
+        float rustle = hp.run(n.next(), 1800) * swish * grain;
+        float flap = bp.run(n.next(), 420, 1.2f) * decay(t - 0.5f, 0.03f) * (t >= 0.5f) * 5.0f;
+        s[i] = rustle + flap;
+    }
+    normalize(s, 0.6f);
+    fadeEdges(s, 0.004f, 0.05f);
+    return s;
+}
+
+Samples loadingDrone() {
+    // A low fifth that beats slowly against itself, with a breath of air over it.
+    const float len = 4.0f;
+    Samples s = loopBuffer(len);
+    Noise n(229);
+    LowPass lp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float tone = sine(55.0f, t) + 0.8f * sine(55.75f, t) + 0.35f * sine(82.5f, t) + 0.1f * sine(165.0f, t);
+        s[i] = tone * 0.4f + lp.run(n.next(), 240) * 0.6f;
+    }
+    foldLoop(s, len);
+    normalize(s, 0.5f);
+    return s;
+}
+
 struct Recipe {
     SoundInfo info;
     std::function<Samples()> make;
@@ -758,6 +824,10 @@ const std::vector<Recipe>& recipes() {
         // The first-person weapons: a pie launched, a pie bursting where it lands.
         {{"pie_launch", 0.35f, false}, pieLaunch},
         {{"pie_splat", 0.9f, false}, pieSplat},
+        // Sounds on every screen: his arrival at a door, the newspaper's page, the loading screen's drone.
+        {{"vorlan_arrival", 4.6f, false}, vorlanArrival},
+        {{"page_turn", 0.7f, false}, pageTurn},
+        {{"loading_drone", 4.0f, true}, loadingDrone},
     };
     return list;
 }

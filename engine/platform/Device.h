@@ -8,8 +8,9 @@ namespace eng {
 class World;
 
 struct DeviceOptions {
-    int width = 1280;
-    int height = 720;
+    // 0: a 16:9 window that fits the display.
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
     std::string title = "Night Office";
 };

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventList.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,8 @@ eng::GameObject* buildWinScreen(eng::World& world, eng::GameObject* canvas, cons
     kit::text(world, root, "nextNight", kit::tr("win.dayShift"), {kCentre, {0, -270}, {1400, 80}}, 44, pal::kTextDim);
 
     eng::GameObject* bell = world.create("chime", root);
+    // The office and its ear are hidden behind the dawn: the screen brings its own.
+    bell->AddComponent<eng::AudioListener>();
     auto* chime = bell->AddComponent<eng::AudioSource>();
     chime->clip = chimeClip();
     chime->volume = 0.9f;

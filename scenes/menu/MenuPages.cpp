@@ -1,12 +1,14 @@
 #include "scenes/menu/MenuPages.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/Image.h"
 #include "scenes/kit/Clips.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/kit/Sounds.h"
 #include "scenes/look/Palette.h"
 
 namespace scenes::menu {
@@ -20,6 +22,20 @@ constexpr eng::Color kCaptionInk{0.25f, 0.23f, 0.2f, 1};
 constexpr eng::Color kDarkWindow{0.12f, 0.12f, 0.13f, 1};
 constexpr eng::Color kLitWindow{0.95f, 0.85f, 0.55f, 1};
 constexpr float kPulseSeconds = 1.6f;
+constexpr const char* kPageSound = "page_turn";
+constexpr float kPageVolume = 0.8f;
+constexpr const char* kLoadingSound = "loading_drone";
+constexpr float kLoadingVolume = 0.55f;
+
+// Sounds each time its page is shown, and stops when the page goes.
+void soundWhileShown(eng::World& world, eng::GameObject* page, const char* name, const char* clip, float volume, bool loop,
+                     eng::AudioBus bus) {
+    eng::AudioSource* source = kit::speaker(world, page, name, clip);
+    source->playOnAwake = true;
+    source->volume = volume;
+    source->loop = loop;
+    source->bus = bus;
+}
 
 } // namespace
 
@@ -47,6 +63,7 @@ eng::GameObject* buildNewspaper(eng::World& world, eng::GameObject* canvas) {
         }
     kit::text(world, gzaeta, "photoCaption", kit::tr("newspaper.photoCaption"), {{-470, -440}, {700, 50}}, 32, kCaptionInk);
     kit::text(world, gzaeta, "story", kit::tr("newspaper.story"), {{380, -150}, {900, 580}}, 44, pal::kInk, eng::TextAnchor::UpperLeft);
+    soundWhileShown(world, gzaeta, "pageSound", kPageSound, kPageVolume, false, eng::AudioBus::Effects);
     gzaeta->SetActive(false);
     return gzaeta;
 }
@@ -66,6 +83,7 @@ eng::GameObject* buildLoadingScreen(eng::World& world, eng::GameObject* canvas) 
                                      {"loadingEyes", eng::AnimProperty::Active,
                                       {{0.0f, 1.0f}, {1.45f, 1.0f}, {1.46f, 0.0f}, {kPulseSeconds, 0.0f}}}},
                                     true));
+    soundWhileShown(world, loading, "loadingTone", kLoadingSound, kLoadingVolume, true, eng::AudioBus::Music);
     loading->SetActive(false);
     return loading;
 }

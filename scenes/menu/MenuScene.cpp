@@ -16,6 +16,7 @@
 #include "scenes/look/ButtonStyles.h"
 #include "scenes/look/Palette.h"
 #include "scenes/menu/MenuCorridor.h"
+#include "scenes/menu/MenuNewGameAsk.h"
 #include "scenes/menu/MenuNotice.h"
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/MenuPrompts.h"
@@ -146,6 +147,8 @@ void buildMenu(eng::World& world) {
     eng::GameObject* extras = kit::group(world, gmenu, "extras");
     buildSecurityTablet(world, extras);
     menu->gmenu = gmenu;
+    // New game over a saved night asks first; before anything else hangs on the button.
+    menu::buildNewGameAsk(world, canvas, menu, intoNight.front());
 
     menu::MenuShopDoor* shop = menu::buildShop(world, canvas, gmenu);
     menuButton(world, mainColumn, "openShop", kit::tr("shop.title"), {{kLeftColumn, -220}, kMainButtonSize})

@@ -16,6 +16,7 @@
 #include "scenes/office/OfficeSounds.h"
 #include "scenes/office/OfficeTelephone.h"
 #include "scenes/office/OfficeVoices.h"
+#include "scenes/office/OfficeWarnings.h"
 #include "scenes/office/OfficeMusicBox.h"
 #include "scenes/office/OfficeWindow.h"
 
@@ -33,6 +34,7 @@ void buildOffice(eng::World& world, bool customNight) {
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildOfficeVoices(world, sounds, monitor);
+    buildOfficeWarnings(world, sounds, monitor);
     buildEndScreens(world, night);
     buildNeedBars(world, night, hud, monitor, kitchen);
     buildOfficeRewards(world, hud, monitor);

@@ -144,6 +144,7 @@ TEST_F(MenuFlowTest, NewGameKeepsEverythingButTheProgress) {
     openMenu(4);
     prefs.setInt(pref::kDeathCount, 9);
     ASSERT_TRUE(game.tap("newGame"));
+    ASSERT_TRUE(game.tap("confirmNewGame"));
     EXPECT_EQ(prefs.getInt(pref::kSave, -1), 1);
     EXPECT_EQ(prefs.getInt(pref::kDeathCount, -1), 0);
     EXPECT_EQ(prefs.getInt(pref::kMoney, -1), 250);
@@ -153,6 +154,48 @@ TEST_F(MenuFlowTest, NewGameKeepsEverythingButTheProgress) {
     // The label keeps the night read at the start, as the loading choice does.
     EXPECT_EQ(nightLabel(), "4");
     EXPECT_EQ(LoadManager::instance->currentLvl, 4);
+}
+
+TEST(MenuNewGame, AsksFirstOnlyWhenASavedNightWouldBeLost) {
+    struct Case {
+        std::optional<int> saved;
+        bool asks;
+    } cases[] = {{std::nullopt, false}, {1, false}, {2, true}, {5, true}, {6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(storeName(c.saved));
+        testing_support::GameWorld game;
+        if (c.saved) game.world.prefs().setInt(pref::kSave, *c.saved);
+        testing_support::openMenuPastFirstStart(game);
+        ASSERT_TRUE(game.tap("newGame"));
+        EXPECT_EQ(game.find("newGameAsk")->activeInHierarchy(), c.asks);
+        EXPECT_EQ(game.find("gzaeta")->activeInHierarchy(), !c.asks) << "the newspaper runs only once the night is given up";
+        if (c.asks) {
+            EXPECT_EQ(game.world.prefs().getInt(pref::kSave, -1), *c.saved) << "nothing is wiped before the answer";
+        }
+    }
+}
+
+TEST_F(MenuFlowTest, TheQuestionsAnswersEachDoWhatTheySay) {
+    eng::PrefStore& prefs = game.world.prefs();
+    openMenu(5);
+    prefs.setInt(pref::kDeathCount, 3);
+    ASSERT_TRUE(game.tap("newGame"));
+    ASSERT_TRUE(game.tap("cancelNewGame"));
+    EXPECT_FALSE(active("newGameAsk"));
+    EXPECT_TRUE(active("gmenu"));
+    EXPECT_EQ(prefs.getInt(pref::kSave, -1), 5);
+    EXPECT_EQ(prefs.getInt(pref::kDeathCount, -1), 3);
+    game.seconds(7);
+    EXPECT_EQ(game.world.activeSceneIndex(), kMenu) << "kept: no night is loaded";
+
+    ASSERT_TRUE(game.tap("newGame"));
+    ASSERT_TRUE(game.tap("confirmNewGame"));
+    EXPECT_FALSE(active("newGameAsk"));
+    EXPECT_EQ(prefs.getInt(pref::kSave, -1), 1);
+    EXPECT_EQ(prefs.getInt(pref::kDeathCount, -1), 0);
+    EXPECT_TRUE(active("gzaeta"));
+    game.seconds(6.2);
+    EXPECT_NE(game.world.activeSceneIndex(), kMenu) << "the night that follows the newspaper";
 }
 
 TEST_F(MenuFlowTest, ExitQuitsTheGame) {

@@ -10,6 +10,17 @@ namespace eng {
 namespace {
 constexpr double kResyncSeconds = 0.25;
 constexpr float kRampSeconds = 0.008f;
+// The limiter keeps its gain this long after a peak, so it does not ride a low note's wave.
+constexpr float kLimiterHoldSeconds = 0.01f;
+constexpr float kLimiterReleaseSeconds = 0.25f;
+
+bool finite(float v) { return std::isfinite(v); }
+
+// Full on both sides in the middle; towards one side the other fades out.
+float sideGain(float pan, int channel, int channels) {
+    if (channels != 2) return 1.0f;
+    return channel == 0 ? std::min(1.0f, 1.0f - pan) : std::min(1.0f, 1.0f + pan);
+}
 } // namespace
 
 Mixer::Mixer(int outputRate, int channels) : rate_(outputRate > 0 ? outputRate : 44100), channels_(channels > 0 ? channels : 1) {}
@@ -27,6 +38,7 @@ void Mixer::submit(const std::vector<Voice>& voices) {
     for (const Voice& v : voices) {
         if (!v.clip || v.clip->samples.empty() || v.clip->sampleRate <= 0) continue;
         float vol = std::isfinite(v.volume) ? std::clamp(v.volume, 0.0f, 4.0f) : 0.0f;
+        float pan = finite(v.pan) ? std::clamp(v.pan, -1.0f, 1.0f) : 0.0f;
         double expected = static_cast<double>(v.position) * v.clip->sampleRate;
         auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Playing& p) { return p.id == v.id && p.clip == v.clip; });
         if (it == voices_.end()) {
@@ -36,12 +48,14 @@ void Mixer::submit(const std::vector<Voice>& voices) {
             p.position = std::max(0.0, expected);
             p.loop = v.loop;
             p.target = vol;
+            p.pan = pan;
             p.volume = 0.0f;
             voices_.push_back(std::move(p));
             continue;
         }
         it->wanted = true;
         it->target = vol;
+        it->pan = pan;
         it->loop = v.loop;
         double n = static_cast<double>(it->clip->samples.size());
         double drift = std::fabs(it->position - expected);
@@ -65,6 +79,8 @@ void Mixer::mix(float* out, int frames) {
         const double n = static_cast<double>(s.size());
         const double step = static_cast<double>(p.clip->sampleRate) / rate_;
         float target = p.wanted ? p.target : 0.0f;
+        float side[8];
+        for (int c = 0; c < std::min(channels_, 8); ++c) side[c] = sideGain(p.pan, c, channels_);
         for (int f = 0; f < frames; ++f) {
             if (p.position >= n) {
                 if (!p.loop) {
@@ -83,7 +99,9 @@ void Mixer::mix(float* out, int frames) {
             else if (p.volume > target)
                 p.volume = std::max(target, p.volume - rampStep);
             float o = v * p.volume;
-            for (int c = 0; c < channels_; ++c) out[static_cast<std::size_t>(f) * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] += o;
+            for (int c = 0; c < channels_; ++c)
+                out[static_cast<std::size_t>(f) * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] +=
+                    o * side[std::min(c, 7)];
             p.position += step;
         }
         if (!p.wanted && p.volume <= 0.0f) p.ended = true;
@@ -91,8 +109,30 @@ void Mixer::mix(float* out, int frames) {
     // Stopped voices are forgotten once the game no longer lists them.
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Playing& p) { return p.ended && !p.wanted; }),
                   voices_.end());
-    for (std::size_t i = 0; i < total; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    limit(out, frames);
     framesMixed_ += static_cast<std::uint64_t>(frames);
+}
+
+void Mixer::limit(float* out, int frames) {
+    const int holdFrames = static_cast<int>(kLimiterHoldSeconds * static_cast<float>(rate_));
+    const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * static_cast<float>(rate_)));
+    const auto ch = static_cast<std::size_t>(channels_);
+    for (std::size_t f = 0; f < static_cast<std::size_t>(frames); ++f) {
+        float* frame = out + f * ch;
+        float peak = 0.0f;
+        for (std::size_t c = 0; c < ch; ++c) peak = std::max(peak, std::fabs(frame[c]));
+        // The gain this frame needs; never more than that, so nothing passes the ceiling.
+        const float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        if (needed < limiterGain_) {
+            limiterGain_ = needed;
+            limiterHold_ = holdFrames;
+        } else if (limiterHold_ > 0) {
+            --limiterHold_;
+        } else {
+            limiterGain_ = std::min(needed, limiterGain_ + (1.0f - limiterGain_) * release);
+        }
+        for (std::size_t c = 0; c < ch; ++c) frame[c] = std::clamp(frame[c] * limiterGain_, -kCeiling, kCeiling);
+    }
 }
 
 } // namespace eng

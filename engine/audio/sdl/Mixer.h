@@ -14,9 +14,12 @@ struct AudioClip;
 // Our small mixer: the frame's voices in, interleaved float samples out. submit runs on the
 // game thread, mix on the sound card's; a voice keeps its own place between frames and is
 // only moved when the game's idea of its place has drifted far (a restart or a seek).
-// Volume changes and stops ramp over a few milliseconds so they never click.
+// Volume changes and stops ramp over a few milliseconds so they never click. A limiter
+// holds the sum under full scale: it does nothing until a peak would pass the ceiling,
+// so ordinary play is never pumped, and it lets go slowly after a loud moment.
 class Mixer {
 public:
+    static constexpr float kCeiling = 0.891f;  // -1 dBFS
     Mixer(int outputRate, int channels);
 
     void submit(const std::vector<Voice>& voices);
@@ -37,12 +40,17 @@ private:
         double position = 0.0;  // in clip samples
         float volume = 0.0f;
         float target = 0.0f;
+        float pan = 0.0f;
         bool loop = false;
         bool wanted = true;  // still in the game's latest set
         bool ended = false;
     };
 
+    void limit(float* out, int frames);
+
     mutable std::mutex mutex_;
+    float limiterGain_ = 1.0f;
+    int limiterHold_ = 0;
     std::vector<Playing> voices_;
     int rate_;
     int channels_;

@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/WindowFit.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/PrefStore.h"
@@ -103,6 +104,12 @@ bool SdlDevice::open(World& world, const DeviceOptions& options, std::string& er
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     int w = std::max(options.width, options.height), h = std::min(options.width, options.height);  // landscape
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{};
+        const WindowFit fit = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? fitWindow(usable.w, usable.h) : fitWindow(0, 0);
+        w = fit.width;
+        h = fit.height;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),

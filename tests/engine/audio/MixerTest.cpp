@@ -44,13 +44,71 @@ TEST_F(AudioMixer, AVoiceSoundsAtItsVolumeOnEveryChannelAfterAShortRamp) {
     EXPECT_NEAR(out[2 * 4000 + 1], 0.4f, 1e-4);
 }
 
-TEST_F(AudioMixer, VoicesAddUpAndTheSumIsClamped) {
+TEST_F(AudioMixer, VoicesAddUpAndTheSumStaysUnderFullScale) {
     mixer.submit({{1, constant(0.5f, 1.0f), 0.0f, 1.0f, false}, {2, constant(0.25f, 1.0f), 0.0f, 1.0f, false}});
     auto out = run(2000);
-    EXPECT_NEAR(out[2 * 1999], 0.75f, 1e-4);
+    EXPECT_NEAR(out[2 * 1999], 0.75f, 1e-4) << "under the ceiling the sum passes untouched";
     mixer.submit({{1, constant(0.5f, 1.0f), 0.0f, 4.0f, false}, {2, constant(0.25f, 1.0f), 0.0f, 1.0f, false}});
     out = run(2000);
-    EXPECT_FLOAT_EQ(out[2 * 1999], 1.0f);
+    EXPECT_NEAR(out[2 * 1999], Mixer::kCeiling, 1e-4);
+}
+
+// A loud chord of square waves, far over full scale, as the worst of a screamer.
+std::shared_ptr<const AudioClip> overload(float seconds, int rate = 22050) {
+    auto c = std::make_shared<AudioClip>();
+    c->sampleRate = rate;
+    for (int i = 0; i < static_cast<int>(seconds * static_cast<float>(rate)); ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(rate);
+        c->samples.push_back((std::sin(6.2831853f * 110.0f * t) > 0 ? 1.0f : -1.0f) * 0.9f + 0.9f * std::sin(6.2831853f * 1375.0f * t));
+    }
+    return c;
+}
+
+float peakOf(const std::vector<float>& out, std::size_t from = 0) {
+    float m = 0;
+    for (std::size_t i = from; i < out.size(); ++i) m = std::max(m, std::fabs(out[i]));
+    return m;
+}
+
+TEST_F(AudioMixer, TheLimiterHoldsAnOverloadUnderFullScaleInEveryCallSize) {
+    // The sound card asks for different block sizes; the limiter's state must carry across.
+    for (int block : {1, 64, 441, 1024}) {
+        Mixer m{44100, 2};
+        m.submit({{1, overload(0.5f), 0.0f, 2.5f, false}, {2, overload(0.5f), 0.13f, 1.5f, false}});
+        float peak = 0;
+        std::vector<float> out(static_cast<std::size_t>(block) * 2);
+        for (int done = 0; done < 22050; done += block) {
+            m.mix(out.data(), block);
+            peak = std::max(peak, peakOf(out));
+        }
+        EXPECT_LE(peak, Mixer::kCeiling) << "block " << block;
+        EXPECT_GT(peak, 0.8f) << "block " << block << ": limited, not silenced";
+    }
+}
+
+TEST_F(AudioMixer, AfterALoudMomentTheLimiterLetsGoAndQuietSoundIsNotPumped) {
+    auto quiet = constant(0.3f, 3.0f);
+    mixer.submit({{1, overload(0.3f), 0.0f, 3.0f, false}, {2, quiet, 0.0f, 1.0f, false}});
+    EXPECT_LE(peakOf(run(13000)), Mixer::kCeiling);
+    mixer.submit({{2, quiet, 0.3f, 1.0f, false}});
+    run(88200);  // the overload has ended: two seconds to let go
+    auto after = run(4410);
+    EXPECT_NEAR(peakOf(after), 0.3f, 0.003f);
+    EXPECT_NEAR(after[0], after[2 * 4409], 0.003f) << "steady sound stays steady";
+}
+
+TEST_F(AudioMixer, APannedVoiceSoundsFromItsSide) {
+    struct Case {
+        float pan, left, right;
+    } cases[] = {{0.0f, 0.5f, 0.5f}, {-1.0f, 0.5f, 0.0f}, {1.0f, 0.0f, 0.5f}, {0.5f, 0.25f, 0.5f}, {NAN, 0.5f, 0.5f}};
+    for (const Case& c : cases) {
+        Mixer m{44100, 2};
+        m.submit({{1, constant(0.5f, 1.0f), 0.0f, 1.0f, false, c.pan}});
+        std::vector<float> out(4000 * 2);
+        m.mix(out.data(), 4000);
+        EXPECT_NEAR(out[2 * 3999], c.left, 1e-4) << "pan " << c.pan;
+        EXPECT_NEAR(out[2 * 3999 + 1], c.right, 1e-4) << "pan " << c.pan;
+    }
 }
 
 TEST_F(AudioMixer, AVoiceLeftOutOfTheSetFadesAndGoes) {

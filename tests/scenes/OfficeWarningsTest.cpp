@@ -1,0 +1,122 @@
+// What a careful player hears of the Vorlan coming: his steps between the rooms, louder as
+// he nears the office, and his arrival at a door from that door's side.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
+#include "game/SceneIds.h"
+#include "game/office/CCTV.h"
+#include "scenes/office/VorlanWarnings.h"
+#include "tests/scenes/MixerEar.h"
+#include "tests/support/FirstStart.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+constexpr double kFps = 60.0;
+
+class OfficeWarningsTest : public ::testing::Test {
+protected:
+    testing_support::GameWorld game{kFps};
+    testing_support::MixerEar* ear = nullptr;
+    CCTV* desk = nullptr;
+
+    // Night 5: he sets off at once. His own walk is stopped so the test moves him.
+    void SetUp() override {
+        ear = &testing_support::MixerEar::attach(game.world, kFps);
+        testing_support::pastFirstStart(game.world);
+        game.world.prefs().setInt(pref::kSave, 5);
+        game.load(scene::kOffice.index);
+        game.frames(3);
+        desk = CCTV::instance;
+        ASSERT_NE(desk, nullptr);
+        ASSERT_TRUE(desk->go);
+        desk->AllowAIMovement(false);
+        game.frames(1);
+    }
+    int rooms() const { return static_cast<int>(desk->cameras.size()); }
+    eng::AudioSource* source(const std::string& name) {
+        eng::GameObject* o = game.find(name);
+        return o ? o->GetComponent<eng::AudioSource>() : nullptr;
+    }
+    // Moves him into a room and returns how loud the step was heard (-1: none).
+    float stepInto(int room) {
+        desk->VorlanPosition(room);
+        game.frames(1);
+        return testing_support::voiceVolume(game.world, "footstep");
+    }
+};
+
+TEST_F(OfficeWarningsTest, EveryStepIsHeardAndTheRoomsNextToTheOfficeLoudest) {
+    ASSERT_GE(rooms(), 4);
+    auto* warnings = game.world.findObjectsOfType<scenes::office::VorlanWarnings>(true).front();
+    std::vector<float> heard;
+    desk->VorlanPosition(rooms() - 1);  // so that the first room is a step too
+    for (int room = 0; room < rooms(); ++room) {
+        game.seconds(0.5);  // the last step has died away
+        heard.push_back(stepInto(room));
+        EXPECT_GT(heard.back(), 0.0f) << "room " << room << ": his step was not heard";
+    }
+    const int firstNear = rooms() - warnings->nearRooms;
+    for (int room = 0; room < rooms(); ++room) {
+        const bool near = room >= firstNear;
+        for (int far = 0; far < firstNear && near; ++far)
+            EXPECT_GT(heard[static_cast<std::size_t>(room)], 2.0f * heard[static_cast<std::size_t>(far)])
+                << "room " << room << " against far room " << far;
+    }
+    for (int far = 1; far < firstNear; ++far)
+        EXPECT_GE(heard[static_cast<std::size_t>(far)], heard[static_cast<std::size_t>(far - 1)]) << "nearer is never fainter";
+}
+
+TEST_F(OfficeWarningsTest, StandingStillMakesNoStep) {
+    stepInto(2);
+    game.seconds(0.5);
+    eng::AudioSource* steps = source("vorlanSteps");
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(steps->oneShots().empty());
+    EXPECT_LT(stepInto(2), 0.0f);
+}
+
+TEST_F(OfficeWarningsTest, HisArrivalIsHeardFromTheDoorHeWaitsAt) {
+    struct Case {
+        int door;
+        bool fromLeft;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("door " + std::to_string(c.door));
+        desk->VorlanPosition(rooms() - 1);
+        game.seconds(5);  // everything before has died away
+        ear->reset();
+        game.world.random().queueInt(c.door);
+        desk->VorlanPosition(rooms());
+        ASSERT_EQ(desk->vorlanDoorIndex, c.door);
+        game.frames(1);
+        const eng::Voice* arrival = testing_support::voiceOf(game.world, "vorlan_arrival");
+        ASSERT_NE(arrival, nullptr);
+        EXPECT_GT(arrival->volume, 0.0f);
+        EXPECT_GT(c.fromLeft ? -arrival->pan : arrival->pan, 0.5f);
+        EXPECT_LT(testing_support::voiceVolume(game.world, "footstep"), 0.0f) << "the arrival is not one more step";
+        game.seconds(3);
+        // The room's hum sounds on both sides alike; his side carries his steps and breath on top.
+        const double near = c.fromLeft ? ear->rmsLeft() : ear->rmsRight();
+        const double far = c.fromLeft ? ear->rmsRight() : ear->rmsLeft();
+        EXPECT_GT(near * near - far * far, 1e-4) << "heard, and from his side";
+    }
+}
+
+TEST_F(OfficeWarningsTest, TheArrivalIsHeardWithTheMonitorUpToo) {
+    desk->Open();
+    game.seconds(1.5);
+    ASSERT_TRUE(desk->tv_bool);
+    game.world.random().queueInt(1);
+    desk->VorlanPosition(rooms());
+    game.frames(1);
+    EXPECT_GT(testing_support::voiceVolume(game.world, "vorlan_arrival"), 0.0f);
+}
+
+} // namespace
