@@ -58,6 +58,7 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     auto* camera = cam->AddComponent<eng::Camera>();
     camera->fieldOfView = 70.0f;
     camera->depth = 1.0f;
+    camera->monitorPicture = true;
     camera->setEnabled(false);
     view->camera = camera;
     eng::GameObject* ear = world.create("audList", cam);
@@ -144,9 +145,6 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     eng::GameObject* phone = world.create("telehp_aud", office.sounds);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
     cctv->telehp_aud->bus = eng::AudioBus::Voice;
-    for (int night = 1; night <= kCallNights; ++night)
-        cctv->telephoneSound.push_back(
-            look::telephoneCallClip(night, callWords(world, night), voiceLanguage(world), kCallerVoice));
 
     return out;
 }
