@@ -28,6 +28,8 @@ inline constexpr std::string_view kLanguage = "Language";
 // The display quality level of the menu's settings; an index into its quality labels.
 inline constexpr std::string_view kQuality = "quality";
 inline constexpr int kQualityDefault = 2;
+// The level the first start chose from its measured frame time; "quality", once set, wins.
+inline constexpr std::string_view kMeasuredQuality = "measuredQuality";
 // How many times the player has been counted for the review prompt; it opens at exactly 1.
 inline constexpr std::string_view kOtzy = "otzy";
 inline constexpr int kOtzyDefault = 0;

@@ -13,6 +13,8 @@ public:
     Color clearColor = Color::black();
     bool clearColorBuffer = true;
     float depth = 0.0f;
+    // Its picture is a security monitor's: the film look adds scanlines to it.
+    bool monitorPicture = false;
 
     Mat4 view() const;
     Mat4 projection(float aspect) const;

@@ -6,6 +6,19 @@
 
 namespace eng {
 
+// The film look over the 3D view; a scene turns it on, the quality level may drop its costly
+// parts. Gains and lifts are per channel, 0..1.
+struct PostLook {
+    bool on = false;
+    Color gain{0.94f, 0.97f, 1.0f, 1};      // multiplied in: a cold night
+    Color lift{0.012f, 0.014f, 0.022f, 1};  // screened over: blue in the blacks
+    float vignette = 0.55f;                 // darkening at the corners
+    float grain = 0.07f;                    // film grain's depth
+    float scanlines = 0.35f;                // on a monitor's picture
+    float bloom = 0.7f;                     // glow of lamps and eyes
+    float bloomThreshold = 0.55f;           // brightness where the glow starts
+};
+
 // Scene-wide look and the display settings the game can change.
 struct RenderSettings {
     Color ambient{0.05f, 0.05f, 0.06f, 1};
@@ -14,6 +27,7 @@ struct RenderSettings {
     float fogStart = 5.0f;
     float fogEnd = 30.0f;
     float staticNoise = 0.0f;  // 0..1 strength of the animated static overlay
+    PostLook post;
 
     int qualityLevel = 2;
     std::vector<std::string> qualityNames{"Very Low", "Low", "Medium", "High"};

@@ -12,6 +12,7 @@ void applyAtmosphere(eng::World& world, const Atmosphere& air) {
     r.fogColor = air.fogColor;
     r.fogStart = air.fogStart;
     r.fogEnd = air.fogEnd;
+    r.post.on = air.filmLook;
 }
 
 } // namespace scenes::look

@@ -15,6 +15,7 @@ struct Atmosphere {
     eng::Color fogColor = eng::Color::black();
     float fogStart = 5.0f;
     float fogEnd = 30.0f;
+    bool filmLook = true;  // grade, vignette, grain and glow over the 3D view
 };
 
 // Leaves the player's display settings (quality, frame rate) alone.

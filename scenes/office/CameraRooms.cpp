@@ -42,6 +42,7 @@ CameraView* buildRoom(eng::World& world, eng::GameObject* parent, int index) {
     look::dressCameraRoom(world, room, index);
 
     view->camera = look::addCameraRoomCamera(world, room, index);
+    view->camera->monitorPicture = true;
     eng::GameObject* ear = world.create("audList", view->camera->gameObject());
     auto* listener = ear->AddComponent<eng::AudioListener>();
     listener->setEnabled(false);
@@ -121,9 +122,6 @@ CameraRooms buildCameraRooms(eng::World& world, eng::GameObject* parent, const O
     eng::GameObject* phone = world.create("telehp_aud", office.sounds);
     cctv->telehp_aud = phone->AddComponent<eng::AudioSource>();
     cctv->telehp_aud->bus = eng::AudioBus::Voice;
-    for (int night = 1; night <= kCallNights; ++night)
-        cctv->telephoneSound.push_back(
-            look::telephoneCallClip(night, callWords(world, night), voiceLanguage(world), kCallerVoice));
 
     return out;
 }

@@ -7,10 +7,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
 #include "game/office/CCTV.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/look/LookSounds.h"
 #include "scenes/look/TelephoneCall.h"
 #include "scenes/office/OfficeLayout.h"
 #include "scenes/office/OfficeVoicesLines.h"
@@ -31,6 +34,13 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
     tap->size = kFingerTarget;
     tap->onDown.add(call, &look::TelephoneCall::hangUp);
     call->source = cctv->telehp_aud;
+    // Only tonight's call is made: each is megabytes of voice, and a night plays one.
+    const int tonight = world.prefs().getInt(cctv->customday ? pref::kCustom : pref::kSave,
+                                             cctv->customday ? pref::kCustomDefault : pref::kSaveDefault);
+    cctv->telephoneSound.assign(kCallNights, nullptr);
+    if (tonight >= 1 && tonight <= kCallNights)
+        cctv->telephoneSound[static_cast<std::size_t>(tonight - 1)] =
+            look::telephoneCallClip(tonight, callWords(world, tonight), voiceLanguage(world), kCallerVoice);
     for (const auto& clip : cctv->telephoneSound) call->calls.push_back(clip);
     for (const char* key : kCallKeys) call->lines.emplace_back(key);
     // Parented to the handset's own object but kept at a world size (the handset is scaled).

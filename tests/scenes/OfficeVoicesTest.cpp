@@ -9,6 +9,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/Speech.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/ambient/randomAnimation.h"
 #include "game/ambient/randomVoiceLizard.h"
@@ -145,10 +147,19 @@ protected:
 } // namespace
 
 TEST_F(OfficeVoices, EachCallRingsThenSpeaksTheWordsItsSubtitleShows) {
-    auto* call = game.world.findObjectsOfType<scenes::look::TelephoneCall>().front();
-    ASSERT_EQ(call->lines.size(), 5u);
     for (int night = 1; night <= 5; ++night) {
-        const auto& clip = CCTV::instance->telephoneSound[static_cast<std::size_t>(night - 1)];
+        game.world.prefs().setInt(pref::kSave, night);
+        game.load(scene::kOffice.index);
+        game.frames(1);
+        auto* call = game.world.findObjectsOfType<scenes::look::TelephoneCall>().front();
+        ASSERT_EQ(call->lines.size(), 5u);
+        const auto& sounds = CCTV::instance->telephoneSound;
+        ASSERT_EQ(sounds.size(), 5u);
+        // A night plays one call; the others are never made.
+        for (int other = 1; other <= 5; ++other)
+            EXPECT_EQ(sounds[static_cast<std::size_t>(other - 1)] != nullptr, other == night) << "night " << night << ", call " << other;
+        const auto& clip = sounds[static_cast<std::size_t>(night - 1)];
+        ASSERT_TRUE(clip) << "night " << night;
         EXPECT_EQ(call->lines[static_cast<std::size_t>(night - 1)], kCallKeys[night - 1]);
         const std::string words = Localization::Find(kCallKeys[night - 1]);
         auto voice = eng::Speech::say("call", words, scenes::office::voiceLanguage(game.world), kCallerVoice);

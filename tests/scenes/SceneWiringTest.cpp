@@ -127,7 +127,7 @@ void nightWires(eng::World&, Wires& w) {
         {"CCTV.toggleClip", c->toggleClip != nullptr},
         {"CCTV.audListener", c->audListener != nullptr},
         {"CCTV.vorlanAtDoors", allSet(c->vorlanAtDoors, 2)},
-        {"CCTV.telephoneSound", allSet(c->telephoneSound, kStoryCalls)},
+        {"CCTV.telephoneSound holds tonight's call", c->telephoneSound.size() == kStoryCalls && c->telephoneSound[0]},
         {"CCTV.telehp_aud", c->telehp_aud != nullptr},
         {"CCTV.txt_day", c->txt_day != nullptr},
 

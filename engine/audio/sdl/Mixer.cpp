@@ -75,7 +75,7 @@ void Mixer::mix(float* out, int frames) {
     const float rampStep = 1.0f / (kRampSeconds * static_cast<float>(rate_));
     for (Playing& p : voices_) {
         if (p.ended) continue;
-        const std::vector<float>& s = p.clip->samples;
+        const ClipSamples& s = p.clip->samples;
         const double n = static_cast<double>(s.size());
         const double step = static_cast<double>(p.clip->sampleRate) / rate_;
         float target = p.wanted ? p.target : 0.0f;

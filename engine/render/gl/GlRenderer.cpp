@@ -16,7 +16,8 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::init(std::string& error) {
-    if (!scene_.init(error) || !ui_.init(error) || !noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, error))
+    if (!scene_.init(error) || !ui_.init(error) || !noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, error) ||
+        !post_.init(error))
         return false;
     makeUnitQuad(quadVao_, quadVbo_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -84,6 +85,7 @@ void GlRenderer::forgetGpu() {
     scene_.forgetGpu();
     ui_.forgetGpu();
     noise_.forget();
+    post_.forgetGpu();
     quadVao_ = quadVbo_ = 0;
     msaaFbo_ = msaaColor_ = msaaDepth_ = plainFbo_ = plainColor_ = plainDepth_ = 0;
     targetW_ = targetH_ = 0;
@@ -98,6 +100,7 @@ void GlRenderer::releaseGpu() {
     scene_.releaseGpu();
     ui_.releaseGpu();
     noise_.release();
+    post_.releaseGpu();
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     forgetGpu();
@@ -189,6 +192,10 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     }
 
     glViewport(0, 0, width, height);
+    postDrawn_ = rs.post.on && quality_.post;
+    if (postDrawn_)
+        post_.draw(rs.post, width, height, static_cast<float>(world.time().unscaledTime), scene_.lastDrewMonitor(), quality_.glow,
+                   quadVao_);
     if (rs.staticNoise > 0.0f) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);

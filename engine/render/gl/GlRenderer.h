@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/gl/PostPass.h"
 #include "engine/render/gl/QualityPresets.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -42,6 +43,8 @@ public:
     int lastDrawCalls() const { return scene_.lastDrawCalls(); }
     int lastLightCount() const { return scene_.lastLightCount(); }
     int lastUiElements() const { return ui_.lastElements(); }
+    // Whether the last frame laid the film look over its 3D view.
+    bool lastPost() const { return postDrawn_; }
     QualityPreset lastQuality() const { return quality_; }
     // The 3D view's size in the last frame.
     int sceneWidth() const { return sceneW_; }
@@ -65,6 +68,7 @@ private:
     SceneRenderer scene_;
     UiRenderer ui_;
     ShaderProgram noise_;
+    PostPass post_;
     unsigned quadVao_ = 0, quadVbo_ = 0;
     // 3D target: multisampled (when asked) and a plain one to resolve into.
     unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
@@ -75,6 +79,7 @@ private:
     int sceneW_ = 0, sceneH_ = 0;
     bool software_ = false;
     bool viewCache_ = true;
+    bool postDrawn_ = false;
     unsigned depthFormat_ = 0;  // of our targets: the window's where it can be copied into
     bool windowDepth_ = false;
     QualityPreset quality_;

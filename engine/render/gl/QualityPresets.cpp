@@ -8,12 +8,13 @@
 namespace eng {
 
 namespace {
-// Very Low, Low, Medium, High: a slow phone gets a quarter of the pixels and one light.
+// Very Low, Low, Medium, High: a slow phone gets a quarter of the pixels, one light and no
+// film look at all.
 constexpr QualityPreset kLevels[] = {
-    {0.5f, 0, 1},
-    {0.75f, 0, 2},
-    {1.0f, 2, 4},
-    {1.0f, 4, 8},
+    {0.5f, 0, 1, false, false},
+    {0.75f, 0, 2, true, false},
+    {1.0f, 2, 4, true, true},
+    {1.0f, 4, 8, true, true},
 };
 constexpr int kCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
 } // namespace

@@ -7,6 +7,8 @@ struct QualityPreset {
     float renderScale = 1.0f;  // 3D view resolution relative to the window
     int msaaSamples = 0;       // anti-aliasing of the 3D view
     int maxLights = 4;         // lights that reach a surface
+    bool post = true;          // grade, vignette, grain, scanlines
+    bool glow = true;          // the glow of bright parts (a copy of the picture each frame)
 };
 
 // The levels behind RenderSettings::qualityNames, lowest first.

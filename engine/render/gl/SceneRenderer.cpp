@@ -339,6 +339,8 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend) {
 void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) {
     drawCalls_ = 0;
     cachedItems_ = 0;
+    drewMonitor_ = false;
+    for (const Camera* cam : cameras_) drewMonitor_ = drewMonitor_ || cam->monitorPicture;
     glViewport(0, 0, width_, height_);
     if (cameras_.empty()) {
         glClearColor(0, 0, 0, 1);

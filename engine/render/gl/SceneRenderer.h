@@ -38,6 +38,8 @@ public:
     int lastLightCount() const { return lights_; }
     // Meshes drawn this frame from the still image, and the times it was redrawn.
     int lastCachedItems() const { return cachedItems_; }
+    // Whether a camera of the last frame showed a monitor's picture.
+    bool lastDrewMonitor() const { return drewMonitor_; }
     std::uint64_t cacheRebuilds() const { return rebuilds_; }
 
 private:
@@ -81,6 +83,7 @@ private:
     int width_ = 0, height_ = 0;
     unsigned depthFormat_ = 0;
     std::vector<Camera*> cameras_;
+    bool drewMonitor_ = false;
     std::vector<const MeshRenderer*> renderers_;
     std::vector<const Light*> sceneLights_;
     std::vector<std::pair<float, const Light*>> picks_;

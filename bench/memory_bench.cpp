@@ -1,0 +1,99 @@
+// Peak memory of the window: the game itself started on the menu, and in the office (a second
+// night), each in its own process on a private Xvfb with Mesa's software renderer, three
+// seconds of frames at 1280x720, and a bare window of the device (clear and swap) to divide
+// them by. peak_MB is the process's high-water resident set (ru_maxrss of the child).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/BenchFrames.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/SdlDevice.h"
+
+namespace {
+
+constexpr double kSeconds = 3.0;
+
+// Runs `child` in a fresh process and returns its peak resident set in MB (negative: failed).
+template <class Child>
+double peakOfChild(Child&& child) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) _exit(child());
+    if (pid < 0) return -1.0;
+    int status = 0;
+    rusage use{};
+    if (wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    return static_cast<double>(use.ru_maxrss) / 1024.0;
+}
+
+// The game's own executable, with a fresh store that a script puts on `night`.
+void BM_GamePeak(benchmark::State& state, int scene, int night) {
+    if (!bench::display().ok()) {
+        state.SkipWithError(("needs Xvfb: " + bench::display().reason()).c_str());
+        return;
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nightoffice-memory-" + std::to_string(getpid()));
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            std::ofstream script(dir / "run.script");
+            script << "pref set save int " << night << "\npref set qrv4 int 1\npref set quality int 2\n";
+            if (scene != 0) script << "load " << scene << "\n";
+            script << "wait " << kSeconds << "\n";
+        }
+        const std::string data = (dir / "store").string(), script = (dir / "run.script").string();
+        const double mb = peakOfChild([&] {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            execl(NO_BINARY, NO_BINARY, "--window", "1280x720", "--data-dir", data.c_str(), "--script", script.c_str(),
+                  static_cast<char*>(nullptr));
+            return 127;
+        });
+        if (mb < 0) {
+            state.SkipWithError("the game did not run to its end");
+            break;
+        }
+        state.counters["peak_MB"] = mb;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The device's window with nothing in it: what SDL, GL and the driver cost by themselves.
+void BM_BareWindowPeak(benchmark::State& state) {
+    for (auto _ : state) {
+        const double mb = peakOfChild([&state] {
+            eng::World world;
+            eng::SdlDevice device;
+            if (!bench::openWindow(state, world, device, 1280, 720, 2)) return 1;
+            for (int i = 0; i < static_cast<int>(kSeconds * 60); ++i) {
+                device.pollEvents(world);
+                world.step(1.0 / 60);
+                device.present(world);
+            }
+            return 0;
+        });
+        if (mb < 0) {
+            state.SkipWithError("the bare window did not open");
+            break;
+        }
+        state.counters["peak_MB"] = mb;
+    }
+}
+
+BENCHMARK(BM_BareWindowPeak)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GamePeak, menu, 0, 1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GamePeak, office_night2, 2, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/render/gl/ShaderProgram.h"
+
+namespace eng {
+
+struct PostLook;
+
+// The film look laid over the 3D view already in the window's framebuffer, before the UI:
+// grade, vignette and grain multiplied in, the monitor's scanlines when a monitor camera
+// drew, and a soft glow from a sixteenth-size copy screened over it.
+class PostPass {
+public:
+    bool init(std::string& error);
+    void forgetGpu();
+    void releaseGpu();
+
+    // `quadVao` is the unit quad; `glow` asks for the bright parts' glow.
+    void draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao);
+
+private:
+    void ensureGlow(int w, int h);
+    void dropGlow();
+
+    ShaderProgram shade_, screen_;
+    // The picture halved twice over: a quarter, then a sixteenth of each side.
+    unsigned quarterFbo_ = 0, quarterTex_ = 0, smallFbo_ = 0, smallTex_ = 0;
+    int glowW_ = 0, glowH_ = 0;
+};
+
+} // namespace eng
