@@ -1,0 +1,373 @@
+#include "app/autoplay/CarefulPlayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace autoplay {
+namespace {
+
+constexpr int kRooms = 8;
+constexpr int kLastRoom = kRooms - 1;
+// The bars and the box are answered before they are dangerous, not at the last moment.
+constexpr float kEatBelow = 0.75f;
+constexpr float kStarving = 0.3f;
+constexpr float kWindBelow = 0.4f;
+constexpr float kWoundAt = 0.97f;
+constexpr int kPiesWanted = 10;
+constexpr int kTeaWanted = 6;
+constexpr int kPowerToDrinkAt = 6;  // a kitchen scene may be under way when it runs out
+// Looking away from the monitor: how often he checks the window, how long he waits for the
+// monitor to come up, how long a lost Vorlan may stay lost before the doors are lit.
+constexpr double kGlanceEvery = 8.0;
+constexpr double kRaiseSeconds = 1.8;
+constexpr double kLostBeforeDoors = 9.0;
+constexpr double kLostLongBeforeDoors = 30.0;
+constexpr int kNearRoom = 4;
+// A trip to the kitchen, once begun, is finished unless it drags on.
+constexpr double kErrandSeconds = 4.0;
+constexpr int kFarRoom = 3;  // he is far enough from the doors for a trip to the kitchen
+constexpr double kHitSpacing = 0.5;  // of the reaction time, between blows at the window
+
+std::string room(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+} // namespace
+
+CarefulPlayer::CarefulPlayer(Screen& screen, Skill skill, unsigned long long seed)
+    : s_(screen), skill_(skill), rng_(seed), trace_(std::getenv("NIGHTOFFICE_AUTOPLAY_TRACE") != nullptr) {}
+
+double CarefulPlayer::reaction() {
+    std::uniform_real_distribution<double> spread(-skill_.jitter, skill_.jitter);
+    double d = skill_.reaction * (1.0 + spread(rng_));
+    if (std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < skill_.lateChance)
+        d += std::uniform_real_distribution<double>(0.0, skill_.lateSeconds)(rng_);
+    return d < 0.0 ? 0.0 : d;
+}
+
+void CarefulPlayer::play() {
+    if (!skill_.acts) {
+        s_.frame();
+        return;
+    }
+    // A held wind control is let go as soon as the box is full, whatever else he is doing.
+    if (s_.holding()) {
+        const float level = s_.fill("timerImage", 1.0f);
+        const bool stuck = s_.now() - pressedAt_ > 1.5 && level <= boxWhenPressed_;
+        if (level >= kWoundAt || stuck || !s_.shown("totalCanvas")) {
+            if (stuck) boxStuckAt_ = s_.now();
+            s_.release();
+            return;
+        }
+    }
+    const double before = s_.now();
+    if (before >= readyAt_ && act()) {
+        readyAt_ = s_.now() + reaction() * (quick_ ? kHitSpacing : 1.0);
+        quick_ = false;
+    }
+    if (s_.now() == before) s_.frame();
+}
+
+CarefulPlayer::View CarefulPlayer::view() {
+    if (s_.shown("closeAdvert")) return View::Away;
+    if (s_.shown("gameCanvas")) return View::Monitor;
+    if (s_.shown("kitchenPanel")) return View::Kitchen;
+    if (!s_.shown("roomCanvas")) return View::Away;
+    if (s_.shown("leftButton")) return View::Left;
+    if (s_.shown("rightButton")) return View::Right;
+    if (s_.shown("OnOpenTVClick")) return View::Front;
+    if (s_.shown("pirogButton")) return View::Back;
+    return View::Away;
+}
+
+bool CarefulPlayer::act() {
+    if (answerAdvert()) return true;
+    if (!s_.shown("totalCanvas")) return false;
+    intruderNights_ = s_.number("txt_day", 1) >= 2;
+    const View v = view();
+    if (v == View::Kitchen) readKitchen();
+    const char* what = windBox()                ? "wind"
+                       : powerOut(v)            ? "power"
+                       : driveOffIntruder(v)    ? "intruder"
+                       : answerDoors(v)         ? "doors"
+                       : takeOutOfKitchen()     ? "takeOut"
+                       : feed()                 ? "feed"
+                       : cook(v)                ? "cook"
+                       : glanceAtWindow(v)      ? "glance"
+                       : watch(v)               ? "watch"
+                                                : nullptr;
+    if (trace_ && what)
+        std::fprintf(stderr, "%7.2f view %d %s room %d seen %d pies %d tea %d\n", s_.now(), static_cast<int>(v), what,
+                     shownRoom_, lastSeenRoom_, pies_, tea_);
+    return what != nullptr;
+}
+
+bool CarefulPlayer::answerAdvert() { return s_.shown("closeAdvert") && s_.tap("closeAdvert"); }
+
+bool CarefulPlayer::windBox() {
+    if (s_.holding() || !s_.shown("timerImage")) return false;
+    const float level = s_.fill("timerImage", 1.0f);
+    if (level >= kWindBelow) return false;
+    boxWhenPressed_ = level;
+    pressedAt_ = s_.now();
+    return s_.press("pointDown");
+}
+
+bool CarefulPlayer::powerOut(View v) {
+    const bool dark = s_.shown("room_death");
+    if (dark || s_.number("text_power", 100) <= kPowerToDrinkAt) wantDrink_ = true;
+    if (!wantDrink_ || cans_ <= 0) return false;
+    // A door half answered is finished first: the dark gives five seconds, he does not.
+    if (!dark && door_ != DoorStep::None) return false;
+    if (!dark && s_.number("text_power", 100) > kPowerToDrinkAt) {
+        wantDrink_ = false;
+        return false;
+    }
+    if (v == View::Kitchen) {
+        if (s_.tap("buttonEnergy")) {
+            --cans_;
+            wantDrink_ = false;
+            return true;
+        }
+        wantDrink_ = false;
+        return s_.tap("closeKitchen");
+    }
+    if (v == View::Back) return s_.tap("pirogButton");
+    return turnTowards(v, View::Back);
+}
+
+bool CarefulPlayer::driveOffIntruder(View v) {
+    if (v != View::Front || !s_.shown("vexo")) return false;
+    windowGlanceAt_ = s_.now();
+    if (!s_.tap("vexo")) return false;
+    // Blow after blow: only the first waits for the whole reaction.
+    quick_ = true;
+    return true;
+}
+
+bool CarefulPlayer::lightLooks(const char* light, const char* figure) {
+    // The doorway is seen only while its lamp is lit: on, look, off. The lamp's beam says
+    // whether a tap took.
+    for (int tries = 0; tries < 3 && !s_.shownIn(light, "beam"); ++tries) {
+        s_.tap(light);
+        s_.wait(0.1);
+    }
+    s_.wait(reaction() * 0.5);
+    const bool there = s_.shownIn(light, "beam") && s_.shown(figure);
+    for (int tries = 0; tries < 3 && s_.shownIn(light, "beam"); ++tries) {
+        s_.tap(light);
+        s_.wait(0.1);
+    }
+    return there;
+}
+
+bool CarefulPlayer::answerDoors(View v) {
+    if (s_.shown("room_death")) {
+        door_ = DoorStep::None;
+        return false;
+    }
+    const double now = s_.now();
+    if (door_ == DoorStep::None) {
+        // Lost near the doors, he is looked for there soon; lost far from them, only after long.
+        const double lostFor = lastSeenRoom_ < 0 ? now - lostSince_ : 0.0;
+        const bool lost = now - doorCheckedAt_ > kLostBeforeDoors &&
+                          (lostFor > kLostLongBeforeDoors || (lostFrom_ >= kNearRoom && lostFor > kLostBeforeDoors));
+        const bool leftLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ > 0.3 && searchStep_ >= 2;
+        if (!lost && !leftLastRoom) return false;
+        door_ = DoorStep::LookLeft;
+    }
+    switch (door_) {
+    case DoorStep::LookLeft:
+        if (turnTowards(v, View::Left)) return true;
+        if (lightLooks("leftLight", "vorlanAtDoors0")) {
+            if (s_.tap("kickingPelko")) --pies_;
+            door_ = DoorStep::FeedRight;
+        } else {
+            door_ = DoorStep::LookRight;
+        }
+        return true;
+    case DoorStep::LookRight:
+        if (turnTowards(v, View::Right)) return true;
+        if (lightLooks("rightLight", "vorlanAtDoors1")) {
+            if (s_.tap("kickingVexo")) --tea_;
+            door_ = DoorStep::FeedLeft;
+        } else {
+            // Not at the doors after all: back to the cameras.
+            door_ = DoorStep::None;
+            doorCheckedAt_ = now;
+            lastSeenRoom_ = -1;
+            lostFrom_ = -1;
+            lostSince_ = now;
+        }
+        return true;
+    case DoorStep::FeedRight:
+        if (turnTowards(v, View::Right)) return true;
+        if (s_.tap("kickingVexo")) --tea_;
+        break;
+    case DoorStep::FeedLeft:
+        if (turnTowards(v, View::Left)) return true;
+        if (s_.tap("kickingPelko")) --pies_;
+        break;
+    case DoorStep::None:
+        return false;
+    }
+    // Both fed: he goes back down the cameras, somewhere not yet seen.
+    door_ = DoorStep::None;
+    sentAwayAt_ = now;
+    doorCheckedAt_ = now;
+    lastSeenRoom_ = -1;
+    lostFrom_ = -1;  // sent back to the middle rooms, and from there further back
+    lostSince_ = now;
+    scanNext_ = 5;
+    return true;
+}
+
+bool CarefulPlayer::takeOutOfKitchen() {
+    if (s_.shown("dropButton") && s_.tap("dropButton")) {
+        pies_ += 12;
+        piesTakenOut_ += 12;
+        batchOn_ = false;
+        return true;
+    }
+    if (s_.shown("dropButtonChai") && s_.tap("dropButtonChai")) {
+        tea_ += 5;
+        kettleOn_ = false;
+        return true;
+    }
+    return false;
+}
+
+bool CarefulPlayer::feed() {
+    const float hunger = s_.fill("golod_bar", 1.0f);
+    const float thirst = s_.fill("zhazh_bar", 1.0f);
+    // One of each is kept for the defenders unless the bar itself is the danger.
+    if (s_.shown("butonEat") && hunger < kEatBelow && (pies_ > 1 || hunger < kStarving)) {
+        if (s_.tap("butonEat")) {
+            --pies_;
+            return true;
+        }
+    }
+    if (s_.shown("butonZhazh") && thirst < kEatBelow && (tea_ > 1 || thirst < kStarving)) {
+        if (s_.tap("butonZhazh")) {
+            --tea_;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CarefulPlayer::safeToLeave() const {
+    const double now = s_.now();
+    if (now < 8.0) return true;
+    if (now - sentAwayAt_ < 4.0) return true;
+    return lastSeenRoom_ >= 0 && lastSeenRoom_ <= kFarRoom && now - lastSeenAt_ < 1.5;
+}
+
+bool CarefulPlayer::cook(View v) {
+    const bool pies = !batchOn_ && pies_ < kPiesWanted;
+    const bool tea = !kettleOn_ && tea_ < kTeaWanted;
+    if (!pies && !tea) return false;
+    if (v != View::Kitchen && !errand_ && !safeToLeave()) return false;
+    if (!errand_) errandSince_ = s_.now();
+    errand_ = s_.now() - errandSince_ < kErrandSeconds;
+    if (!errand_) return false;
+    if (v == View::Kitchen) {
+        errand_ = false;
+        if (pies && s_.shown("startLepka") && s_.tap("startLepka")) {
+            batchOn_ = true;
+            return true;
+        }
+        if (tea && s_.shown("startChainik") && s_.tap("startChainik")) {
+            kettleOn_ = true;
+            return true;
+        }
+        // What the panel does not offer is busy already.
+        if (pies && !s_.shown("startLepka")) batchOn_ = true;
+        if (tea && !s_.shown("startChainik")) kettleOn_ = true;
+        return s_.tap("closeKitchen");
+    }
+    if (v == View::Back) return s_.tap("pirogButton");
+    if (v == View::Away) return false;
+    return turnTowards(v, View::Back);
+}
+
+bool CarefulPlayer::glanceAtWindow(View v) {
+    // The window, and the kitchen's cards, are seen only with the monitor down.
+    if (!(intruderNights_ || batchOn_ || kettleOn_) || v != View::Monitor) return false;
+    if (s_.now() - windowGlanceAt_ < kGlanceEvery) return false;
+    windowGlanceAt_ = s_.now();
+    return s_.tap("OnCloseTVClick");
+}
+
+bool CarefulPlayer::turnTowards(View v, View want) {
+    if (v == want) return false;
+    if (v == View::Away) return true;  // nothing to turn: wait for the view to come back
+    if (v == View::Kitchen) return s_.tap("closeKitchen");
+    if (v == View::Monitor) return s_.tap("OnCloseTVClick");
+    auto ring = [](View x) {
+        switch (x) {
+        case View::Front: return 0;
+        case View::Right: return 1;
+        case View::Back: return 2;
+        default: return 3;
+        }
+    };
+    const int diff = (ring(want) - ring(v) + 4) % 4;
+    return s_.tap(diff == 3 ? "OnLeftButtonClick" : "OnRightButtonClick");
+}
+
+void CarefulPlayer::readKitchen() {
+    pies_ = s_.number("txt_total_count", pies_);
+    tea_ = s_.number("txt_count_ch", tea_);
+    cans_ = s_.number("txt_count_can", cans_);
+}
+
+bool CarefulPlayer::watch(View v) {
+    if (v == View::Kitchen) return s_.tap("closeKitchen");
+    if (v == View::Away) return false;
+    if (v == View::Monitor) {
+        lookAtCamera();
+        return true;
+    }
+    if (v != View::Front) return turnTowards(v, View::Front);
+    if (s_.shown("room_death")) return false;
+    if (!s_.tap("OnOpenTVClick")) return false;
+    readyAt_ = s_.now() + kRaiseSeconds;
+    return false;
+}
+
+void CarefulPlayer::switchCamera(int r) {
+    if (r == shownRoom_) return;
+    if (s_.tap(room("ToggleCamera", r))) shownRoom_ = r;
+}
+
+void CarefulPlayer::lookAtCamera() {
+    const double now = s_.now();
+    if (s_.shown("noiseObject")) return;
+    if (s_.shownIn(room("cameras", shownRoom_), "vorlanObject")) {
+        lastSeenRoom_ = shownRoom_;
+        lastSeenAt_ = now;
+        searchStep_ = 0;
+        return;
+    }
+    if (lastSeenRoom_ >= 0) {
+        // He moves one room at a time: where he was, one on, one back.
+        const int order[] = {lastSeenRoom_ + 1, lastSeenRoom_ - 1, lastSeenRoom_};
+        while (searchStep_ < 3) {
+            const int r = order[searchStep_++];
+            if (r >= 0 && r < kRooms && r != shownRoom_) {
+                switchCamera(r);
+                return;
+            }
+        }
+        if (lastSeenRoom_ == kLastRoom) return;  // the doors are answered next
+        lostFrom_ = lastSeenRoom_;
+        lastSeenRoom_ = -1;
+        lostSince_ = now;
+        scanNext_ = kLastRoom;
+    }
+    // Lost: sweep from the rooms nearest the doors.
+    switchCamera(scanNext_);
+    scanNext_ = scanNext_ == 0 ? kLastRoom : scanNext_ - 1;
+}
+
+} // namespace autoplay

@@ -1,0 +1,87 @@
+#pragma once
+#include <random>
+#include <string>
+
+#include "app/autoplay/Screen.h"
+#include "app/autoplay/Skill.h"
+
+namespace autoplay {
+
+// A careful guard: he follows the Vorlan on the cameras, answers his wait at the doors with
+// both defenders, eats and drinks while the monitor watches him, keeps the kitchen busy,
+// drinks a can when the power is gone, sends the intruder from the window and keeps the
+// music box wound. He knows only what he has seen.
+class CarefulPlayer {
+public:
+    CarefulPlayer(Screen& screen, Skill skill, unsigned long long seed);
+
+    // One look and at most one action; steps at least one frame.
+    void play();
+    // Pies he took out of the oven this night: each paid into the money.
+    int piesTakenOut() const { return piesTakenOut_; }
+
+private:
+    enum class View { Front, Left, Right, Back, Monitor, Kitchen, Away };
+    enum class DoorStep { None, LookLeft, LookRight, FeedRight, FeedLeft };
+
+    View view();
+    bool act();
+    bool answerAdvert();
+    bool windBox();
+    bool driveOffIntruder(View v);
+    bool powerOut(View v);
+    bool answerDoors(View v);
+    bool takeOutOfKitchen();
+    bool cook(View v);
+    bool feed();
+    bool watch(View v);
+    bool glanceAtWindow(View v);
+
+    // One step towards facing `want`; false when already there.
+    bool turnTowards(View v, View want);
+    bool lightLooks(const char* light, const char* figure);
+    void lookAtCamera();
+    void switchCamera(int room);
+    void readKitchen();
+    bool safeToLeave() const;
+    double reaction();
+
+    Screen& s_;
+    Skill skill_;
+    std::mt19937_64 rng_;
+    double readyAt_ = 0.0;
+    bool trace_ = false;
+    bool quick_ = false;
+    bool errand_ = false;
+    double errandSince_ = 0.0;
+
+    // What he has seen of the Vorlan.
+    int shownRoom_ = 0;         // the camera he chose last
+    int lastSeenRoom_ = -1;     // -1: lost
+    double lastSeenAt_ = -100.0;
+    double lostSince_ = 0.0;
+    int lostFrom_ = -1;         // where he was last seen before he was lost
+    int scanNext_ = 7;
+    int searchStep_ = 0;
+    double sentAwayAt_ = -100.0;
+    DoorStep door_ = DoorStep::None;
+    double doorCheckedAt_ = -100.0;
+
+    // What he remembers of the kitchen.
+    int pies_ = 0;
+    int piesTakenOut_ = 0;
+    int tea_ = 0;
+    int cans_ = 2;
+    bool batchOn_ = false;
+    bool kettleOn_ = false;
+    bool wantDrink_ = false;
+    enum class Cooking { None, Pies, Tea, Drink } cooking_ = Cooking::None;
+
+    double windowGlanceAt_ = 0.0;
+    bool intruderNights_ = false;
+    double boxStuckAt_ = -1.0;
+    float boxWhenPressed_ = 0.0f;
+    double pressedAt_ = 0.0;
+};
+
+} // namespace autoplay

@@ -1,0 +1,143 @@
+#include "app/autoplay/Screen.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+#include "app/Session.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+namespace autoplay {
+
+Screen::Screen(app::Session& session) : session_(session), fps_(session.options().fps) {
+    // Held by the world's list past this screen, so it owns only a flag.
+    std::shared_ptr<bool> stale = stale_;
+    world().activeSceneChanged.add(std::function<void(int, int)>([stale](int, int) { *stale = true; }));
+}
+
+eng::World& Screen::world() { return session_.world(); }
+
+void Screen::frame() {
+    if (!open_) return;
+    if (!session_.frame(1.0 / fps_)) open_ = false;
+    ++frames_;
+    // A scene load replaces every object, so nothing looked up before it may be used after.
+    if (*stale_) {
+        *stale_ = false;
+        found_.clear();
+    }
+}
+
+void Screen::wait(double seconds) {
+    const auto n = static_cast<long long>(std::ceil(seconds * fps_ - 1e-6));
+    for (long long i = 0; i < n && open_; ++i) frame();
+}
+
+eng::GameObject* Screen::find(std::string_view name) {
+    std::string key(name);
+    auto it = found_.find(key);
+    if (it != found_.end() && it->second) return it->second.get();
+    eng::GameObject* o = world().find(name);
+    // Only what exists is remembered: an object still to come is looked for again.
+    if (o) found_[key] = o;
+    return o;
+}
+
+eng::GameObject* Screen::findIn(std::string_view parent, std::string_view child) {
+    std::string key = std::string(parent) + "/" + std::string(child);
+    auto it = found_.find(key);
+    if (it != found_.end() && it->second) return it->second.get();
+    eng::GameObject* p = find(parent);
+    eng::GameObject* o = p ? p->findChild(child) : nullptr;
+    if (o) found_[key] = o;
+    return o;
+}
+
+bool Screen::shown(std::string_view name) {
+    eng::GameObject* o = find(name);
+    return o && o->activeInHierarchy();
+}
+
+bool Screen::shownIn(std::string_view parent, std::string_view child) {
+    eng::GameObject* o = findIn(parent, child);
+    return o && o->activeInHierarchy();
+}
+
+std::string Screen::text(std::string_view name) {
+    eng::GameObject* o = find(name);
+    if (!o) return {};
+    if (auto* t = o->GetComponent<eng::Text>()) return t->text;
+    if (auto* t = o->GetComponent<eng::RichText>()) return t->text;
+    if (auto* t = o->GetComponentInChildren<eng::Text>(true)) return t->text;
+    return {};
+}
+
+int Screen::number(std::string_view name, int fallback) {
+    const std::string s = text(name);
+    int v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() ? v : fallback;
+}
+
+float Screen::fill(std::string_view name, float fallback) {
+    eng::GameObject* o = find(name);
+    eng::Image* i = o ? o->GetComponent<eng::Image>() : nullptr;
+    return i ? i->fillAmount() : fallback;
+}
+
+bool Screen::tapObject(eng::GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    auto at = world().pointer().screenPointOf(o);
+    if (!at) return false;
+    tapAt(*at);
+    return true;
+}
+
+bool Screen::tap(std::string_view name) { return tapObject(find(name)); }
+
+bool Screen::tapIn(std::string_view parent, std::string_view child) { return tapObject(findIn(parent, child)); }
+
+bool Screen::press(std::string_view name) {
+    if (heldFinger_) return false;
+    eng::GameObject* o = find(name);
+    if (!o || !o->activeInHierarchy()) return false;
+    auto at = world().pointer().screenPointOf(o);
+    if (!at) return false;
+    heldFinger_ = newFinger();
+    heldAt_ = *at;
+    down(heldFinger_, heldAt_);
+    frame();
+    return true;
+}
+
+void Screen::release() {
+    if (!heldFinger_) return;
+    up(heldFinger_, heldAt_);
+    heldFinger_ = 0;
+    frame();
+}
+
+void Screen::tapAt(eng::Vec2 at) {
+    const int f = newFinger();
+    down(f, at);
+    frame();
+    up(f, at);
+    frame();
+}
+
+void Screen::down(int finger, eng::Vec2 at) {
+    ++taps_;
+    world().input().fingerDown(finger, at);
+}
+
+void Screen::move(int finger, eng::Vec2 at) { world().input().fingerMove(finger, at); }
+
+void Screen::up(int finger, eng::Vec2 at) { world().input().fingerUp(finger, at); }
+
+} // namespace autoplay
