@@ -70,6 +70,16 @@ TEST(CameraController, ASecondFingerElsewhereDoesNotMoveTheView) {
     EXPECT_FLOAT_EQ(s.cam->rotationX, 0.0f);
 }
 
+TEST(CameraController, ANegativeTiltLimitHoldsTheTiltLevel) {
+    Panel s;
+    s.cam->maxYAngle = -5;
+    s.w.input().fingerDown(3, {900, 500});
+    s.frames(1);
+    s.w.input().fingerMove(3, {900, 530});
+    s.frames(1);
+    EXPECT_FLOAT_EQ(s.cam->rotationX, 0.0f);
+}
+
 TEST(CameraController, HidingThePanelLetsGoOfItsFinger) {
     Panel s;
     s.w.input().fingerDown(3, {900, 500});
