@@ -218,12 +218,14 @@ FirstPersonRig buildFirstPersonRig(eng::World& world, eng::GameObject* parent, c
 
     rig.pivot = world.create("cameraPivot", body);
     rig.pivot->transform.localPosition = {0, spec.eyeHeight, 0};
-    eng::GameObject* bob = world.create("headBob", rig.pivot);
+    // The controller rewrites the pivot's pitch whenever the player looks; the kick lives below it.
+    rig.recoil = world.create("recoil", rig.pivot);
+    eng::GameObject* bob = world.create("headBob", rig.recoil);
     eng::Camera* cam = camera(world, bob, "camera", {0, 0, 0}, kFieldOfView, 0, pal::kNight);
     rig.camera = cam->gameObject();
     rig.camera->tag = "MainCamera";
     rig.camera->AddComponent<eng::AudioListener>();
-    rig.weaponMount = world.create("weaponMount", rig.pivot);
+    rig.weaponMount = world.create("weaponMount", rig.recoil);
     rig.weaponMount->transform.localPosition = kWeaponMount;
 
     auto* steps = body->AddComponent<eng::AudioSource>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "scenes/kit/Layers.h"
 
 namespace eng {
 class GameObject;
@@ -11,9 +12,6 @@ class World;
 } // namespace eng
 
 namespace scenes::kit {
-
-// The body's own layer: the ground test and the shots leave it out.
-constexpr int kPlayerLayer = 8;
 
 struct FirstPersonRigSpec {
     eng::Vec3 position;
@@ -25,9 +23,10 @@ struct FirstPersonRigSpec {
 
 struct FirstPersonRig {
     eng::GameObject* body = nullptr;        // tag "Player": capsule, CharacterController, FirstPersonController, Stamina, footstep source
-    eng::GameObject* pivot = nullptr;       // camera pivot, pitched (CameraTarget); the recoil turns this one
+    eng::GameObject* pivot = nullptr;       // camera pivot, pitched (CameraTarget) by the controller every look
+    eng::GameObject* recoil = nullptr;      // child of the pivot that the recoil turns, so a kick survives looking
     eng::GameObject* camera = nullptr;      // tag "MainCamera", audio listener; head bob animator on its own parent "headBob"
-    eng::GameObject* weaponMount = nullptr; // child of the pivot, lower right of the view, where a weapon model goes
+    eng::GameObject* weaponMount = nullptr; // child of the recoil, lower right of the view, where a weapon model goes
     eng::GameObject* hud = nullptr;         // canvas: move stick, look field, run button with stamina gauge, jump; fire button when asked
     eng::GameObject* fireButton = nullptr;  // null unless spec.fireButton; the weapon builder binds its press/release
     eng::GameObject* settingsPanel = nullptr; // in-scene settings: sensitivity slider, quality buttons; opened by a small gear button

@@ -2,6 +2,7 @@
 // The first-person weapons: the office's pie launcher (pies from the kitchen's stock) and the
 // arcade's tray-cannon (free fire), with their projectiles, muzzle flash, kick and burst.
 #include "engine/core/Math.h"
+#include "scenes/kit/Layers.h"
 
 namespace eng {
 class GameObject;
@@ -14,10 +15,6 @@ class ShootinMobile2;
 class Shooting;
 
 namespace scenes::kit {
-
-// Projectiles fly on a layer of their own: they pass the player's capsule and each other.
-constexpr int kProjectileLayer = 8;
-constexpr int kPlayerLayer = 9;
 
 // What the first-person rig hands the weapon: the body the weapon's sequences run on, the
 // camera pivot the recoil turns, the place in view the model hangs from, the fire button.

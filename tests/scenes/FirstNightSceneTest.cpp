@@ -135,7 +135,7 @@ TEST_F(FirstNightWalk, StandingStillReportsNothingMissingAndLeavesNoOneInTheDoor
 // The way in order: the street door shuts behind, he shows at the corridor's end, the view
 // cuts to the corridor's camera and back with him gone, the pies leave the tray, the office opens.
 TEST_F(FirstNightWalk, TheWayShowsEachMomentInTurnAndEndsInTheOfficeOnNightOne) {
-    eng::Camera* view = camera("Player/cameraPivot/headBob/camera");
+    eng::Camera* view = camera("Player/cameraPivot/recoil/headBob/camera");
     eng::Camera* cut = camera("corridorCamera");
     ASSERT_NE(view, nullptr);
     ASSERT_NE(cut, nullptr);
