@@ -731,7 +731,7 @@ Samples vorlanArrival() {
     for (std::size_t i = 0; i < s.size(); ++i) {
         float t = at(static_cast<int>(i)), v = 0;
         for (const auto& st : steps) v += st[1] * stepAt(t - st[0], n, lp);
-        for (const auto& b : breaths) v += 0.55f * breathAt(t - b[0], b[1], b[2] > 0, air, bp, phase);
+        for (const auto& b : breaths) v += 1.3f * breathAt(t - b[0], b[1], b[2] > 0, air, bp, phase);
         s[i] = v;
     }
     normalize(s, 0.8f);

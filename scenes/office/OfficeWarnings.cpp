@@ -15,7 +15,7 @@ constexpr const char* kStepSound = "footstep";
 constexpr const char* kArrivalSound = "vorlan_arrival";
 // Which side each door is heard from, in the desk's order of doors (left, right).
 constexpr float kDoorPan[] = {-0.85f, 0.85f};
-constexpr float kArrivalVolume = 0.9f;
+constexpr float kArrivalVolume = 1.0f;
 
 } // namespace
 
