@@ -29,7 +29,8 @@ NightRun playStoryNight(const NightPlan& plan) {
     }
     eng::World& w = session.world();
     w.prefs().setInt(std::string(pref::kSave), plan.night);
-    const int office = plan.night == 1 ? scene::kFirstNight.index : scene::kOffice.index;
+    // The office plays every story night; the first night's walk to it is not the guard's job here.
+    const int office = scene::kOffice.index;
     w.loadScene(office);
 
     Screen screen(session);
