@@ -8,7 +8,7 @@ namespace scenes::look {
 
 int UsageMeter::litBars() const {
     const EnergyGG* e = energy;
-    if (!e) return 0;
+    if (!e || e->no_energy) return 0;  // nothing draws in a power-out
     return std::clamp(e->usage, 1, static_cast<int>(lit.size()));
 }
 

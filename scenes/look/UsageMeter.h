@@ -10,7 +10,7 @@ class EnergyGG;
 namespace scenes::look {
 
 // The power's draw beside its reserve: one lit bar for the office alone, one more for each
-// shut door and lit lamp, as many as there are bars at most.
+// shut door and lit lamp, as many as there are bars at most; none in a power-out.
 class UsageMeter : public eng::Behaviour<UsageMeter> {
 public:
     eng::Ref<EnergyGG> energy;

@@ -175,6 +175,7 @@ TEST_F(OfficeHonesty, APowerOutOffersNoControlThatCannotAct) {
     game.frames(2);
     ASSERT_TRUE(e->no_energy);
     EXPECT_FALSE(shown("OnOpenTVClick"));
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(shown("power/usageBar" + std::to_string(i) + "/lit")) << "nothing draws";
     // Turning to a door offers neither its hint nor, turning back, the monitor.
     ASSERT_TRUE(game.tap("OnLeftButtonClick"));
     game.seconds(0.6);
