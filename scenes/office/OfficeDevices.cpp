@@ -33,6 +33,7 @@ constexpr eng::Color kDoorSteel{0.4f, 0.42f, 0.45f};
 // ---- lights
 constexpr float kSwitchZ = -0.6f;
 constexpr float kLightSeconds = 0.05f;
+constexpr float kBeamAngle = 66.0f;  // degrees across the lamp's cone
 constexpr eng::Color kSwitch{0.8f, 0.75f, 0.3f};
 // ---- the controls' lamps: lit while the door is shut or the light is on
 constexpr const char* kShutMark = "shutMark";
@@ -107,7 +108,9 @@ eng::Animator* buildLight(eng::World& world, eng::GameObject* parent, const std:
     // so whoever stands there is lit from above.
     eng::Light* lamp = kit::light(world, sw, "beam", {side * 0.55f, 1.0f, kDoorZ - kSwitchZ}, {1.0f, 0.95f, 0.8f}, 2.5f, 5.0f);
     lamp->type = eng::LightType::Spot;
-    lamp->spotAngle = 100.0f;
+    // Narrow enough that the cone ends inside the doorway: lights have no shadows, and a wider
+    // one lit the front wall's corner through the side wall.
+    lamp->spotAngle = kBeamAngle;
     eng::GameObject* beam = lamp->gameObject();
     beam->transform.localRotation = eng::Quat::lookRotation(Vec3{-side * 0.45f, -1.0f, 0.0f});
     eng::AudioSource* buzz = kit::speaker(world, beam, "buzz", kLampSound);
