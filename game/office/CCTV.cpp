@@ -64,15 +64,20 @@ constexpr NightRow kBonus = {4, 0.0f, 3.5f, -1.0f, 15.0f, 0.02f, false, -1.0f};
 
 // ---------------------------------------------------------------- night set-up
 
+void CCTV::Awake() { readNight(); }
+
+void CCTV::readNight() {
+    day = customday ? world().prefs().getInt(pref::kCustom, pref::kCustomDefault)
+                    : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
+    if (day > 1) show(tutorButton, false);
+    if (txt_day) txt_day->text = std::to_string(day);
+}
+
 void CCTV::Start() {
     StartCoroutine(chekPelko());
     StartCoroutine(golod());
-
-    day = customday ? world().prefs().getInt(pref::kCustom, pref::kCustomDefault)
-                    : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
-
-    if (day > 1) show(tutorButton, false);
-    if (txt_day) txt_day->text = std::to_string(day);
+    // Again: whoever set the night up after Awake (a test's rig) has the last word.
+    readNight();
 
     if (day >= 1 && day <= 5) {
         auto i = static_cast<std::size_t>(day - 1);

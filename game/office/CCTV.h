@@ -102,9 +102,12 @@ public:
     void changeHideGG(bool hide);
     void chekHunt();
 
+    // The night's number and the first night's help are right from the first drawn frame.
+    void Awake() override;
     void Start() override;
 
 private:
+    void readNight();
     eng::Routine OpenCCTV();
     eng::Routine CrossCamera(int index);
     eng::Routine vorlanGo();

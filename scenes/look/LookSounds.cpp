@@ -85,7 +85,15 @@ std::shared_ptr<const eng::AudioClip> shriekClip(int variant) {
     if (slot) return slot;
     std::shared_ptr<const eng::AudioClip> source = eng::SoundBank::shared().get("screamer");
     // Still the screamer sound to whoever counts what was played, whatever its pitch.
-    slot = make(source->name.empty() ? "screamer" : source->name, pitched(source->samples, kShriekPitch[v]));
+    std::vector<float> samples = pitched(source->samples, kShriekPitch[v]);
+    // Its loudest stroke well under full scale, whatever the pitching did to it, so that the
+    // office's hum under it still leaves room before clipping.
+    constexpr float kShriekPeak = 0.8f;
+    float peak = 0.0f;
+    for (float x : samples) peak = std::max(peak, std::fabs(x));
+    if (peak > 0.0f)
+        for (float& x : samples) x *= kShriekPeak / peak;
+    slot = make(source->name.empty() ? "screamer" : source->name, std::move(samples));
     return slot;
 }
 

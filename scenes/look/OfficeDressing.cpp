@@ -1,5 +1,6 @@
 #include "scenes/look/OfficeDressing.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/core/World.h"
 #include "scenes/kit/Clips.h"
 #include "scenes/kit/Meshes.h"
+#include "game/office/EnergyGG.h"
+#include "scenes/look/ClockHand.h"
 #include "scenes/look/Palette.h"
 #include "scenes/look/PlayOnEnable.h"
 #include "scenes/office/OfficeLayout.h"
@@ -32,11 +35,22 @@ constexpr float kVoid = 8.0f;         // metres from the chair to the void round
 
 } // namespace
 
-eng::GameObject* dressOffice(eng::World& w, eng::GameObject* room) {
+eng::GameObject* dressOffice(eng::World& w, eng::GameObject* room, EnergyGG* clock) {
     GameObject* d = w.create("dressing", room);
     // Front wall: the clock over the monitor, a cork board with notes, a poster.
     kit::box(w, d, "clockFace", {-0.9f, 2.35f, 2.43f}, {0.4f, 0.4f, 0.02f}, {0.7f, 0.68f, 0.62f, 1});
-    kit::box(w, d, "clockHand", {-0.9f, 2.42f, 2.41f}, {0.02f, 0.15f, 0.01f}, pal::kInk);
+    // The hour hand turns about the face's middle; a dot at 12, 3, 6 and 9 lets it be read.
+    GameObject* hand = w.create("clockHand", d);
+    hand->transform.localPosition = {-0.9f, 2.35f, 2.41f};
+    kit::box(w, hand, "hand", {0.0f, 0.065f, 0.0f}, {0.025f, 0.13f, 0.01f}, pal::kInk);
+    for (int i = 0; i < 4; ++i) {
+        const float a = 1.5708f * static_cast<float>(i);
+        kit::box(w, d, "clockMark" + std::to_string(i), {-0.9f + 0.16f * std::sin(a), 2.35f + 0.16f * std::cos(a), 2.415f},
+                 {0.03f, 0.03f, 0.01f}, pal::kInk);
+    }
+    auto* follow = hand->AddComponent<ClockHand>();
+    follow->clock = clock;
+    follow->hand = hand;
     kit::box(w, d, "corkBoard", {1.2f, 1.75f, 2.44f}, {1.0f, 0.7f, 0.03f}, kCork);
     const Vec3 notes[] = {{0.95f, 1.85f, 2.42f}, {1.3f, 1.9f, 2.42f}, {1.45f, 1.6f, 2.42f}, {1.05f, 1.55f, 2.42f}};
     for (int i = 0; i < 4; ++i)
@@ -44,13 +58,14 @@ eng::GameObject* dressOffice(eng::World& w, eng::GameObject* room) {
                  {0.0f, 0.0f, 6.0f * static_cast<float>(i - 1)});
     kit::box(w, d, "poster", {-1.7f, 1.6f, 2.44f}, {0.6f, 0.85f, 0.02f}, {0.25f, 0.08f, 0.07f, 1});
     kit::box(w, d, "posterText", {-1.7f, 1.35f, 2.43f}, {0.45f, 0.08f, 0.01f}, kPaperDim);
-    // The desk: a dead second monitor, papers, a mug, a fan, cables hanging off the edge.
+    // The desk: a dead second monitor, papers, a mug, cables hanging off the edge; the fan
+    // stands on the cabinet, leaving the desk's right to the telephone.
     kit::box(w, d, "oldMonitor", {-0.65f, 1.0f, 1.35f}, {0.42f, 0.34f, 0.3f}, kPlastic, {0.0f, 18.0f, 0.0f});
     kit::box(w, d, "papers", {0.45f, 0.8f, 0.85f}, {0.3f, 0.02f, 0.22f}, kPaperDim, {0.0f, -12.0f, 0.0f});
     kit::box(w, d, "papers2", {0.5f, 0.815f, 0.88f}, {0.28f, 0.02f, 0.2f}, {0.62f, 0.6f, 0.55f, 1}, {0.0f, 7.0f, 0.0f});
     kit::mesh(w, d, "mug", Primitive::Cylinder, {-0.35f, 0.85f, 0.85f}, {0.08f, 0.05f, 0.08f}, kit::matte({0.45f, 0.1f, 0.08f, 1}));
-    kit::mesh(w, d, "fanBase", Primitive::Cylinder, {0.8f, 0.81f, 1.3f}, {0.16f, 0.01f, 0.16f}, kit::matte(kPlastic));
-    kit::mesh(w, d, "fanHead", Primitive::Cylinder, {0.8f, 1.05f, 1.3f}, {0.26f, 0.04f, 0.26f}, kit::matte(kMetal), {80.0f, -20.0f, 0.0f});
+    kit::mesh(w, d, "fanBase", Primitive::Cylinder, {1.9f, 1.31f, -2.1f}, {0.16f, 0.01f, 0.16f}, kit::matte(kPlastic));
+    kit::mesh(w, d, "fanHead", Primitive::Cylinder, {1.9f, 1.55f, -2.1f}, {0.26f, 0.04f, 0.26f}, kit::matte(kMetal), {80.0f, 160.0f, 0.0f});
     for (int i = 0; i < 3; ++i)
         kit::mesh(w, d, "cable" + std::to_string(i), Primitive::Cylinder, {-0.3f + 0.12f * static_cast<float>(i), 0.45f, 1.48f},
                   {0.015f, 0.33f, 0.015f}, kit::matte({0.02f, 0.02f, 0.02f, 1}), {6.0f * static_cast<float>(i - 1), 0.0f, 0.0f});

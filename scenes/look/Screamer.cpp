@@ -30,22 +30,24 @@ using eng::Primitive;
 using eng::Vec3;
 namespace pal = palette;
 
-// ---- the stage: far below the office and the camera rooms, one slot per screamer
-constexpr Vec3 kStageOrigin{0.0f, -120.0f, -120.0f};
-constexpr float kSlotSpacing = 25.0f;
-constexpr float kEyeHeight = 1.7f;
+// ---- where he comes from, in the office's own view (the guard's head at the origin, facing +z)
+constexpr float kEyeHeight = 1.6f;   // the office view's eye
 constexpr int kViewDepth = 50;  // above the office's and the monitor's cameras
+// Each variant looks where he comes from: the left doorway (its middle, 2.3 m out and 1 m
+// ahead), the ceiling over the desk, and the desk itself.
+constexpr float kDoorwayYaw = -66.5f;
+constexpr float kVariantYaw[kScreamerVariants] = {kDoorwayYaw, 0.0f, 0.0f};
 // Where his feet end: leaning in, his face then stops about half a metre from the lens,
 // at eye height.
 constexpr float kFaceDistance = 1.45f;
-constexpr float kFaceDrop = -0.3f;  // figure lowered so the face meets the eye line
+constexpr float kFaceDrop = -0.4f;  // figure lowered so the face meets the eye line
 constexpr float kLean = 16.0f;
 // The view shakes hardest at impact and settles over this long.
 constexpr float kShakeSeconds = 1.8f;
 constexpr float kShakeStep = 0.035f;
 constexpr float kShakeDegrees = 4.5f;
 constexpr float kShakeShift = 0.03f;
-// With reduced scares the shriek comes at under half its loudness.
+// With reduced scares the shriek comes at half its loudness.
 constexpr float kSoftShriek = 0.4f;
 
 // He is on the lens almost at once; the shriek starts the moment the screamer shows.
@@ -91,15 +93,15 @@ std::vector<AnimCurve> lunge(int variant, float t) {
     const float end = kScreamerSeconds;
     std::vector<AnimCurve> c;
     switch (variant) {
-    case 0:  // out of the dark at the far end, straight at the lens
+    case 0:  // out of the dark corridor, through the doorway, straight at the lens
         c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, 0.0f}, {end, 0.0f}}));
-        c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 5.5f}, {t * 0.6f, 3.2f}, {t, kFaceDistance}, {end, kFaceDistance - 0.08f}}));
-        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 0.0f}, {t * 0.6f, -0.15f}, {t, kFaceDrop}, {end, kFaceDrop}}));
+        c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 3.6f}, {t * 0.6f, 2.6f}, {t, kFaceDistance}, {end, kFaceDistance - 0.08f}}));
+        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, -0.1f}, {t * 0.6f, -0.25f}, {t, kFaceDrop}, {end, kFaceDrop}}));
         c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, 0.0f}, {t * 0.6f, 8.0f}, {t, kLean}, {end, kLean}}));
         c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 180.0f}, {end, 180.0f}}));
         c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 0.0f}, {t, 0.0f}, {t + 0.4f, -14.0f}, {end, -18.0f}}));
         break;
-    case 1:  // drops from the ceiling right in front, head askew
+    case 1:  // drops through the ceiling over the desk, head askew
         c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, 0.1f}, {end, 0.1f}}));
         c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 1.8f}, {t, kFaceDistance + 0.05f}, {end, kFaceDistance}}));
         c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, 3.2f}, {t * 0.5f, 2.4f}, {t, kFaceDrop}, {t + 0.08f, kFaceDrop - 0.08f},
@@ -108,12 +110,12 @@ std::vector<AnimCurve> lunge(int variant, float t) {
         c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 180.0f}, {end, 180.0f}}));
         c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 30.0f}, {t, 34.0f}, {end, 26.0f}}));
         break;
-    default:  // slides in from the left edge, turning to the lens
-        c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, -1.9f}, {t * 0.4f, -1.6f}, {t, 0.0f}, {end, 0.04f}}));
-        c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 2.1f}, {t, kFaceDistance}, {end, kFaceDistance - 0.05f}}));
-        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, kFaceDrop}, {end, kFaceDrop}}));
-        c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, kLean}, {end, kLean}}));
-        c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 120.0f}, {t * 0.4f, 130.0f}, {t, 180.0f}, {end, 182.0f}}));
+    default:  // rises from behind the monitor and comes over the desk
+        c.push_back(curve(f, AnimProperty::PositionX, {{0.0f, -0.15f}, {t, 0.0f}, {end, 0.04f}}));
+        c.push_back(curve(f, AnimProperty::PositionZ, {{0.0f, 2.1f}, {t * 0.5f, 2.0f}, {t, kFaceDistance}, {end, kFaceDistance - 0.05f}}));
+        c.push_back(curve(f, AnimProperty::PositionY, {{0.0f, -1.9f}, {t * 0.5f, -0.9f}, {t, kFaceDrop}, {end, kFaceDrop}}));
+        c.push_back(curve(f, AnimProperty::RotationX, {{0.0f, 0.0f}, {t * 0.5f, 4.0f}, {t, kLean}, {end, kLean}}));
+        c.push_back(curve(f, AnimProperty::RotationY, {{0.0f, 180.0f}, {end, 182.0f}}));
         c.push_back(curve(head, AnimProperty::RotationZ, {{0.0f, 0.0f}, {t, -20.0f}, {end, -22.0f}}));
         break;
     }
@@ -134,30 +136,20 @@ std::vector<AnimCurve> screamCurves(int variant, float shaking, bool flash) {
     return curves;
 }
 
-void buildStage(eng::World& world, eng::GameObject* root) {
-    eng::GameObject* stage = world.create("stage", root);
-    kit::mesh(world, stage, "floor", Primitive::Box, {0.0f, -0.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, kit::matte(pal::kFloor));
-    kit::mesh(world, stage, "backWall", Primitive::Box, {0.0f, 1.5f, 7.2f}, {6.0f, 3.0f, 0.2f}, kit::matte(pal::kConcrete));
-    kit::mesh(world, stage, "leftWall", Primitive::Box, {-2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, kit::matte(pal::kConcrete));
-    kit::mesh(world, stage, "rightWall", Primitive::Box, {2.2f, 1.5f, 3.0f}, {0.2f, 3.0f, 9.0f}, kit::matte(pal::kConcrete));
-    kit::mesh(world, stage, "ceiling", Primitive::Box, {0.0f, 3.05f, 3.0f}, {6.0f, 0.1f, 9.0f}, kit::matte(pal::kConcrete));
-}
-
 } // namespace
 
 float screamerImpactTime(int variant) { return kImpact[wrap(variant)]; }
 
-eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant, int slot) {
+eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant) {
     const int v = wrap(variant);
     eng::GameObject* root = world.create(name, parent);
-    root->transform.localPosition = kStageOrigin + Vec3{kSlotSpacing * static_cast<float>(slot), 0.0f, 0.0f};
-    buildStage(world, root);
+    root->transform.localRotation = eng::Quat::euler(0.0f, kVariantYaw[v], 0.0f);
 
     kit::camera(world, root, "view", {0.0f, kEyeHeight, 0.0f}, 64.0f, kViewDepth, pal::kNight);
 
-    // A cold light at the far wall makes him a shape; the red flash shows the face.
-    kit::light(world, root, "backLight", {0.0f, 2.7f, 5.5f}, pal::kLampCold, 0.7f, 6.0f);
-    kit::light(world, root, "flash", {0.0f, kEyeHeight + 0.5f, 0.15f}, {0.85f, 0.35f, 0.3f, 1}, 1.3f, 3.0f)
+    // A cold light behind where he comes from makes him a shape; the red flash shows the face.
+    kit::light(world, root, "backLight", {0.0f, 2.6f, 3.4f}, pal::kLampCold, 0.6f, 4.0f);
+    kit::light(world, root, "flash", {0.0f, kEyeHeight + 0.5f, 0.15f}, {0.9f, 0.2f, 0.15f, 1}, 0.9f, 3.0f)
         ->gameObject()
         ->SetActive(false);  // the animation lights it at impact
 
@@ -169,7 +161,7 @@ eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const
     eng::GameObject* voice = world.create("shriek", root);
     auto* shriek = voice->AddComponent<eng::AudioSource>();
     shriek->clip = shriekClip(v);
-    shriek->volume = 1.0f;
+    shriek->volume = 1.0f;  // the clip itself peaks under full scale
     shriek->playOnAwake = true;
 
     eng::Animator* anim = kit::playing(root, kit::clip(kScreamState, kScreamerSeconds, screamCurves(v, 1.0f, true)));

@@ -19,14 +19,14 @@ constexpr float kScreamerSeconds = 3.0f;
 // starts as the screamer shows.
 float screamerImpactTime(int variant);
 
-// A screamer: a small dark stage far below the office with its own camera, drawn over
-// every other camera, and the Vorlan lunging at it (0 from the far wall, 1 dropping from
-// the ceiling, 2 from the side) with a shriek and a shaking view. It starts hidden;
-// showing it plays it from the start, once. `slot` keeps the stages of several
-// screamers apart (the office's and the street's copies of one variant may share a
-// variant but not a slot). Object layout: "view" (camera), "figure" (the Vorlan), "flash"
-// and "backLight" (lights), "stage" (walls), "shriek" (audio source, the bank's "screamer"
-// pitched per variant); the animator state is "Scream", or "ScreamCalm" with reduced scares.
-eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant, int slot);
+// A screamer: the Vorlan lunging at the guard in the office's own view, seen from the
+// guard's head (`parent` is at the office's origin, the guard facing its +z), from where each
+// variant comes: 0 through the left doorway, 1 down through the ceiling over the desk, 2 up
+// from behind the monitor across the desk; with a shriek and a shaking view. Its camera is
+// drawn over every other camera. It starts hidden; showing it plays it from the start, once.
+// Object layout: "view" (camera), "figure" (the Vorlan), "flash" and "backLight" (lights),
+// "shriek" (audio source, the bank's "screamer" pitched per variant); the animator state is
+// "Scream", or "ScreamCalm" with reduced scares.
+eng::GameObject* buildScreamer(eng::World& world, eng::GameObject* parent, const std::string& name, int variant);
 
 } // namespace scenes::look

@@ -39,12 +39,12 @@ eng::GameObject* fullScreenCard(eng::World& world, eng::GameObject* parent, cons
 void buildEndScreens(eng::World& world, const NightManagers& night) {
     eng::GameObject* endCanvas = kit::canvas(world, "endCanvas", kEndSortingOrder);
     night.energy->win_UI = look::buildWinScreen(world, endCanvas, "win_UI");
-    // The screamers' stages: 3D, away from the office, never under anything a death hides.
+    // The screamers play in the office itself, from the guard's chair; their root is apart from
+    // the room's so that nothing a death hides takes them with it.
     eng::GameObject* stage = world.create("screamerStage");
     for (int i = 0; i < kScreamers; ++i) {
-        night.dying->screamers.push_back(look::buildScreamer(world, stage, "screamers" + std::to_string(i), i, i));
-        night.dying->screamersStreet.push_back(
-            look::buildScreamer(world, stage, "screamersStreet" + std::to_string(i), i, kScreamers + i));
+        night.dying->screamers.push_back(look::buildScreamer(world, stage, "screamers" + std::to_string(i), i));
+        night.dying->screamersStreet.push_back(look::buildScreamer(world, stage, "screamersStreet" + std::to_string(i), i));
     }
     for (int i = 0; i < kDeathObjects; ++i)
         night.pick->death.push_back(fullScreenCard(world, endCanvas, "death" + std::to_string(i), kDeathCard, kit::tr("death.card")));

@@ -48,6 +48,11 @@ constexpr eng::Color kDark{0.02f, 0.02f, 0.03f};
 constexpr eng::Color kConcrete{0.16f, 0.16f, 0.17f};
 constexpr eng::Color kDesk{0.35f, 0.24f, 0.15f};
 constexpr eng::Color kBlackPlastic{0.1f, 0.1f, 0.1f};
+// ---- the telephone
+constexpr eng::Vec3 kTelephoneAt{0.75f, 0.91f, 1.36f};  // on a directory, high enough to clear the controls
+constexpr eng::Color kDirectory{0.35f, 0.1f, 0.08f};
+constexpr eng::Color kPhonePlastic{0.62f, 0.55f, 0.42f};
+constexpr eng::Color kPhoneDial{0.85f, 0.82f, 0.72f};
 
 // The player's head: a state per view code, and the dip to the monitor and back. Events
 // at the ends hand over to RoomControls.
@@ -120,6 +125,28 @@ void buildSideWall(eng::World& world, eng::GameObject* room, const std::string& 
              {0.1f, kDoorwayHeight + 0.4f, kDoorwayWidth + 0.6f}, kDark);
 }
 
+// An old desk telephone in pale plastic on a thick directory, at the desk's right where the
+// chair's view and the controls leave it in sight: a base with its dial, the handset across
+// its cradle, a cord.
+// The handset ("telephone/handset") is what shakes while it rings.
+eng::GameObject* buildTelephone(eng::World& world, eng::GameObject* parent) {
+    eng::GameObject* phone = world.create("telephone", parent);
+    phone->transform.localPosition = kTelephoneAt;
+    phone->transform.localRotation = eng::Quat::euler(0.0f, -20.0f, 0.0f);
+    kit::box(world, phone, "directory", {0.0f, -0.06f, 0.0f}, {0.3f, 0.12f, 0.26f}, kDirectory);
+    kit::box(world, phone, "base", {0.0f, 0.04f, 0.0f}, {0.24f, 0.08f, 0.2f}, kPhonePlastic, {-8.0f, 0.0f, 0.0f});
+    kit::mesh(world, phone, "dial", Primitive::Cylinder, {0.0f, 0.09f, -0.04f}, {0.1f, 0.01f, 0.1f}, kit::matte(kPhoneDial), {-20.0f, 0.0f, 0.0f});
+    eng::GameObject* handset = world.create("handset", phone);
+    handset->transform.localPosition = {0.0f, 0.12f, 0.05f};
+    kit::mesh(world, handset, "grip", Primitive::Capsule, {0.0f, 0.0f, 0.0f}, {0.05f, 0.14f, 0.05f}, kit::matte(kPhonePlastic),
+              {0.0f, 0.0f, 90.0f});
+    for (float end : {-1.0f, 1.0f})
+        kit::box(world, handset, end < 0 ? "earpiece" : "mouthpiece", {end * 0.12f, -0.01f, 0.0f}, {0.07f, 0.045f, 0.07f}, kPhonePlastic);
+    kit::mesh(world, phone, "cord", Primitive::Cylinder, {-0.14f, 0.03f, 0.02f}, {0.015f, 0.05f, 0.015f}, kit::matte(kBlackPlastic),
+              {0.0f, 0.0f, 70.0f});
+    return phone;
+}
+
 } // namespace
 
 OfficeRoom buildOfficeRoom(eng::World& world, const NightManagers& night) {
@@ -150,7 +177,7 @@ OfficeRoom buildOfficeRoom(eng::World& world, const NightManagers& night) {
     buildSideWall(world, room, "rightWall", 1.0f);
     kit::box(world, room, "desk", {0.0f, 0.75f, 1.1f}, {1.8f, 0.08f, 0.8f}, kDesk);
     kit::box(world, room, "monitor", {0.0f, 1.1f, 1.3f}, {0.7f, 0.45f, 0.3f}, kBlackPlastic);
-    look::dressOffice(world, room);
+    look::dressOffice(world, room, night.energy);
     // One tired tube over the desk: enough to read the room, not to feel safe in it.
     kit::light(world, room, "ceilingLamp", kCeiling, {0.85f, 0.9f, 0.82f}, 0.6f);
 
@@ -164,7 +191,7 @@ OfficeRoom buildOfficeRoom(eng::World& world, const NightManagers& night) {
     roomDeath->SetActive(false);
 
     // ---- the telephone on the desk
-    out.telephone = kit::box(world, out.game, "telephone", {0.6f, 0.83f, 1.0f}, {0.25f, 0.1f, 0.18f}, kBlackPlastic);
+    out.telephone = buildTelephone(world, out.game);
     night.energy->telephone = out.telephone;
     night.dying->telephone = out.telephone;
     return out;

@@ -1,5 +1,7 @@
 #include "scenes/office/OfficeScene.h"
 
+#include <vector>
+
 #include "game/office/CCTV.h"
 #include "scenes/look/Atmosphere.h"
 #include "scenes/office/NightManagers.h"
@@ -32,6 +34,9 @@ void buildOffice(eng::World& world, bool customNight) {
     const OfficeHud hud = buildHud(world, night, sounds);
     Pirozhok* kitchen = buildKitchen(world, room, hud, sounds);
     CCTV* monitor = buildMonitor(world, night, room, hud, sounds, customNight);
+    std::vector<eng::GameObject*> doorFigures;
+    for (auto& figure : monitor->vorlanAtDoors) doorFigures.push_back(figure);
+    darkenDoorways(night.controls, doorFigures);
     buildTelephoneCall(world, hud.hud, room.telephone, monitor);
     buildOfficeVoices(world, sounds, monitor);
     buildOfficeWarnings(world, sounds, monitor);

@@ -10,7 +10,9 @@
 #include "engine/prefs/PrefStore.h"
 #include "game/PrefKeys.h"
 #include "game/office/CCTV.h"
+#include "engine/render/Light.h"
 #include "scenes/kit/Labels.h"
+#include "scenes/kit/Lights.h"
 #include "scenes/kit/Meshes.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/look/LookSounds.h"
@@ -21,8 +23,10 @@
 namespace scenes::office {
 namespace {
 
-constexpr eng::Vec3 kFingerTarget{1.6f, 3.0f, 1.6f};  // the handset is small: a finger-sized target around it
+constexpr eng::Vec3 kFingerTarget{0.45f, 0.35f, 0.4f};  // the telephone is small: a finger-sized target around it
 constexpr eng::Color kLampUnlit{0.1f, 0.03f, 0.02f};
+constexpr eng::Color kLampGlow{1.0f, 0.3f, 0.15f};
+constexpr float kLampReach = 0.9f;  // metres its light falls on the desk while it rings
 constexpr eng::Color kSubtitleBox{0, 0, 0, 0.6f};
 constexpr int kSubtitleFontSize = 36;
 
@@ -43,10 +47,15 @@ void buildTelephoneCall(eng::World& world, eng::GameObject* hud, eng::GameObject
             look::telephoneCallClip(tonight, callWords(world, tonight), voiceLanguage(world), kCallerVoice);
     for (const auto& clip : cctv->telephoneSound) call->calls.push_back(clip);
     for (const char* key : kCallKeys) call->lines.emplace_back(key);
-    // Parented to the handset's own object but kept at a world size (the handset is scaled).
-    eng::GameObject* lamp = kit::mesh(world, phone, "callLamp", eng::Primitive::Sphere, {0.0f, 0.6f, -0.3f}, {0.12f, 0.3f, 0.17f},
+    tap->center = {0.0f, 0.1f, 0.0f};
+    // A red call lamp at the base's back corner; while it rings it blinks and lights the desk.
+    eng::GameObject* lamp = kit::mesh(world, phone, "callLamp", eng::Primitive::Sphere, {0.08f, 0.1f, -0.07f}, {0.035f, 0.035f, 0.035f},
                                       kit::matte(kLampUnlit));
     call->lamp = lamp->GetComponent<eng::MeshRenderer>();
+    eng::Light* glow = kit::light(world, lamp, "glow", {0.0f, 0.05f, 0.0f}, kLampGlow, 1.2f, kLampReach);
+    glow->gameObject()->SetActive(false);
+    call->glow = glow->gameObject();
+    call->handset = phone->findChild("handset");
     // Under the need bars and the power offer, so the words cover no gauge and no control.
     eng::GameObject* box = kit::panel(world, hud, "callSubtitle", {{0.5f, 1.0f}, {0.0f, -385.0f}, {1000.0f, 100.0f}}, kSubtitleBox);
     call->line = kit::label(world, box, "line", kit::tr(kCallKeys[0]), kSubtitleFontSize, kHudText);

@@ -210,7 +210,7 @@ TEST_P(ReducedScares, TakeTheFlashAndTheShakeOutOfTheScreamer) {
     game.load(scene::kOffice.index);
     game.frames(1);
     for (int variant = 0; variant < scenes::look::kScreamerVariants; ++variant) {
-        eng::GameObject* s = scenes::look::buildScreamer(game.world, nullptr, "screamerUnderTest", variant, 9 + variant);
+        eng::GameObject* s = scenes::look::buildScreamer(game.world, nullptr, "screamerUnderTest", variant);
         eng::GameObject* flash = s->findChild("flash");
         eng::Transform& view = s->findChild("view")->transform;
         s->SetActive(true);

@@ -151,7 +151,7 @@ TEST_P(LayoutShapes, NeedBarsGiftsAndFeedControlsKeepClear) {
         SCOPED_TRACE(door);
         game.find(door)->SetActive(true);
         const char* gift = std::string(door) == "leftButton" ? "kickingPelko" : "kickingVexo";
-        expectHud({{"power", kBottom | kLeft}, {"energyButton", kLeft}, {door, kBottom | kMiddle}, {gift, 0},
+        expectHud({{"power", kBottom | kLeft}, {"energyButton", kLeft}, {door, kBottom}, {gift, 0},
                    {"OnLeftButtonClick", kLeft}, {"OnRightButtonClick", kRight}, {"ShowRewardAdspower", 0}});
         game.find(door)->SetActive(false);
     }

@@ -108,7 +108,7 @@ protected:
         // In a real office, so its cameras are there to compete with.
         game.load(scene::kOffice.index);
         game.frames(1);
-        screamer = buildScreamer(game.world, nullptr, "screamerUnderTest", GetParam(), GetParam());
+        screamer = buildScreamer(game.world, nullptr, "screamerUnderTest", GetParam());
         view = screamer->findChild("view")->GetComponent<eng::Camera>();
     }
     eng::Vec3 face() const { return screamer->findChild("figure/body/upper/head")->transform.position(); }
@@ -126,8 +126,11 @@ TEST_P(Screamer, StartsHiddenAndIsDrawnOverEveryOtherCamera) {
         if (c != view && !(c->gameObject()->parent() && c->gameObject()->parent()->findChild("shriek"))) {
             EXPECT_GT(view->depth, c->depth) << c->gameObject()->name;
         }
-    // Far from the office and the camera rooms, so no other view ever sees the stage.
-    EXPECT_GT(eng::distance(screamer->transform.position(), {0, 0, 0}), 100.0f);
+    // In the office itself, seen from the guard's own head: no stage of its own.
+    eng::GameObject* head = game.find("roomCamera");
+    ASSERT_NE(head, nullptr);
+    EXPECT_LT(eng::distance(eye(), head->transform.position()), 0.15f);
+    EXPECT_EQ(screamer->findChild("stage"), nullptr);
 }
 
 TEST_P(Screamer, TheVorlanLungesAtTheViewWithAShriekAndAShake) {
@@ -165,21 +168,30 @@ TEST_P(Screamer, TheVorlanLungesAtTheViewWithAShriekAndAShake) {
 INSTANTIATE_TEST_SUITE_P(Variants, Screamer, ::testing::Range(0, scenes::look::kScreamerVariants),
                          [](const ::testing::TestParamInfo<int>& i) { return "variant" + std::to_string(i.param); });
 
-TEST(ScreamerVariants, ComeFromDifferentPlacesOnSeparateStages) {
+// Each variant comes at the guard from its own place in the office: out of the left doorway
+// (beyond the side wall, where the doorway opens), down through the ceiling, up from behind the
+// desk under its top.
+TEST(ScreamerVariants, EachComesFromItsOwnPlaceInTheOffice) {
     testing_support::GameWorld game;
-    std::vector<eng::GameObject*> s;
+    struct Start {
+        const char* where;
+        bool (*holds)(eng::Vec3 feet, eng::Vec3 head);
+    };
+    const Start starts[scenes::look::kScreamerVariants] = {
+        {"the left doorway", [](eng::Vec3 f, eng::Vec3) { return f.x < -2.56f && f.z > 0.4f && f.z < 1.6f; }},
+        {"the ceiling", [](eng::Vec3 f, eng::Vec3) { return f.y > 2.8f; }},
+        {"behind the desk", [](eng::Vec3 f, eng::Vec3 h) { return f.z > 1.5f && h.y < 0.8f; }},
+    };
     for (int v = 0; v < scenes::look::kScreamerVariants; ++v) {
-        s.push_back(buildScreamer(game.world, nullptr, "screamers" + std::to_string(v), v, v));
-        s.back()->SetActive(true);
+        SCOPED_TRACE(starts[v].where);
+        eng::GameObject* s = buildScreamer(game.world, nullptr, "screamers" + std::to_string(v), v);
+        s->SetActive(true);
+        game.frames(1);
+        const eng::Vec3 feet = s->findChild("figure")->transform.position();
+        const eng::Vec3 head = s->findChild("figure/body/upper/head")->transform.position();
+        EXPECT_TRUE(starts[v].holds(feet, head)) << "feet " << feet.x << ", " << feet.y << ", " << feet.z << "; head y " << head.y;
+        s->SetActive(false);
     }
-    game.frames(2);
-    for (std::size_t i = 0; i < s.size(); ++i)
-        for (std::size_t j = i + 1; j < s.size(); ++j) {
-            EXPECT_GT(eng::distance(s[i]->transform.position(), s[j]->transform.position()), 15.0f);
-            eng::Vec3 a = s[i]->findChild("figure")->transform.localPosition;
-            eng::Vec3 b = s[j]->findChild("figure")->transform.localPosition;
-            EXPECT_GT(eng::distance(a, b), 0.5f) << "variants " << i << " and " << j << " start alike";
-        }
 }
 
 } // namespace

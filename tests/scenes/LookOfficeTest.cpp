@@ -23,13 +23,14 @@ struct Box3 {
 TEST(OfficeDressing, StaysInTheRoomAndClearOfTheDoorwaysAndTheMonitor) {
     testing_support::GameWorld game;
     eng::GameObject* room = game.world.create("room");
-    eng::GameObject* dressing = scenes::look::dressOffice(game.world, room);
+    eng::GameObject* dressing = scenes::look::dressOffice(game.world, room, nullptr);
     ASSERT_GE(dressing->children().size(), 10u);
     const Box3 keepClear[] = {
         {{-2.6f, 0.0f, 0.35f}, {-1.95f, 2.25f, 1.65f}},  // left doorway
         {{1.95f, 0.0f, 0.35f}, {2.6f, 2.25f, 1.65f}},    // right doorway
         {{-0.4f, 0.86f, 1.1f}, {0.4f, 1.35f, 1.5f}},     // the monitor
         {{-0.25f, 1.35f, -0.25f}, {0.25f, 1.85f, 0.25f}},  // the guard's head
+        {{0.5f, 0.79f, 1.1f}, {0.9f, 1.0f, 1.5f}},       // the telephone
     };
     for (eng::GameObject* part : dressing->children()) {
         if (!part->GetComponent<eng::MeshRenderer>()) continue;

@@ -39,7 +39,7 @@ protected:
 
     Drawn play(int reduced) {
         world->prefs().setInt(pref::kReducedScares, reduced);
-        eng::GameObject* s = scenes::look::buildScreamer(*world, nullptr, "screamer" + std::to_string(reduced), 0, reduced);
+        eng::GameObject* s = scenes::look::buildScreamer(*world, nullptr, "screamer" + std::to_string(reduced), 0);
         s->SetActive(true);
         const float impact = scenes::look::screamerImpactTime(0);
         Drawn d;
