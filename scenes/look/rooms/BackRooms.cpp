@@ -17,7 +17,6 @@ constexpr Color kVendingBlue{0.45f, 0.8f, 1.0f, 1};
 constexpr Color kTube{0.85f, 0.95f, 0.8f, 1};
 constexpr Color kRedBulb{1.0f, 0.35f, 0.2f, 1};
 constexpr Color kMoon{0.45f, 0.6f, 1.0f, 1};
-constexpr Color kMetal{0.3f, 0.31f, 0.33f, 1};
 constexpr Color kWood{0.36f, 0.24f, 0.12f, 1};
 constexpr Color kCrate{0.45f, 0.33f, 0.18f, 1};
 
