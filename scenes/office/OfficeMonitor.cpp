@@ -107,7 +107,8 @@ std::vector<eng::RectTransform*> buildCameraMap(eng::World& world, eng::GameObje
 // Taps during the rise: kept when they land on a camera's place, refused otherwise.
 void catchRiseTaps(eng::World& world, eng::GameObject* monitorCanvas, CCTV* cctv, const std::vector<eng::RectTransform*>& places,
                    eng::GameObject* sounds) {
-    eng::GameObject* layer = kit::layer(world, monitorCanvas, "riseTaps", eng::Color::clear(), true);
+    // It takes taps only once it sees the rise; until then it lets them through.
+    eng::GameObject* layer = kit::layer(world, monitorCanvas, "riseTaps", eng::Color::clear(), false);
     auto* taps = layer->AddComponent<MonitorRiseTaps>();
     taps->cctv = cctv;
     for (eng::RectTransform* r : places) taps->buttons.push_back(r);
