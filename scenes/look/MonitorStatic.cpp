@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/kit/Rects.h"
 
 namespace scenes::look {
 namespace {
@@ -14,6 +18,7 @@ namespace {
 constexpr int kSnowWidth = 192;
 constexpr int kSnowHeight = 108;
 constexpr float kBarShare = 0.3f;  // the bands' strength beside the snow's
+constexpr float kBarHeight = 60.0f;
 
 } // namespace
 
@@ -73,6 +78,22 @@ void MonitorStatic::drawSnow() {
         }
     }
     ++texture_->version;
+}
+
+MonitorStatic* snowLayer(eng::World& world, eng::GameObject* parent, const std::string& name, float calm, int bars) {
+    eng::GameObject* layer = kit::layer(world, parent, name, {1, 1, 1, calm}, false);
+    auto* snow = layer->AddComponent<MonitorStatic>();
+    snow->snow = layer->GetComponent<eng::Image>();
+    snow->calmAlpha = calm;
+    for (int i = 0; i < bars; ++i) {
+        // Its strength follows the snow's.
+        eng::GameObject* bar = kit::panel(world, layer, "rollingBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, kBarHeight}}, {1, 1, 1, 0});
+        auto* r = bar->GetComponent<eng::RectTransform>();
+        r->anchorMin.x = 0.0f;
+        r->anchorMax.x = 1.0f;
+        snow->bars.push_back(r);
+    }
+    return snow;
 }
 
 } // namespace scenes::look

@@ -3,13 +3,16 @@
 // through it, faint over a steady picture and thick for a moment when told to burst.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
+class GameObject;
 class Image;
+class World;
 class RectTransform;
 struct Texture;
 } // namespace eng
@@ -39,5 +42,8 @@ private:
     float burstLeft_ = 0.0f;
     float roll_ = 0.0f;
 };
+
+// Snow over the whole of `parent`, letting taps through, with `bars` bands rolling down it.
+MonitorStatic* snowLayer(eng::World& world, eng::GameObject* parent, const std::string& name, float calm, int bars);
 
 } // namespace scenes::look

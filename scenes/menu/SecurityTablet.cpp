@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/office/CamManager.h"
@@ -17,7 +16,6 @@
 #include "scenes/kit/Sounds.h"
 #include "scenes/look/CameraRoomSets.h"
 #include "scenes/look/MonitorStatic.h"
-#include "scenes/look/Palette.h"
 #include "scenes/look/ShowTarget.h"
 #include "scenes/look/VorlanFigure.h"
 #include "scenes/menu/TabletCover.h"
@@ -52,6 +50,9 @@ constexpr float kCover = 4000.0f;
 constexpr eng::Color kRoomDusk{0.0f, 0.0f, 0.0f, 0.55f};  // the lowered screen under its snow
 constexpr eng::Color kCaptionStrip{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr float kLoweredSnow = 0.55f;
+constexpr float kOpeningSnow = 0.95f;
+constexpr float kViewSnow = 0.06f;  // a live picture, but a camera's
+constexpr int kSnowBars = 2;
 
 kit::ButtonStyle tabletButton(eng::Color face, int fontSize) {
     kit::ButtonStyle style;
@@ -128,10 +129,7 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
         words->sizeDelta.x -= 160.0f;
     }
     eng::GameObject* screen = kit::panel(world, open->gameObject(), "screen", {{-220.0f, 0.0f}, {140.0f, 104.0f}}, kRoomDusk);
-    eng::GameObject* snow = kit::layer(world, screen, "snow", {1, 1, 1, kLoweredSnow}, false);
-    auto* hiss = snow->AddComponent<look::MonitorStatic>();
-    hiss->snow = snow->GetComponent<eng::Image>();
-    hiss->calmAlpha = kLoweredSnow;
+    look::snowLayer(world, screen, "snow", kLoweredSnow, 0);
 
     // ---- raised: the views, the camera buttons, the control that puts it down
     // A clear window: the room's own camera draws the picture behind it.
@@ -153,12 +151,14 @@ CamManager* buildSecurityTablet(eng::World& world, eng::GameObject* parent) {
         kit::label(world, strip, "label", kit::tr("tablet.view" + std::to_string(i)), kCaptionSize);
         // Whoever steps into a view is gone when the picture changes.
         figureAppearsWhenLingering(view, room.figure);
+        look::snowLayer(world, view, "snow", kViewSnow, kSnowBars);
         tablet->cameras.push_back(view);
         tablet->scream.push_back(room.figure);
     }
     // The static covers the raised tablet's place but is not part of it: it shows while
     // the tablet is still being raised, before its views are up.
-    tablet->noise = kit::panel(world, root, "noise", {kRaisedAt, kRaisedSize}, look::palette::kStatic);
+    tablet->noise = kit::panel(world, root, "noise", {kRaisedAt, kRaisedSize}, eng::Color::clear());
+    look::snowLayer(world, tablet->noise, "snow", kOpeningSnow, kSnowBars);
 
     tablet->ui_tab = kit::group(world, root, "ui_tab");
     // On a narrower screen the row shrinks to fit, down at the bottom clear of the views.

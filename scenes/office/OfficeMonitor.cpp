@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/office/CCTV.h"
@@ -60,8 +59,6 @@ constexpr float kPassageWidth = 28.0f;
 constexpr kit::Place kLowerPlace{{0.5f, 0}, {0, 80}, {700, 110}};
 // ---- the static: thick between pictures, a faint snow over a steady one
 constexpr int kStaticBars = 2;
-constexpr float kBarHeight = 60.0f;
-constexpr eng::Color kBarGlow{1.0f, 1.0f, 1.0f, 0.0f};  // its strength follows the snow's
 constexpr float kFeedSnow = 0.07f;
 constexpr float kFeedBurst = 0.6f;
 constexpr float kFeedBurstSeconds = 0.45f;
@@ -107,26 +104,11 @@ std::vector<eng::RectTransform*> buildCameraMap(eng::World& world, eng::GameObje
     return places;
 }
 
-// Snow over the whole screen with its bands rolling down through it.
-look::MonitorStatic* snowLayer(eng::World& world, eng::GameObject* parent, const std::string& name, float calm) {
-    eng::GameObject* layer = kit::layer(world, parent, name, {1, 1, 1, calm}, false);
-    auto* snow = layer->AddComponent<look::MonitorStatic>();
-    snow->snow = layer->GetComponent<eng::Image>();
-    snow->calmAlpha = calm;
-    for (int i = 0; i < kStaticBars; ++i) {
-        eng::GameObject* bar = kit::panel(world, layer, "rollingBar", {{0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, kBarHeight}}, kBarGlow);
-        auto* r = bar->GetComponent<eng::RectTransform>();
-        r->anchorMin.x = 0.0f;
-        r->anchorMax.x = 1.0f;
-        snow->bars.push_back(r);
-    }
-    return snow;
-}
-
 // Taps during the rise: kept when they land on a camera's place, refused otherwise.
 void catchRiseTaps(eng::World& world, eng::GameObject* monitorCanvas, CCTV* cctv, const std::vector<eng::RectTransform*>& places,
                    eng::GameObject* sounds) {
-    eng::GameObject* layer = kit::layer(world, monitorCanvas, "riseTaps", eng::Color::clear(), true);
+    // It takes taps only once it sees the rise; until then it lets them through.
+    eng::GameObject* layer = kit::layer(world, monitorCanvas, "riseTaps", eng::Color::clear(), false);
     auto* taps = layer->AddComponent<MonitorRiseTaps>();
     taps->cctv = cctv;
     for (eng::RectTransform* r : places) taps->buttons.push_back(r);
@@ -147,7 +129,7 @@ void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomCon
     eng::GameObject* gameCanvas = kit::group(world, monitorCanvas, "gameCanvas");
     cctv->gameCanvas = gameCanvas;
     kit::layer(world, gameCanvas, "monitorFrame", eng::Color::clear(), false);
-    look::MonitorStatic* feed = snowLayer(world, gameCanvas, "feedStatic", kFeedSnow);
+    look::MonitorStatic* feed = look::snowLayer(world, gameCanvas, "feedStatic", kFeedSnow, kStaticBars);
     feed->burstAlpha = kFeedBurst;
     feed->burstSeconds = kFeedBurstSeconds;
     auto* flicker = feed->gameObject()->AddComponent<FeedFlicker>();
@@ -161,7 +143,7 @@ void buildScreen(eng::World& world, eng::GameObject* parent, CCTV* cctv, RoomCon
     gameCanvas->SetActive(false);
 
     // The static never takes a tap; it hisses while shown.
-    look::MonitorStatic* thick = snowLayer(world, monitorCanvas, "noiseObject", kSwitchSnow);
+    look::MonitorStatic* thick = look::snowLayer(world, monitorCanvas, "noiseObject", kSwitchSnow, kStaticBars);
     eng::GameObject* noise = thick->gameObject();
     auto* hiss = noise->AddComponent<eng::AudioSource>();
     hiss->clip = kit::sound(kStaticSound);

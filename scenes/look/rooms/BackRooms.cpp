@@ -17,7 +17,6 @@ constexpr Color kVendingBlue{0.45f, 0.8f, 1.0f, 1};
 constexpr Color kTube{0.85f, 0.95f, 0.8f, 1};
 constexpr Color kRedBulb{1.0f, 0.35f, 0.2f, 1};
 constexpr Color kMoon{0.45f, 0.6f, 1.0f, 1};
-constexpr Color kMetal{0.3f, 0.31f, 0.33f, 1};
 constexpr Color kWood{0.36f, 0.24f, 0.12f, 1};
 constexpr Color kCrate{0.45f, 0.33f, 0.18f, 1};
 
@@ -60,9 +59,9 @@ void corridor(eng::World& w, eng::GameObject* s) {
     for (int i = 0; i < 4; ++i) {
         const float z = 1.5f + 4.2f * static_cast<float>(i);
         for (int side = -1; side <= 1; side += 2) {
-            const float x = 1.44f * static_cast<float>(side);
+            const float x = 1.37f * static_cast<float>(side);  // proud of the wall's face at 1.4
             kit::box(w, s, "sideDoor", {x, 1.0f, z + 0.9f * static_cast<float>(side)}, {0.06f, 2.0f, 0.9f}, kWood);
-            kit::box(w, s, "doorPlate", {x * 0.98f, 1.6f, z + 0.9f * static_cast<float>(side) - 0.6f}, {0.03f, 0.12f, 0.2f},
+            kit::box(w, s, "doorPlate", {x * 0.97f, 1.6f, z + 0.9f * static_cast<float>(side) - 0.6f}, {0.03f, 0.12f, 0.2f},
                      {0.7f, 0.65f, 0.4f, 1});
         }
     }
@@ -115,7 +114,7 @@ void officeHallway(eng::World& w, eng::GameObject* s) {
     }
     kit::box(w, s, "officePlate", {0.0f, 1.9f, 6.38f}, {0.7f, 0.25f, 0.04f}, {0.8f, 0.75f, 0.5f, 1});
     for (int i = 0; i < 3; ++i)
-        kit::mesh(w, s, "hallWindow", Primitive::Box, {-2.44f, 1.7f, -2.4f + 2.6f * static_cast<float>(i)}, {0.04f, 1.5f, 1.2f},
+        kit::mesh(w, s, "hallWindow", Primitive::Box, {-2.38f, 1.7f, -2.4f + 2.6f * static_cast<float>(i)}, {0.04f, 1.5f, 1.2f},
                   kit::glowing({0.06f, 0.08f, 0.14f, 1}, {0.2f, 0.28f, 0.5f, 1}));
     kit::light(w, s, "moonlight", {-1.6f, 2.0f, 0.8f}, kMoon, 1.3f, 7.0f);
     kit::box(w, s, "bench", {2.1f, 0.25f, 0.0f}, {0.5f, 0.5f, 2.0f}, kWood);

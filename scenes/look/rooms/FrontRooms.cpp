@@ -17,7 +17,6 @@ constexpr Color kSodium{1.0f, 0.55f, 0.2f, 1};
 constexpr Color kWarm{1.0f, 0.8f, 0.5f, 1};
 constexpr Color kFluorescentGreen{0.6f, 0.95f, 0.7f, 1};
 constexpr Color kBulb{1.0f, 0.7f, 0.35f, 1};
-constexpr Color kMetal{0.3f, 0.31f, 0.33f, 1};
 constexpr Color kDarkWood{0.22f, 0.13f, 0.07f, 1};
 constexpr Color kConcrete{0.36f, 0.38f, 0.35f, 1};
 
@@ -86,7 +85,11 @@ void stairwell(eng::World& w, eng::GameObject* s) {
     for (int i = 0; i < kSteps; ++i) {
         const float f = static_cast<float>(i);
         const float top = kRise * (f + 1.0f);
-        kit::box(w, s, "stepLower", {1.9f, 0.5f * top, -1.3f + kTread * f}, {1.4f, top, kTread}, kConcrete);
+        const float z = -1.3f + kTread * f;
+        kit::box(w, s, "stepLower", {1.9f, 0.5f * top, z}, {1.4f, top, kTread}, kConcrete);
+        // The rail climbs with the flight, a length over each step, a post at every third.
+        kit::box(w, s, "handrail", {1.15f, top + 0.9f, z}, {0.05f, 0.05f, kTread}, {0.6f, 0.2f, 0.1f, 1});
+        if (i % 3 == 0) kit::box(w, s, "baluster", {1.15f, top + 0.45f, z}, {0.04f, 0.9f, 0.04f}, kMetal);
     }
     const float landing = kRise * kSteps;
     kit::box(w, s, "landing", {1.5f, landing - 0.1f, 3.2f}, {3.0f, 0.2f, 1.6f}, kConcrete);
@@ -96,11 +99,6 @@ void stairwell(eng::World& w, eng::GameObject* s) {
         const float f = static_cast<float>(i);
         kit::box(w, s, "stepUpper", {-0.2f - kTread * f, landing + kRise * (f + 0.5f), 3.45f}, {kTread, kRise, 1.1f}, kConcrete);
     }
-    kit::box(w, s, "railingLower", {1.15f, 1.0f + 0.5f * landing, 0.7f}, {0.05f, 0.05f, 4.6f}, {0.6f, 0.2f, 0.1f, 1},
-             {25.8f, 0.0f, 0.0f});
-    for (int i = 0; i < 4; ++i)
-        kit::box(w, s, "baluster", {1.15f, 0.55f + 0.45f * static_cast<float>(i) + 0.0f, -1.0f + 1.1f * static_cast<float>(i)},
-                 {0.04f, 0.9f, 0.04f}, kMetal);
     kit::box(w, s, "railingUpper", {-1.3f, landing + 1.5f, 2.85f}, {3.0f, 0.05f, 0.05f}, {0.6f, 0.2f, 0.1f, 1}, {0.0f, 0.0f, -28.0f});
     // A fire door on the left with its green sign over it.
     kit::box(w, s, "fireDoor", {-2.88f, 1.05f, 0.2f}, {0.06f, 2.1f, 1.1f}, {0.45f, 0.15f, 0.1f, 1});

@@ -9,6 +9,8 @@ class World;
 
 namespace scenes::look::rooms {
 
+constexpr eng::Color kMetal{0.3f, 0.31f, 0.33f, 1};  // shelving, rails, posts and legs
+
 struct RoomBox {
     float left, right;   // x of the side walls
     float near, far;     // z of the wall behind the camera and the one it faces
