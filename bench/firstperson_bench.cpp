@@ -3,11 +3,8 @@
 // empty world's frame measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "bench/BenchArena.h"
+#include "bench/BenchEmpty.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -16,24 +13,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kStep = 1.0 / 60.0;
-
-double millisSince(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-double emptyFrameMs() {
-    static const double ms = [] {
-        constexpr int kFrames = 200000;
-        eng::World world;
-        for (int i = 0; i < 100; ++i) world.step(kStep);
-        auto start = Clock::now();
-        for (int i = 0; i < kFrames; ++i) world.step(kStep);
-        return millisSince(start) / kFrames;
-    }();
-    return ms;
-}
+constexpr double kStep = bench::kHeadlessStep;
 
 void BM_FirstPersonWalkAndLook(benchmark::State& state) {
     eng::Log::setEcho(false);
@@ -49,29 +29,15 @@ void BM_FirstPersonWalkAndLook(benchmark::State& state) {
     world.input().fingerDown(2, look);
     for (int i = 0; i < 60; ++i) world.step(kStep);
 
-    std::vector<double> times;
     int frame = 0;
-    auto all = Clock::now();
-    for (auto _ : state) {
+    bench::timeFrames(state, world, [&world, &frame, look] {
         // Side to side, a few pixels a frame.
-        const float sway = static_cast<float>((frame++ % 120) < 60 ? 4 : -4);
+        const float sway = (frame++ % 120) < 60 ? 4.0f : -4.0f;
         world.input().fingerMove(2, look + eng::Vec2{sway * static_cast<float>(frame % 60), 0});
-        auto start = Clock::now();
-        world.step(kStep);
-        times.push_back(millisSince(start));
-    }
-    const double mean = millisSince(all) / static_cast<double>(times.size());
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["ratio_to_empty"] = mean / emptyFrameMs();
+    });
 }
 
-void BM_EmptyFrame(benchmark::State& state) {
-    eng::World world;
-    for (int i = 0; i < 100; ++i) world.step(kStep);
-    for (auto _ : state) world.step(kStep);
-    state.counters["mean_ms"] = emptyFrameMs();
-}
+void BM_EmptyFrame(benchmark::State& state) { bench::emptyFrame(state); }
 
 } // namespace
 

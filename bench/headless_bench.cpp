@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEmpty.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
@@ -24,11 +25,9 @@ namespace {
 constexpr double kStep = 1.0 / 60;
 constexpr double kNightSeconds = 360.0;
 
-using Clock = std::chrono::steady_clock;
-
-double millisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::emptyFrameMs;
+using bench::millisSince;
 
 // A second night, as the menu would continue it; nothing reaches the player's store.
 void prepare(eng::World& world) {
@@ -51,21 +50,6 @@ bool holdOffice() {
     return true;
 }
 
-// The empty world's mean frame, once per run: the baseline every ratio divides by. Timed
-// in one batch, as a single empty frame is too short for the clock.
-double emptyFrameMs() {
-    static const double ms = [] {
-        constexpr int kFrames = 200000;
-        eng::World world;
-        eng::Log::setEcho(false);
-        for (int i = 0; i < 100; ++i) world.step(kStep);
-        auto start = Clock::now();
-        for (int i = 0; i < kFrames; ++i) world.step(kStep);
-        return millisSince(start) / kFrames;
-    }();
-    return ms;
-}
-
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
     // The first iteration is the real start: nothing of the game has been made yet.
     double first = -1;
@@ -83,13 +67,7 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
     state.counters["first_ms"] = first;
 }
 
-void BM_EmptyFrame(benchmark::State& state) {
-    eng::World world;
-    eng::Log::setEcho(false);
-    for (int i = 0; i < 100; ++i) world.step(kStep);
-    for (auto _ : state) world.step(kStep);
-    state.counters["mean_ms"] = emptyFrameMs();
-}
+void BM_EmptyFrame(benchmark::State& state) { bench::emptyFrame(state); }
 
 void BM_SceneFrame(benchmark::State& state, SceneId id) {
     eng::World world;
@@ -102,17 +80,7 @@ void BM_SceneFrame(benchmark::State& state, SceneId id) {
     }
     // Past the start-up animations and sequences.
     for (int i = 0; i < 150; ++i) world.step(kStep);
-    std::vector<double> times;
-    auto all = Clock::now();
-    for (auto _ : state) {
-        auto start = Clock::now();
-        world.step(kStep);
-        times.push_back(millisSince(start));
-    }
-    const double mean = millisSince(all) / static_cast<double>(times.size());
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["ratio_to_empty"] = mean / emptyFrameMs();
+    bench::timeFrames(state, world, [] {});
     if (world.activeSceneIndex() != id.index) state.SetLabel("left the scene");
 }
 

@@ -344,6 +344,22 @@ Samples stepPair(float seconds, unsigned seed, float toeAfter, float toeLevel) {
     return s;
 }
 
+// Two hard breaths, in and out, as after a sprint.
+Samples outOfBreath() {
+    Samples s(static_cast<std::size_t>(count(1.1f)));
+    Noise n(233);
+    LowPass lp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float local = t < 0.5f ? t : t - 0.55f;
+        float v = (local >= 0 && local < 0.45f) ? std::sin(kPi * local / 0.45f) : 0.0f;
+        s[i] = lp.run(n.next(), t < 0.5f ? 1400.0f : 900.0f) * v;
+    }
+    normalize(s, 0.5f);
+    fadeEdges(s);
+    return s;
+}
+
 Samples footsteps() {
     Samples s(static_cast<std::size_t>(count(2.0f)));
     Noise n(103);
@@ -702,6 +718,7 @@ const std::vector<Recipe>& recipes() {
         {{"step_walk2", 0.3f, false}, [] { return stepPair(0.3f, 223, 0.13f, 0.55f); }},
         {{"step_run1", 0.2f, false}, [] { return stepPair(0.2f, 227, 0.06f, 0.8f); }},
         {{"step_run2", 0.2f, false}, [] { return stepPair(0.2f, 229, 0.05f, 0.7f); }},
+        {{"out_of_breath", 1.1f, false}, outOfBreath},
     };
     return list;
 }

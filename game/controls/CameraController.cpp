@@ -22,6 +22,8 @@ void CameraController::Update() {
         }
     }
     if (eng::GameObject* p = need(player, "player")) p->transform.Rotate(eng::Vec3::up(), dx * sensitivity, eng::Space::Self);
-    rotationX = std::clamp(rotationX - dy * sensitivity, -maxYAngle, maxYAngle);
+    // A negative limit holds the tilt level instead of failing.
+    const float limit = std::max(maxYAngle, 0.0f);
+    rotationX = std::clamp(rotationX - dy * sensitivity, -limit, limit);
     transform().localRotation = eng::Quat::euler(rotationX, 0.0f, 0.0f);
 }

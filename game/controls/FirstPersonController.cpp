@@ -130,7 +130,8 @@ void FirstPersonController::look(eng::Vec2 lookInput, float yawSensitivity, floa
     _rotationVelocity = lookInput.x * yawSensitivity;
     if (_cameraTargetPitch < -360.0f) _cameraTargetPitch += 360.0f;
     if (_cameraTargetPitch > 360.0f) _cameraTargetPitch -= 360.0f;
-    _cameraTargetPitch = std::clamp(_cameraTargetPitch, BottomClamp, TopClamp);
+    // Limits the wrong way round pin the pitch to the top one instead of failing.
+    _cameraTargetPitch = std::min(std::max(_cameraTargetPitch, BottomClamp), TopClamp);
     if (eng::GameObject* pivot = need(CameraTarget, "CameraTarget"))
         pivot->transform.localRotation = eng::Quat::euler(_cameraTargetPitch, 0.0f, 0.0f);
     transform().Rotate(eng::Vec3::up(), _rotationVelocity, eng::Space::World);

@@ -49,7 +49,7 @@ constexpr float kStaminaRefill = 0.01f;  // and refills in 7.5 s
 constexpr float kFootstepVolume = 0.8f;
 constexpr const char* kWalkClips[] = {"footstep", "step_walk1", "step_walk2"};
 constexpr const char* kRunClips[] = {"step_run1", "step_run2"};
-constexpr const char* kOutOfBreath = "refusal";
+constexpr const char* kOutOfBreath = "out_of_breath";
 
 // View.
 constexpr float kFieldOfView = 65.0f;

@@ -33,13 +33,7 @@ struct Controls : testsupport::CanvasWorld {
         jump->inputs = in;
     }
     eng::GameObject* piece(const char* name, eng::Vec2 at, eng::Vec2 size) {
-        eng::GameObject* o = world.create(name, canvas);
-        auto* r = o->AddComponent<eng::RectTransform>();
-        r->anchorMin = r->anchorMax = {0, 0};
-        r->anchoredPosition = at;
-        r->sizeDelta = size;
-        o->AddComponent<eng::Image>();
-        return o;
+        return testsupport::uiPiece(world, canvas, name, at, size);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step(kFrame);

@@ -51,10 +51,11 @@ protected:
         e.tfinger.y = y;
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
-    void key(SDL_Keycode sym) {
+    void key(SDL_Keycode sym, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0) {
         SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat;
         e.key.keysym.sym = sym;
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
@@ -164,6 +165,23 @@ TEST_F(WindowInput, BackKeysReachTheBackAction) {
     key(SDLK_SPACE);
     ASSERT_TRUE(frame());
     EXPECT_FALSE(world->input().backPressed());
+}
+
+TEST_F(WindowInput, WalkingKeysAreHeldFromPressToReleaseThroughRepeats) {
+    struct Pair {
+        SDL_Keycode sym;
+        Key key;
+    };
+    for (Pair p : {Pair{SDLK_w, Key::W}, Pair{SDLK_LEFT, Key::Left}, Pair{SDLK_RSHIFT, Key::Shift}, Pair{SDLK_SPACE, Key::Space}}) {
+        SCOPED_TRACE(p.sym);
+        key(p.sym);
+        key(p.sym, SDL_KEYDOWN, 1);
+        ASSERT_TRUE(frame());
+        EXPECT_TRUE(world->input().keyHeld(p.key));
+        key(p.sym, SDL_KEYUP);
+        ASSERT_TRUE(frame());
+        EXPECT_FALSE(world->input().keyHeld(p.key));
+    }
 }
 
 TEST_F(WindowInput, QuitEventEndsTheLoop) {

@@ -231,3 +231,19 @@ TEST(FirstPersonController, ControllerDontMoveStopsTheWalkTheLookAndTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FirstPersonController, PitchLimitsTheWrongWayRoundPinThePitchToTheTopOne) {
+    controls_test::ControlsWorld s;
+    s.fpc->BottomClamp = 30;
+    s.fpc->TopClamp = -30;
+    s.frames(1);
+    s.field->pressed = true;
+    s.field->timerSmooth = 1e6f;
+    s.in->look = {0, -10};
+    s.frames(1);
+    EXPECT_FLOAT_EQ(s.fpc->_cameraTargetPitch, -30.0f);
+}
+
+} // namespace

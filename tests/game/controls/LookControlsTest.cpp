@@ -8,6 +8,7 @@
 
 #include "ControlsWorld.h"
 #include "engine/input/PointerEvent.h"
+#include "tests/engine/ui/CanvasWorld.h"
 #include "game/controls/CameraController.h"
 #include "game/controls/CameraControllerPanel.h"
 #include "game/controls/MobileDisableAutoSwitchControls.h"
@@ -18,15 +19,7 @@ namespace {
 
 using namespace controls_test;
 
-eng::GameObject* uiPiece(eng::World& w, eng::GameObject* parent, const char* name, eng::Vec2 at, eng::Vec2 size) {
-    eng::GameObject* o = w.create(name, parent);
-    auto* r = o->AddComponent<eng::RectTransform>();
-    r->anchorMin = r->anchorMax = {0, 0};
-    r->anchoredPosition = at;
-    r->sizeDelta = size;
-    o->AddComponent<eng::Image>();
-    return o;
-}
+using testsupport::uiPiece;
 
 struct Panel : ControlsWorld {
     CameraControllerPanel* panel = nullptr;
@@ -74,6 +67,16 @@ TEST(CameraController, ASecondFingerElsewhereDoesNotMoveTheView) {
     s.w.input().fingerMove(3, {990, 600});
     s.frames(1);
     EXPECT_NEAR(s.yaw(), 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(s.cam->rotationX, 0.0f);
+}
+
+TEST(CameraController, ANegativeTiltLimitHoldsTheTiltLevel) {
+    Panel s;
+    s.cam->maxYAngle = -5;
+    s.w.input().fingerDown(3, {900, 500});
+    s.frames(1);
+    s.w.input().fingerMove(3, {900, 530});
+    s.frames(1);
     EXPECT_FLOAT_EQ(s.cam->rotationX, 0.0f);
 }
 
