@@ -65,8 +65,6 @@ void stretch(eng::World& w, eng::GameObject* parent, const std::string& name, fl
     const float len = to - from;
     kit::box(w, s, "floor", {0.0f, -kFloorThickness / 2, mid}, {2 * kCorridorHalfWidth, kFloorThickness, len}, kFloor);
     kit::box(w, s, "ceiling", {0.0f, kCorridorHeight + 0.05f, mid}, {2 * kCorridorHalfWidth, 0.1f, len}, kCeiling);
-    kit::box(w, s, "skirtingLeft", {-kCorridorHalfWidth + 0.12f, 0.08f, mid}, {0.04f, 0.16f, len}, kDoorFrame);
-    kit::box(w, s, "skirtingRight", {kCorridorHalfWidth - 0.12f, 0.08f, mid}, {0.04f, 0.16f, len}, kDoorFrame);
     int n = 0;
     for (float z = from + kLampSpacing / 2; z < to; z += kLampSpacing, ++n) {
         kit::mesh(w, s, "lampFixture" + std::to_string(n), Primitive::Box, {0.0f, kCorridorHeight - 0.03f, z},
@@ -78,6 +76,8 @@ void stretch(eng::World& w, eng::GameObject* parent, const std::string& name, fl
 
 void walls(eng::World& w, eng::GameObject* s, const std::string& name, float x, float from, float to) {
     kit::box(w, s, name, {x, kCorridorHeight / 2, (from + to) / 2}, {kWallThickness, kCorridorHeight, to - from}, kWall);
+    const float inward = x < 0 ? 0.12f : -0.12f;
+    kit::box(w, s, name + "Skirting", {x + inward, 0.08f, (from + to) / 2}, {0.04f, 0.16f, to - from}, kDoorFrame);
 }
 
 void doors(eng::World& w, eng::GameObject* s, float from, float to, float side) {
