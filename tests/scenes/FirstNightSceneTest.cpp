@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,8 @@ struct WayIn {
     int storedDeaths;
     int deathsAfter;
 };
+
+void PrintTo(const WayIn& c, std::ostream* os) { *os << c.name; }
 
 void resumes() { LoadManager::instance->resumeGame(); }
 void startsANewGame() { LoadManager::instance->newGame(); }
