@@ -93,7 +93,8 @@ BENCHMARK_CAPTURE(BM_Walk, lobby_walking, Spot{scenes::firstnight::kInnerDoorsZ 
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Walk, corridor_glimpse, Spot{scenes::firstnight::kRevealZone + 3.0f, true}, "the corridor, the Vorlan at its end")
+BENCHMARK_CAPTURE(BM_Walk, corridor_glimpse, Spot{scenes::firstnight::kRevealZone + 3.0f, true},
+                  "the corridor, the Vorlan at its end")
     ->Apply(bench::frameArgs)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)

@@ -215,11 +215,19 @@ struct WayIn {
     int deathsAfter;
 };
 
-void PrintTo(const WayIn& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WayIn& c, std::ostream* os) {
+    *os << c.name;
+}
 
-void resumes() { LoadManager::instance->resumeGame(); }
-void startsANewGame() { LoadManager::instance->newGame(); }
-void startsTheStory() { eng::World::current().create("start")->AddComponent<StartGame>()->newGame(); }
+void resumes() {
+    LoadManager::instance->resumeGame();
+}
+void startsANewGame() {
+    LoadManager::instance->newGame();
+}
+void startsTheStory() {
+    eng::World::current().create("start")->AddComponent<StartGame>()->newGame();
+}
 
 class WaysIn : public WalkToWork, public ::testing::WithParamInterface<WayIn> {};
 
@@ -251,4 +259,4 @@ INSTANTIATE_TEST_SUITE_P(Menu, WaysIn,
                                            WayIn{"startGameKeepsTheDeaths", startsTheStory, 1, 3, 3}),
                          [](const ::testing::TestParamInfo<WayIn>& info) { return info.param.name; });
 
-}  // namespace
+} // namespace
