@@ -25,8 +25,8 @@ eng::GameObject* zoneAcross(eng::World& world, eng::GameObject* parent, const ch
 
 // A wall across the way at z, open in the middle: a doorway the way passes through.
 struct Doorway {
-    float halfWidth;   // of the wall
-    float height;      // of the wall
+    float halfWidth;  // of the wall
+    float height;     // of the wall
     float doorHalfWidth;
     float doorHeight;
 };
@@ -44,4 +44,4 @@ void buildOfficeDoor(eng::World& world, const FirstNightRoots& roots);
 // The building's hum and the street's night.
 void buildFirstNightSounds(eng::World& world, const FirstNightRoots& roots);
 
-}  // namespace scenes::firstnight
+} // namespace scenes::firstnight

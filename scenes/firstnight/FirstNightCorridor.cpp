@@ -26,12 +26,11 @@ using eng::Vec3;
 constexpr float kLampSpacing = 8.0f;
 constexpr float kLampIntensity = 0.55f;
 constexpr float kLampRange = 7.0f;
-constexpr float kDoorSpacing = 7.0f;     // office doors along both walls
+constexpr float kDoorSpacing = 7.0f;  // office doors along both walls
 constexpr float kDoorwayHalfWidth = 0.75f;
 constexpr float kDoorwayHeight = 2.3f;
 constexpr float kZoneDepth = 1.0f;
 constexpr float kCutFieldOfView = 75.0f;
-constexpr Color kWall{0.2f, 0.21f, 0.25f, 1};  // the cold blue-grey the corridor's camera shows
 constexpr Color kFloor{0.13f, 0.12f, 0.11f, 1};
 constexpr Color kCeiling{0.13f, 0.13f, 0.14f, 1};
 constexpr Color kDoor{0.22f, 0.16f, 0.11f, 1};
@@ -65,19 +64,20 @@ void stretch(eng::World& w, eng::GameObject* parent, const std::string& name, fl
     const float len = to - from;
     kit::box(w, s, "floor", {0.0f, -kFloorThickness / 2, mid}, {2 * kCorridorHalfWidth, kFloorThickness, len}, kFloor);
     kit::box(w, s, "ceiling", {0.0f, kCorridorHeight + 0.05f, mid}, {2 * kCorridorHalfWidth, 0.1f, len}, kCeiling);
-    kit::box(w, s, "skirtingLeft", {-kCorridorHalfWidth + 0.12f, 0.08f, mid}, {0.04f, 0.16f, len}, kDoorFrame);
-    kit::box(w, s, "skirtingRight", {kCorridorHalfWidth - 0.12f, 0.08f, mid}, {0.04f, 0.16f, len}, kDoorFrame);
     int n = 0;
     for (float z = from + kLampSpacing / 2; z < to; z += kLampSpacing, ++n) {
         kit::mesh(w, s, "lampFixture" + std::to_string(n), Primitive::Box, {0.0f, kCorridorHeight - 0.03f, z},
                   {0.3f, 0.05f, 1.0f}, kit::glowing(look::palette::kLampCold, {0.35f, 0.38f, 0.42f, 1}));
-        kit::light(w, s, "lamp" + std::to_string(n), {0.0f, kCorridorHeight - 0.3f, z}, {0.8f, 0.85f, 1.0f}, kLampIntensity,
-                   kLampRange);
+        kit::light(w, s, "lamp" + std::to_string(n), {0.0f, kCorridorHeight - 0.3f, z}, {0.8f, 0.85f, 1.0f},
+                   kLampIntensity, kLampRange);
     }
 }
 
 void walls(eng::World& w, eng::GameObject* s, const std::string& name, float x, float from, float to) {
-    kit::box(w, s, name, {x, kCorridorHeight / 2, (from + to) / 2}, {kWallThickness, kCorridorHeight, to - from}, kWall);
+    kit::box(w, s, name, {x, kCorridorHeight / 2, (from + to) / 2}, {kWallThickness, kCorridorHeight, to - from},
+             kCorridorWall);
+    const float inward = x < 0 ? 0.12f : -0.12f;
+    kit::box(w, s, name + "Skirting", {x + inward, 0.08f, (from + to) / 2}, {0.04f, 0.16f, to - from}, kDoorFrame);
 }
 
 void doors(eng::World& w, eng::GameObject* s, float from, float to, float side) {
@@ -87,8 +87,8 @@ void doors(eng::World& w, eng::GameObject* s, float from, float to, float side) 
         const float x = side * (kCorridorHalfWidth - 0.13f);
         kit::box(w, s, (side < 0 ? "doorLeft" : "doorRight") + i, {x, 1.05f, z}, {0.06f, 2.1f, 0.95f}, kDoor);
         kit::box(w, s, (side < 0 ? "frameLeft" : "frameRight") + i, {x, 2.15f, z}, {0.08f, 0.1f, 1.05f}, kDoorFrame);
-        kit::mesh(w, s, (side < 0 ? "handleLeft" : "handleRight") + i, Primitive::Sphere, {x - side * 0.05f, 1.0f, z + 0.35f},
-                  {0.07f, 0.07f, 0.07f}, kit::matte({0.5f, 0.45f, 0.3f, 1}));
+        kit::mesh(w, s, (side < 0 ? "handleLeft" : "handleRight") + i, Primitive::Sphere,
+                  {x - side * 0.05f, 1.0f, z + 0.35f}, {0.07f, 0.07f, 0.07f}, kit::matte({0.5f, 0.45f, 0.3f, 1}));
     }
 }
 
@@ -99,13 +99,15 @@ void firstCorridor(eng::World& w, eng::GameObject* level) {
     walls(w, c, "wallRight", kCorridorHalfWidth, kLobbyEnd, kCrossWallZ);
     doors(w, c, kLobbyEnd, kCrossWallZ, -1.0f);
     doors(w, c, kLobbyEnd + 3.0f, kCrossWallZ, 1.0f);
-    kit::mesh(w, c, "extinguisher", Primitive::Cylinder, {kCorridorHalfWidth - 0.25f, 0.45f, 40.5f}, {0.22f, 0.35f, 0.22f},
-              kit::matte({0.55f, 0.05f, 0.04f, 1}));
+    kit::mesh(w, c, "extinguisher", Primitive::Cylinder, {kCorridorHalfWidth - 0.25f, 0.45f, 40.5f},
+              {0.22f, 0.35f, 0.22f}, kit::matte({0.55f, 0.05f, 0.04f, 1}));
     // The end wall with its one doorway and the red light over it.
-    wallAcross(w, c, "end", kCrossWallZ, {kCorridorHalfWidth, kCorridorHeight, kDoorwayHalfWidth, kDoorwayHeight}, kWall);
-    kit::mesh(w, c, "exitSign", Primitive::Box, {0.0f, kDoorwayHeight + 0.3f, kCrossWallZ - 0.14f}, {0.7f, 0.25f, 0.05f},
-              kit::glowing(look::palette::kEmergency, look::palette::kEmergency));
-    kit::light(w, c, "exitLight", {0.0f, kDoorwayHeight + 0.1f, kCrossWallZ - 0.6f}, look::palette::kEmergency, 0.6f, 5.0f);
+    wallAcross(w, c, "end", kCrossWallZ, {kCorridorHalfWidth, kCorridorHeight, kDoorwayHalfWidth, kDoorwayHeight},
+               kCorridorWall);
+    kit::mesh(w, c, "exitSign", Primitive::Box, {0.0f, kDoorwayHeight + 0.3f, kCrossWallZ - 0.14f},
+              {0.7f, 0.25f, 0.05f}, kit::glowing(look::palette::kEmergency, look::palette::kEmergency));
+    kit::light(w, c, "exitLight", {0.0f, kDoorwayHeight + 0.1f, kCrossWallZ - 0.6f}, look::palette::kEmergency, 0.6f,
+               5.0f);
 }
 
 void secondCorridor(eng::World& w, eng::GameObject* level) {
@@ -121,8 +123,9 @@ void secondCorridor(eng::World& w, eng::GameObject* level) {
     doors(w, c, kNookTo, kOfficeDoorZ - 3.0f, -1.0f);
     doors(w, c, kCrossWallZ + 2.0f, kOfficeDoorZ - 3.0f, 1.0f);
     for (int i = 0; i < 3; ++i)
-        kit::box(w, c, "box" + std::to_string(i), {kCorridorHalfWidth - 0.35f, 0.25f + 0.45f * static_cast<float>(i), 97.0f},
-                 {0.45f, 0.45f, 0.55f}, {0.36f, 0.27f, 0.17f, 1});
+        kit::box(w, c, "box" + std::to_string(i),
+                 {kCorridorHalfWidth - 0.35f, 0.25f + 0.45f * static_cast<float>(i), 97.0f}, {0.45f, 0.45f, 0.55f},
+                 {0.36f, 0.27f, 0.17f, 1});
 }
 
 // A glimpse at the end of the first corridor: he stands in the doorway as the guard comes in,
@@ -131,13 +134,14 @@ void glimpse(eng::World& w, const FirstNightRoots& roots, eng::Camera* view) {
     eng::GameObject* figure = look::buildVorlanFigure(w, roots.props, "vorlanGlimpse", kVorlanLook);
     figure->transform.localPosition = kVorlanSpot;
     figure->transform.localRotation = eng::Quat::euler(0.0f, 180.0f, 0.0f);
-    eng::Light* glow = kit::light(w, figure, "glimpseLight", kGlimpseLightAt, look::palette::kLampCold, kGlimpseLightIntensity,
-                                  kGlimpseLightReach);
+    eng::Light* glow = kit::light(w, figure, "glimpseLight", kGlimpseLightAt, look::palette::kLampCold,
+                                  kGlimpseLightIntensity, kGlimpseLightReach);
     glow->type = eng::LightType::Spot;
     glow->spotAngle = kGlimpseLightCone;
     glow->gameObject()->transform.localRotation = eng::Quat::lookRotation(kGlimpseLightAims);
     figure->SetActive(false);
-    zoneAcross(w, roots.zones, "vorlanReveal", kRevealZone, kZoneDepth, kCorridorHalfWidth)->AddComponent<otcr>()->obj = {figure};
+    zoneAcross(w, roots.zones, "vorlanReveal", kRevealZone, kZoneDepth, kCorridorHalfWidth)->AddComponent<otcr>()->obj =
+        {figure};
 
     // The camera's housing and its red light, seen from the corridor before the cut.
     eng::GameObject* housing = w.create("corridorCameraHousing", roots.props);
@@ -153,12 +157,13 @@ void glimpse(eng::World& w, const FirstNightRoots& roots, eng::Camera* view) {
     toCamera->otcrCam = {cut};
     toCamera->podbrCam = {view};
     cutZone->AddComponent<podbor>()->obj = {figure};
-    auto* back = zoneAcross(w, roots.zones, "cameraBack", kCutBackZone, kZoneDepth, kCorridorHalfWidth)->AddComponent<otrcPodbCam>();
+    auto* back = zoneAcross(w, roots.zones, "cameraBack", kCutBackZone, kZoneDepth, kCorridorHalfWidth)
+                     ->AddComponent<otrcPodbCam>();
     back->otcrCam = {view};
     back->podbrCam = {cut};
 }
 
-}  // namespace
+} // namespace
 
 void buildCorridor(eng::World& world, const FirstNightRoots& roots, eng::Camera* view) {
     firstCorridor(world, roots.level);
@@ -166,4 +171,4 @@ void buildCorridor(eng::World& world, const FirstNightRoots& roots, eng::Camera*
     glimpse(world, roots, view);
 }
 
-}  // namespace scenes::firstnight
+} // namespace scenes::firstnight

@@ -23,10 +23,10 @@ using eng::Primitive;
 using eng::Vec3;
 
 // ---- scene values
-constexpr float kNookHalfDepth = 4.0f;       // along the corridor, either side of the tray
-constexpr float kNookBack = -5.0f;           // x of the nook's back wall
+constexpr float kNookHalfDepth = 4.0f;  // along the corridor, either side of the tray
+constexpr float kNookBack = -5.0f;      // x of the nook's back wall
 constexpr float kNookHeight = kCorridorHeight;
-constexpr Vec3 kTrayAt{-1.75f, 0.95f, kTrayZ};  // on the counter's corridor end, within reach
+constexpr Vec3 kTrayAt{-1.75f, 0.95f, kTrayZ};   // on the counter's corridor end, within reach
 constexpr int kTrayPies = Pirozhok::kBatchSize;  // the day shift left a full batch
 constexpr float kPieSpacing = 0.16f;
 constexpr float kZoneDepth = 1.6f;
@@ -46,9 +46,11 @@ void nook(eng::World& w, eng::GameObject* level) {
     const float width = -kCorridorHalfWidth - kNookBack;
     kit::box(w, k, "floor", {midX, -kFloorThickness / 2, kTrayZ}, {width, kFloorThickness, 2 * kNookHalfDepth}, kTiles);
     kit::box(w, k, "ceiling", {midX, kNookHeight + 0.05f, kTrayZ}, {width, 0.1f, 2 * kNookHalfDepth}, kWall);
-    kit::box(w, k, "wallBack", {kNookBack, kNookHeight / 2, kTrayZ}, {kWallThickness, kNookHeight, 2 * kNookHalfDepth}, kWall);
+    kit::box(w, k, "wallBack", {kNookBack, kNookHeight / 2, kTrayZ}, {kWallThickness, kNookHeight, 2 * kNookHalfDepth},
+             kWall);
     for (int side = -1; side <= 1; side += 2)
-        kit::box(w, k, side < 0 ? "wallNear" : "wallFar", {midX, kNookHeight / 2, kTrayZ + static_cast<float>(side) * kNookHalfDepth},
+        kit::box(w, k, side < 0 ? "wallNear" : "wallFar",
+                 {midX, kNookHeight / 2, kTrayZ + static_cast<float>(side) * kNookHalfDepth},
                  {width, kNookHeight, kWallThickness}, kWall);
     kit::box(w, k, "counter", {-3.0f, 0.45f, kTrayZ}, {2.8f, 0.9f, 0.7f}, kCounter);
     kit::box(w, k, "counterBack", {kNookBack + 0.4f, 0.45f, kTrayZ}, {0.7f, 0.9f, 6.0f}, kCounter);
@@ -61,7 +63,7 @@ void nook(eng::World& w, eng::GameObject* level) {
     kit::light(w, k, "lamp", {-3.2f, kNookHeight - 0.3f, kTrayZ}, look::palette::kLampWarm, kLampIntensity, 7.0f);
 }
 
-}  // namespace
+} // namespace
 
 // The tray keeps its pies until the guard walks past: he takes them with him, and the tray,
 // asked again, shows the kitchen's batch, which is empty.
@@ -77,8 +79,8 @@ void buildKitchenTray(eng::World& world, const FirstNightRoots& roots) {
     for (int i = 0; i < kTrayPies; ++i) {
         const Vec3 at{(static_cast<float>(i % 3) - 1.0f) * kPieSpacing, 0.045f,
                       (static_cast<float>(i / 3) - 1.5f) * kPieSpacing};
-        eng::GameObject* pie = kit::mesh(world, tray, "pirogi" + std::to_string(i), Primitive::Sphere, at, {0.13f, 0.06f, 0.1f},
-                                         kit::glowing(kPie, kPieGlow));
+        eng::GameObject* pie = kit::mesh(world, tray, "pirogi" + std::to_string(i), Primitive::Sphere, at,
+                                         {0.13f, 0.06f, 0.1f}, kit::glowing(kPie, kPieGlow));
         shows->pirogi.push_back(pie);
     }
 
@@ -94,4 +96,4 @@ void buildKitchenTray(eng::World& world, const FirstNightRoots& roots) {
     zone->AddComponent<otcr>()->obj = {pickup->gameObject()};
 }
 
-}  // namespace scenes::firstnight
+} // namespace scenes::firstnight

@@ -16,7 +16,7 @@ namespace {
 constexpr float kZoneHeight = 3.0f;
 constexpr look::Atmosphere kNightAir{{0.045f, 0.05f, 0.07f, 1}, true, {0.015f, 0.02f, 0.04f, 1}, 14.0f, 95.0f};
 
-}  // namespace
+} // namespace
 
 eng::GameObject* zoneAcross(eng::World& world, eng::GameObject* parent, const char* name, float z, float depth,
                             float halfWidth) {
@@ -41,7 +41,7 @@ eng::GameObject* wallAcross(eng::World& world, eng::GameObject* parent, const st
     return wall;
 }
 
-}  // namespace firstnight
+} // namespace firstnight
 
 void buildFirstNight(eng::World& world) {
     using namespace firstnight;
@@ -60,4 +60,4 @@ void buildFirstNight(eng::World& world) {
     eng::LevelColliders::build(roots.level);
 }
 
-}  // namespace scenes
+} // namespace scenes

@@ -10,4 +10,4 @@ namespace scenes {
 // office's door, which opens the office for the night.
 void buildFirstNight(eng::World& world);
 
-}  // namespace scenes
+} // namespace scenes

@@ -26,7 +26,7 @@ constexpr Hum kHums[] = {
     {"farCorridorHum", "ambience_hall", {0.0f, 2.5f, 96.0f}, 0.6f, 22.0f},
 };
 
-}  // namespace
+} // namespace
 
 void buildFirstNightSounds(eng::World& world, const FirstNightRoots& roots) {
     eng::GameObject* sounds = world.create("sounds", roots.props);
@@ -41,4 +41,4 @@ void buildFirstNightSounds(eng::World& world, const FirstNightRoots& roots) {
     }
 }
 
-}  // namespace scenes::firstnight
+} // namespace scenes::firstnight

@@ -14,7 +14,7 @@ namespace {
 constexpr kit::Place kGoalAt{{0.5f, 1.0f}, {0.0f, -60.0f}, {1100.0f, 70.0f}};
 constexpr int kGoalFont = 38;
 
-}  // namespace
+} // namespace
 
 // Facing the building across the road, hands free: nothing to fire on the way in.
 eng::Camera* buildWalker(eng::World& world, eng::GameObject* parent) {
@@ -27,4 +27,4 @@ eng::Camera* buildWalker(eng::World& world, eng::GameObject* parent) {
     return rig.camera->GetComponent<eng::Camera>();
 }
 
-}  // namespace scenes::firstnight
+} // namespace scenes::firstnight

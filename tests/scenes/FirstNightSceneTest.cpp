@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/ambient/otcr.h"
 #include "game/ambient/otrcPodbCam.h"
@@ -19,6 +22,8 @@
 #include "game/kitchen/podbor.h"
 #include "game/kitchen/podnosInstance.h"
 #include "game/menu/LoadLevelTrig.h"
+#include "game/menu/LoadManager.h"
+#include "game/menu/StartGame.h"
 #include "game/office/CCTV.h"
 #include "scenes/firstnight/FirstNightLayout.h"
 #include "tests/support/GameWorld.h"
@@ -29,15 +34,10 @@ namespace way = scenes::firstnight;
 constexpr double kFps = 60.0;
 constexpr double kLongestWalk = 90.0;  // seconds: far more than the way takes
 
-class FirstNightWalk : public ::testing::Test {
+class WalkToWork : public ::testing::Test {
 protected:
     testing_support::GameWorld game{kFps};
 
-    void SetUp() override {
-        eng::Log::clear();
-        game.load(scene::kFirstNight.index);
-        game.frames(1);
-    }
     eng::GameObject* body() { return game.world.findWithTag("Player"); }
     eng::Camera* camera(const std::string& path) {
         eng::GameObject* o = game.find(path);
@@ -86,6 +86,15 @@ private:
     static constexpr int kLookFinger = 2;
     static constexpr float kStickPush = 200.0f;  // pixels: past the stick's whole range
     eng::Vec2 stick_;
+};
+
+class FirstNightWalk : public WalkToWork {
+protected:
+    void SetUp() override {
+        eng::Log::clear();
+        game.load(scene::kFirstNight.index);
+        game.frames(1);
+    }
 };
 
 TEST_F(FirstNightWalk, EveryZoneIsWiredToWhatItShowsHidesOrSwitches) {
@@ -177,6 +186,7 @@ TEST_F(FirstNightWalk, TheWayShowsEachMomentInTurnAndEndsInTheOfficeOnNightOne) 
     ASSERT_NE(CCTV::instance, nullptr);
     EXPECT_FALSE(CCTV::instance->customday);
     EXPECT_EQ(CCTV::instance->day, 1);
+    for (const std::string& line : eng::Log::lines()) EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
 }
 
 // Nothing but the store passes between scenes: the pies taken from the tray are the walk's
@@ -195,4 +205,58 @@ TEST_F(FirstNightWalk, PiesTakenOnTheWayLeaveTheOfficeStockAsItStarts) {
     EXPECT_EQ(afterWalk, Pirozhok::instance->pirogi_count);
 }
 
-}  // namespace
+// Every way into a new story's first night goes through the walk, and the office it opens
+// plays night 1 whatever the store held of an earlier try.
+struct WayIn {
+    const char* name;
+    void (*take)();
+    int storedNight;  // 0: nothing stored
+    int storedDeaths;
+    int deathsAfter;
+};
+
+void PrintTo(const WayIn& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void resumes() {
+    LoadManager::instance->resumeGame();
+}
+void startsANewGame() {
+    LoadManager::instance->newGame();
+}
+void startsTheStory() {
+    eng::World::current().create("start")->AddComponent<StartGame>()->newGame();
+}
+
+class WaysIn : public WalkToWork, public ::testing::WithParamInterface<WayIn> {};
+
+TEST_P(WaysIn, EachWalksToTheOfficeOnNightOne) {
+    const WayIn& c = GetParam();
+    if (c.storedNight > 0) game.world.prefs().setInt(pref::kSave, c.storedNight);
+    if (c.storedDeaths > 0) game.world.prefs().setInt(pref::kDeathCount, c.storedDeaths);
+    game.load(scene::kMenu.index);
+    game.frames(1);
+    ASSERT_NE(LoadManager::instance, nullptr);
+    c.take();
+    for (int f = 0; f < 10 * kFps && game.world.activeSceneIndex() != scene::kFirstNight.index; ++f) game.frames(1);
+    ASSERT_EQ(game.world.activeSceneIndex(), scene::kFirstNight.index);
+    game.frames(1);
+    holdStick();
+    walkTo(1000.0f);
+    game.frames(1);
+    ASSERT_EQ(game.world.activeSceneIndex(), scene::kOffice.index);
+    ASSERT_NE(CCTV::instance, nullptr);
+    EXPECT_EQ(CCTV::instance->day, 1);
+    EXPECT_EQ(game.world.prefs().getInt(pref::kDeathCount, 0), c.deathsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, WaysIn,
+                         ::testing::Values(WayIn{"resumeOnAFreshStore", resumes, 0, 0, 0},
+                                           WayIn{"resumeAfterALostFirstNight", resumes, 1, 2, 2},
+                                           WayIn{"newGameOnAFreshStore", startsANewGame, 0, 0, 0},
+                                           WayIn{"newGameAfterALostFirstNight", startsANewGame, 1, 2, 0},
+                                           WayIn{"startGameKeepsTheDeaths", startsTheStory, 1, 3, 3}),
+                         [](const ::testing::TestParamInfo<WayIn>& info) { return info.param.name; });
+
+} // namespace
