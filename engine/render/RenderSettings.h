@@ -7,11 +7,10 @@
 namespace eng {
 
 // The film look over the 3D view; a scene turns it on, the quality level may drop its costly
-// parts. Gains and lifts are per channel, 0..1.
+// parts. The gain is per channel, 0..1.
 struct PostLook {
     bool on = false;
     Color gain{0.94f, 0.97f, 1.0f, 1};      // multiplied in: a cold night
-    Color lift{0.012f, 0.014f, 0.022f, 1};  // screened over: blue in the blacks
     float vignette = 0.55f;                 // darkening at the corners
     float grain = 0.07f;                    // film grain's depth
     float scanlines = 0.35f;                // on a monitor's picture

@@ -66,13 +66,13 @@ TEST_F(FilmLook, DarkensTheCornersAndKeepsTheMiddleAndTheUi) {
     EXPECT_EQ(film.at(40, 40).brightness(), plain.at(40, 40).brightness());
 }
 
-TEST_F(FilmLook, TheLampGlowsAtMediumButNotAtLowOrVeryLow) {
+TEST_F(FilmLook, TheLampGlowsAtHighAndTheLowLevelsLayNothingOver) {
     struct Case {
         int level;
         bool glow;
         bool look;
     };
-    for (Case c : {Case{3, true, true}, Case{2, true, true}, Case{1, false, true}, Case{0, false, false}}) {
+    for (Case c : {Case{3, true, true}, Case{2, false, true}, Case{1, false, false}, Case{0, false, false}}) {
         SCOPED_TRACE(c.level);
         quality(c.level);
         const testsupport::Frame plain = shot(false), film = shot(true);
@@ -95,7 +95,7 @@ TEST_F(FilmLook, TheLampGlowsAtMediumButNotAtLowOrVeryLow) {
         if (!c.look) {
             int differing = 0;
             for (std::size_t i = 0; i < plain.raw().size(); ++i) differing += plain.raw()[i] != film.raw()[i];
-            EXPECT_EQ(differing, 0) << "the lowest level lays nothing over the picture";
+            EXPECT_EQ(differing, 0) << "the low levels lay nothing over the picture";
         }
     }
 }
