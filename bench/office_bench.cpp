@@ -96,7 +96,7 @@ void BM_Office(benchmark::State& state, int view) {
 }
 
 // The same views with the film look (grade, vignette, grain, glow, the monitor's scanlines)
-// and without it, at the default quality: the look's cost is the ratio of the two.
+// and without it: the look's cost is the ratio of the two.
 void BM_OfficeLook(benchmark::State& state, int view, bool look) {
     eng::World world;
     std::string what = view == 0 ? "monitor down" : "monitor up, room " + std::to_string(view - 1);
@@ -111,8 +111,10 @@ void BM_OfficeLook(benchmark::State& state, int view, bool look) {
         what);
 }
 
-void defaultQualityArgs(benchmark::internal::Benchmark* b) {
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}}) b->Args({w, h, 2});
+// Medium (the default; a software rasteriser leaves its look out) and High (the whole look).
+void lookQualityArgs(benchmark::internal::Benchmark* b) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}})
+        for (int q : {2, 3}) b->Args({w, h, q});
 }
 
 // Nothing to draw: the renderer's clear, then the swap.
@@ -143,10 +145,10 @@ BENCHMARK_CAPTURE(BM_Office, camera_room_3, 4)
     ->MinTime(1.0)
     ->UseRealTime();
 
-BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look, 0, true)->Apply(defaultQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_plain, 0, false)->Apply(defaultQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_look, 1, true)->Apply(defaultQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_plain, 1, false)->Apply(defaultQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look, 0, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_plain, 0, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_look, 1, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_plain, 1, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_CAPTURE(BM_Office, monitor_down, 0)
     ->Apply(bench::frameArgs)

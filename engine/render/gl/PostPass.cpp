@@ -106,10 +106,11 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
     glEnable(GL_BLEND);
 
     shade_.use();
-    glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     const float frame = std::floor(time * kGrainRate);
     glUniform2f(shade_.uniform("uSeed"), std::fmod(frame * 17.3f, 251.0f), std::fmod(frame * 5.9f, 241.0f));
-    glUniform3f(shade_.uniform("uGain"), look.gain.r, look.gain.g, look.gain.b);
+    glUniform3f(shade_.uniform("uTint"), look.tint.r, look.tint.g, look.tint.b);
+    glUniform1f(shade_.uniform("uKeep"), std::clamp(look.keep, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uVignette"), std::clamp(look.vignette, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uGrain"), std::clamp(look.grain, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uGrainCell"), scale);

@@ -14,13 +14,14 @@ void main() {
 }
 )";
 
-// Multiplied into the picture: the grade's gain, the vignette, a darkening grain, and the
+// Darkening the picture: the grade's tint, the vignette, a darkening grain, and the
 // monitor's scanlines and their roll. Kept to a few operations a pixel: a software
 // rasteriser runs it over the whole window every frame.
 inline constexpr const char* kPostShadeFragment = R"(#version 300 es
 precision mediump float;
 uniform vec2 uSeed;
-uniform vec3 uGain;
+uniform vec3 uTint;
+uniform float uKeep;
 uniform float uVignette;
 uniform float uGrain;
 uniform float uGrainCell;
@@ -35,13 +36,15 @@ void main() {
     vec2 cell = floor(gl_FragCoord.xy / uGrainCell) + uSeed;
     // Interleaved gradient noise: no sine, which a software rasteriser pays dearly for.
     float n = fract(52.9829189 * fract(dot(cell, vec2(0.06711056, 0.00583715))));
-    float k = v * (1.0 - uGrain * n);
+    float k = uKeep * v * (1.0 - uGrain * n);
     if (uScan > 0.0) {
         float line = fract(gl_FragCoord.y / uScanPitch);
         float roll = clamp(abs(fract(vUv.y * 0.5 - uRoll) - 0.5) * 12.0, 0.0, 1.0);
         k *= 1.0 - uScan * (0.55 * step(0.5, line) + 0.25 * (1.0 - roll) + 0.3 * n);
     }
-    fragColor = vec4(uGain * k, 1.0);
+    // Laid over with ordinary alpha blending, the path a software rasteriser does fastest:
+    // the picture keeps k of itself, and the rest is the grade's night colour.
+    fragColor = vec4(uTint, 1.0 - k);
 }
 )";
 
