@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "bench/BenchFrames.h"
 #include "engine/core/World.h"
@@ -94,6 +95,28 @@ void BM_Office(benchmark::State& state, int view) {
         state, world, [view](eng::World& w, std::string& error) { return enterOffice(w, view, error); }, what);
 }
 
+// The same views with the film look (grade, vignette, grain, glow, the monitor's scanlines)
+// and without it: the look's cost is the ratio of the two.
+void BM_OfficeLook(benchmark::State& state, int view, bool look) {
+    eng::World world;
+    std::string what = view == 0 ? "monitor down" : "monitor up, room " + std::to_string(view - 1);
+    what += look ? ", film look" : ", no film look";
+    bench::timeFrames(
+        state, world,
+        [view, look](eng::World& w, std::string& error) {
+            if (!enterOffice(w, view, error)) return false;
+            w.renderSettings().post.on = look;
+            return true;
+        },
+        what);
+}
+
+// Medium (the default; a software rasteriser leaves its look out) and High (the whole look).
+void lookQualityArgs(benchmark::internal::Benchmark* b) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}})
+        for (int q : {2, 3}) b->Args({w, h, q});
+}
+
 // Nothing to draw: the renderer's clear, then the swap.
 void BM_EmptyFrame(benchmark::State& state) {
     eng::World world;
@@ -121,6 +144,11 @@ BENCHMARK_CAPTURE(BM_Office, camera_room_3, 4)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();
+
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look, 0, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_plain, 0, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_look, 1, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_plain, 1, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_CAPTURE(BM_Office, monitor_down, 0)
     ->Apply(bench::frameArgs)

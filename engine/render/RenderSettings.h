@@ -7,11 +7,11 @@
 namespace eng {
 
 // The film look over the 3D view; a scene turns it on, the quality level may drop its costly
-// parts. Gains and lifts are per channel, 0..1.
+// parts.
 struct PostLook {
     bool on = false;
-    Color gain{0.94f, 0.97f, 1.0f, 1};      // multiplied in: a cold night
-    Color lift{0.012f, 0.014f, 0.022f, 1};  // screened over: blue in the blacks
+    Color tint{0.0f, 0.015f, 0.04f, 1};     // what the darkened parts turn to: a cold night
+    float keep = 0.93f;                     // of the picture everywhere, before the vignette
     float vignette = 0.55f;                 // darkening at the corners
     float grain = 0.07f;                    // film grain's depth
     float scanlines = 0.35f;                // on a monitor's picture

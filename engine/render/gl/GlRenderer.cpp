@@ -192,7 +192,9 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     }
 
     glViewport(0, 0, width, height);
-    postDrawn_ = rs.post.on && quality_.post;
+    // A software rasteriser pays for a pass over the whole window as much as for the view
+    // itself: there the look waits for High, the level that asks for its costly parts.
+    postDrawn_ = rs.post.on && quality_.post && (!software_ || quality_.glow);
     if (postDrawn_)
         post_.draw(rs.post, width, height, static_cast<float>(world.time().unscaledTime), scene_.lastDrewMonitor(), quality_.glow,
                    quadVao_);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/PostShaders.h"
@@ -13,7 +14,9 @@ namespace {
 constexpr int kQuarter = 4, kSmall = 16;
 // Grain cells and scanlines keep their size on screen whatever the window's size.
 constexpr float kReferenceHeight = 720.0f;
-constexpr float kScanPitch = 3.0f;  // pixels per line at the reference height
+constexpr float kScanPitch = 3.0f;      // pixels per line at the reference height
+constexpr float kGrainRate = 24.0f;     // new grain this many times a second, as film
+constexpr float kRollSpeed = 0.12f;     // the monitor's rolling bar, screens a second
 
 void makeTarget(int w, int h, unsigned& fbo, unsigned& tex) {
     glGenTextures(1, &tex);
@@ -31,28 +34,31 @@ void makeTarget(int w, int h, unsigned& fbo, unsigned& tex) {
 
 bool PostPass::init(std::string& error) {
     return shade_.build(shaders::kPostVertex, shaders::kPostShadeFragment, error) &&
+           blur_.build(shaders::kPostVertex, shaders::kPostBlurFragment, error) &&
            screen_.build(shaders::kPostVertex, shaders::kPostGlowFragment, error);
 }
 
 void PostPass::forgetGpu() {
     shade_.forget();
+    blur_.forget();
     screen_.forget();
-    quarterFbo_ = quarterTex_ = smallFbo_ = smallTex_ = 0;
+    for (unsigned* n : {&quarterFbo_, &quarterTex_, &smallFbo_, &smallTex_, &blurFbo_, &blurTex_}) *n = 0;
     glowW_ = glowH_ = 0;
 }
 
 void PostPass::releaseGpu() {
     dropGlow();
     shade_.release();
+    blur_.release();
     screen_.release();
 }
 
 void PostPass::dropGlow() {
-    for (unsigned* f : {&quarterFbo_, &smallFbo_})
+    for (unsigned* f : {&quarterFbo_, &smallFbo_, &blurFbo_})
         if (*f) glDeleteFramebuffers(1, f);
-    for (unsigned* t : {&quarterTex_, &smallTex_})
+    for (unsigned* t : {&quarterTex_, &smallTex_, &blurTex_})
         if (*t) glDeleteTextures(1, t);
-    quarterFbo_ = quarterTex_ = smallFbo_ = smallTex_ = 0;
+    for (unsigned* n : {&quarterFbo_, &quarterTex_, &smallFbo_, &smallTex_, &blurFbo_, &blurTex_}) *n = 0;
     glowW_ = glowH_ = 0;
 }
 
@@ -63,14 +69,18 @@ void PostPass::ensureGlow(int w, int h) {
     glowH_ = h;
     makeTarget(std::max(1, w / kQuarter), std::max(1, h / kQuarter), quarterFbo_, quarterTex_);
     makeTarget(std::max(1, w / kSmall), std::max(1, h / kSmall), smallFbo_, smallTex_);
+    makeTarget(std::max(1, w / kSmall), std::max(1, h / kSmall), blurFbo_, blurTex_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void PostPass::draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao) {
     const float scale = std::max(1.0f, static_cast<float>(height) / kReferenceHeight);
     const bool withGlow = glow && look.bloom > 0.0f;
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(quadVao);
     if (withGlow) {
-        // Halved in two steps so that a small lamp is averaged into the copy, not skipped.
+        // Halved in two steps so that a small lamp is averaged into the copy, not skipped;
+        // the wide blur runs on the small copy, where it costs next to nothing.
         ensureGlow(width, height);
         const int qw = std::max(1, width / kQuarter), qh = std::max(1, height / kQuarter);
         const int sw = std::max(1, width / kSmall), sh = std::max(1, height / kSmall);
@@ -80,35 +90,44 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
         glBindFramebuffer(GL_READ_FRAMEBUFFER, quarterFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smallFbo_);
         glBlitFramebuffer(0, 0, qw, qh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, blurFbo_);
+        glViewport(0, 0, sw, sh);
+        glDisable(GL_BLEND);
+        blur_.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, smallTex_);
+        glUniform1i(blur_.uniform("uGlow"), 0);
+        glUniform2f(blur_.uniform("uTexel"), 1.0f / static_cast<float>(sw), 1.0f / static_cast<float>(sh));
+        glUniform1f(blur_.uniform("uThreshold"), std::clamp(look.bloomThreshold, 0.0f, 0.99f));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBindVertexArray(quadVao);
 
     shade_.use();
-    glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
-    glUniform1f(shade_.uniform("uTime"), time);
-    glUniform3f(shade_.uniform("uGain"), look.gain.r, look.gain.g, look.gain.b);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    const float frame = std::floor(time * kGrainRate);
+    glUniform2f(shade_.uniform("uSeed"), std::fmod(frame * 17.3f, 251.0f), std::fmod(frame * 5.9f, 241.0f));
+    glUniform3f(shade_.uniform("uTint"), look.tint.r, look.tint.g, look.tint.b);
+    glUniform1f(shade_.uniform("uKeep"), std::clamp(look.keep, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uVignette"), std::clamp(look.vignette, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uGrain"), std::clamp(look.grain, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uGrainCell"), scale);
     glUniform1f(shade_.uniform("uScan"), monitor ? std::clamp(look.scanlines, 0.0f, 1.0f) : 0.0f);
     glUniform1f(shade_.uniform("uScanPitch"), kScanPitch * scale);
+    glUniform1f(shade_.uniform("uRoll"), std::fmod(time * kRollSpeed, 1.0f));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
-    screen_.use();
-    glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, withGlow ? smallTex_ : 0);
-    glUniform1i(screen_.uniform("uGlow"), 0);
-    const float sw = static_cast<float>(std::max(1, width / kSmall)), sh = static_cast<float>(std::max(1, height / kSmall));
-    glUniform2f(screen_.uniform("uTexel"), 1.0f / sw, 1.0f / sh);
-    glUniform1f(screen_.uniform("uBloom"), withGlow ? look.bloom : 0.0f);
-    glUniform1f(screen_.uniform("uThreshold"), std::clamp(look.bloomThreshold, 0.0f, 0.99f));
-    glUniform3f(screen_.uniform("uLift"), look.lift.r, look.lift.g, look.lift.b);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (withGlow) {
+        screen_.use();
+        glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, blurTex_);
+        glUniform1i(screen_.uniform("uGlow"), 0);
+        glUniform1f(screen_.uniform("uBloom"), look.bloom);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
 
     glBindVertexArray(0);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

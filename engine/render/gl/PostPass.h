@@ -23,9 +23,10 @@ private:
     void ensureGlow(int w, int h);
     void dropGlow();
 
-    ShaderProgram shade_, screen_;
+    ShaderProgram shade_, blur_, screen_;
     // The picture halved twice over: a quarter, then a sixteenth of each side.
     unsigned quarterFbo_ = 0, quarterTex_ = 0, smallFbo_ = 0, smallTex_ = 0;
+    unsigned blurFbo_ = 0, blurTex_ = 0;  // the small copy's bright parts, blurred
     int glowW_ = 0, glowH_ = 0;
 };
 

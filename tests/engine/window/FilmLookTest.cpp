@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(FilmLook, DarkensTheCornersAndKeepsTheMiddleAndTheUi) {
-    quality(2);
+    quality(3);
     const testsupport::Frame plain = shot(false), film = shot(true);
     EXPECT_TRUE(device->renderer().lastPost());
     const double cornerPlain = mean(plain, kW - 12, kH - 12), cornerFilm = mean(film, kW - 12, kH - 12);
@@ -66,13 +66,13 @@ TEST_F(FilmLook, DarkensTheCornersAndKeepsTheMiddleAndTheUi) {
     EXPECT_EQ(film.at(40, 40).brightness(), plain.at(40, 40).brightness());
 }
 
-TEST_F(FilmLook, TheLampGlowsAtMediumButNotAtLowOrVeryLow) {
+TEST_F(FilmLook, TheLampGlowsAtHighAndTheLowLevelsLayNothingOver) {
     struct Case {
         int level;
         bool glow;
         bool look;
     };
-    for (Case c : {Case{3, true, true}, Case{2, true, true}, Case{1, false, true}, Case{0, false, false}}) {
+    for (Case c : {Case{3, true, true}, Case{2, false, true}, Case{1, false, false}, Case{0, false, false}}) {
         SCOPED_TRACE(c.level);
         quality(c.level);
         const testsupport::Frame plain = shot(false), film = shot(true);
@@ -83,7 +83,9 @@ TEST_F(FilmLook, TheLampGlowsAtMediumButNotAtLowOrVeryLow) {
             eng::PngWriter::write(std::string(dir) + "/film" + level + ".png", kW, kH, film.raw(), true, err);
             eng::PngWriter::write(std::string(dir) + "/plain" + level + ".png", kW, kH, plain.raw(), true, err);
         }
-        EXPECT_EQ(device->renderer().lastPost(), c.look);
+        // Medium's look is left out on a software rasteriser, as it is here under Xvfb.
+        const bool look = c.look && (c.level == 3 || !device->renderer().softwareRasteriser());
+        EXPECT_EQ(device->renderer().lastPost(), look);
         // Just beside the lamp against the wall further off, both clear of the vignette: the
         // grade and the grain darken both alike, the glow only the one beside the lamp.
         auto besideOverFar = [](const testsupport::Frame& f) { return mean(f, kW / 2 + 42, kH / 2, 3) / mean(f, kW / 2 + 150, kH / 2); };
@@ -92,16 +94,16 @@ TEST_F(FilmLook, TheLampGlowsAtMediumButNotAtLowOrVeryLow) {
             EXPECT_GT(raised, 1.025);
         else
             EXPECT_LT(raised, 1.01);
-        if (!c.look) {
+        if (!look) {
             int differing = 0;
             for (std::size_t i = 0; i < plain.raw().size(); ++i) differing += plain.raw()[i] != film.raw()[i];
-            EXPECT_EQ(differing, 0) << "the lowest level lays nothing over the picture";
+            EXPECT_EQ(differing, 0) << "the low levels lay nothing over the picture";
         }
     }
 }
 
 TEST_F(FilmLook, AMonitorsPictureHasScanlines) {
-    quality(2);
+    quality(3);
     // How much neighbouring rows differ, on average, in a band of the grey wall.
     auto rowRipple = [](const testsupport::Frame& f) {
         double sum = 0;
