@@ -22,7 +22,7 @@ constexpr int kPowerToDrinkAt = 6;  // a kitchen scene may be under way when it 
 constexpr double kGlanceEvery = 6.0;
 constexpr double kRaiseSeconds = 1.8;
 constexpr double kLostBeforeDoors = 9.0;
-constexpr double kLostLongBeforeDoors = 30.0;
+constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
 constexpr double kDoorPatience = 14.0;
 constexpr double kTurnSeconds = 0.45;  // the chair turns again after 0.41 s
@@ -90,6 +90,12 @@ bool CarefulPlayer::act() {
     const View v = view();
     if (v == View::Kitchen) readKitchen();
     if (v == View::Front && !s_.shown("vexo")) windowGlanceAt_ = s_.now();
+    // Whatever he does next, he has seen what the monitor shows.
+    if (v == View::Monitor && !s_.shown("noiseObject") && s_.shownIn(room("cameras", shownRoom_), "vorlanObject")) {
+        lastSeenRoom_ = shownRoom_;
+        lastSeenAt_ = s_.now();
+        searchStep_ = 0;
+    }
     const char* what = windBox()                ? "wind"
                        : driveOffIntruder(v)    ? "intruder"
                        : powerOut(v)            ? "power"
