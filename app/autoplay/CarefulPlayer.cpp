@@ -19,13 +19,17 @@ constexpr int kTeaWanted = 6;
 constexpr int kPowerToDrinkAt = 6;  // a kitchen scene may be under way when it runs out
 // Looking away from the monitor: how often he checks the window, how long he waits for the
 // monitor to come up, how long a lost Vorlan may stay lost before the doors are lit.
-constexpr double kGlanceEvery = 8.0;
+constexpr double kGlanceEvery = 6.0;
 constexpr double kRaiseSeconds = 1.8;
 constexpr double kLostBeforeDoors = 9.0;
-constexpr double kLostLongBeforeDoors = 30.0;
+constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
+constexpr double kDoorPatience = 14.0;
+constexpr double kTurnSeconds = 0.45;  // the chair turns again after 0.41 s
+constexpr double kKickWatch = 0.4;     // seconds he watches a defender for the kick
+constexpr float kKickDegrees = 30.0f;  // lighting the doors in turn before he is looked for again
 // A trip to the kitchen, once begun, is finished unless it drags on.
-constexpr double kErrandSeconds = 4.0;
+constexpr double kErrandSeconds = 8.0;
 constexpr int kFarRoom = 3;  // he is far enough from the doors for a trip to the kitchen
 constexpr double kHitSpacing = 0.5;  // of the reaction time, between blows at the window
 
@@ -54,14 +58,14 @@ void CarefulPlayer::play() {
         const float level = s_.fill("timerImage", 1.0f);
         const bool stuck = s_.now() - pressedAt_ > 1.5 && level <= boxWhenPressed_;
         if (level >= kWoundAt || stuck || !s_.shown("totalCanvas")) {
-            if (stuck) boxStuckAt_ = s_.now();
             s_.release();
             return;
         }
     }
     const double before = s_.now();
+    nextDelay_ = -1.0;
     if (before >= readyAt_ && act()) {
-        readyAt_ = s_.now() + reaction() * (quick_ ? kHitSpacing : 1.0);
+        readyAt_ = s_.now() + (nextDelay_ >= 0.0 ? nextDelay_ : reaction() * (quick_ ? kHitSpacing : 1.0));
         quick_ = false;
     }
     if (s_.now() == before) s_.frame();
@@ -85,9 +89,16 @@ bool CarefulPlayer::act() {
     intruderNights_ = s_.number("txt_day", 1) >= 2;
     const View v = view();
     if (v == View::Kitchen) readKitchen();
+    if (v == View::Front && !s_.shown("vexo")) windowGlanceAt_ = s_.now();
+    // Whatever he does next, he has seen what the monitor shows.
+    if (v == View::Monitor && !s_.shown("noiseObject") && s_.shownIn(room("cameras", shownRoom_), "vorlanObject")) {
+        lastSeenRoom_ = shownRoom_;
+        lastSeenAt_ = s_.now();
+        searchStep_ = 0;
+    }
     const char* what = windBox()                ? "wind"
-                       : powerOut(v)            ? "power"
                        : driveOffIntruder(v)    ? "intruder"
+                       : powerOut(v)            ? "power"
                        : answerDoors(v)         ? "doors"
                        : takeOutOfKitchen()     ? "takeOut"
                        : feed()                 ? "feed"
@@ -144,20 +155,17 @@ bool CarefulPlayer::driveOffIntruder(View v) {
     return true;
 }
 
-bool CarefulPlayer::lightLooks(const char* light, const char* figure) {
-    // The doorway is seen only while its lamp is lit: on, look, off. The lamp's beam says
-    // whether a tap took.
-    for (int tries = 0; tries < 3 && !s_.shownIn(light, "beam"); ++tries) {
-        s_.tap(light);
-        s_.wait(0.1);
+bool CarefulPlayer::gives(const char* control, const char* defender) {
+    if (!s_.tap(control)) return false;
+    for (int f = 0; f < static_cast<int>(kKickWatch * s_.fps()); ++f) {
+        if (s_.swung(defender, "body/legKick", kKickDegrees)) {
+            if (trace_) std::fprintf(stderr, "%7.2f %s kicks\n", s_.now(), defender);
+            return true;
+        }
+        s_.frame();
     }
-    s_.wait(reaction() * 0.5);
-    const bool there = s_.shownIn(light, "beam") && s_.shown(figure);
-    for (int tries = 0; tries < 3 && s_.shownIn(light, "beam"); ++tries) {
-        s_.tap(light);
-        s_.wait(0.1);
-    }
-    return there;
+    if (trace_) std::fprintf(stderr, "%7.2f %s refused\n", s_.now(), defender);
+    return false;
 }
 
 bool CarefulPlayer::answerDoors(View v) {
@@ -171,45 +179,35 @@ bool CarefulPlayer::answerDoors(View v) {
         const double lostFor = lastSeenRoom_ < 0 ? now - lostSince_ : 0.0;
         const bool lost = now - doorCheckedAt_ > kLostBeforeDoors &&
                           (lostFor > kLostLongBeforeDoors || (lostFrom_ >= kNearRoom && lostFor > kLostBeforeDoors));
-        const bool leftLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ > 0.3 && searchStep_ >= 2;
-        if (!lost && !leftLastRoom) return false;
-        door_ = DoorStep::LookLeft;
+        // In the last room he is one step from the doors: wait for him there.
+        const bool inLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ < 2.0;
+        if (!lost && !inLastRoom) return false;
+        door_ = DoorStep::OfferLeft;
+        doorStartedAt_ = now;
     }
-    switch (door_) {
-    case DoorStep::LookLeft:
+    if (door_ == DoorStep::OfferLeft) {
+        // Waiting for him at the door, he still looks round at the window now and then.
+        if (intruderNights_ && now - windowGlanceAt_ > kGlanceEvery && v != View::Front) return turnTowards(v, View::Front);
         if (turnTowards(v, View::Left)) return true;
-        if (lightLooks("leftLight", "vorlanAtDoors0")) {
-            if (s_.tap("kickingPelko")) --pies_;
+        // The pie is refused, for nothing, until he stands waiting at one of the doors.
+        if (gives("kickingPelko", "Pelko")) {
+            --pies_;
             door_ = DoorStep::FeedRight;
-        } else {
-            door_ = DoorStep::LookRight;
+            return true;
         }
+        if (now - doorStartedAt_ < kDoorPatience) return true;
+        // Not at the doors after all: back to the cameras.
+        door_ = DoorStep::None;
+        doorCheckedAt_ = now;
+        lastSeenRoom_ = -1;
+        lostFrom_ = kLastRoom;
+        lostSince_ = now;
+        scanNext_ = kLastRoom;
         return true;
-    case DoorStep::LookRight:
-        if (turnTowards(v, View::Right)) return true;
-        if (lightLooks("rightLight", "vorlanAtDoors1")) {
-            if (s_.tap("kickingVexo")) --tea_;
-            door_ = DoorStep::FeedLeft;
-        } else {
-            // Not at the doors after all: back to the cameras.
-            door_ = DoorStep::None;
-            doorCheckedAt_ = now;
-            lastSeenRoom_ = -1;
-            lostFrom_ = -1;
-            lostSince_ = now;
-        }
-        return true;
-    case DoorStep::FeedRight:
-        if (turnTowards(v, View::Right)) return true;
-        if (s_.tap("kickingVexo")) --tea_;
-        break;
-    case DoorStep::FeedLeft:
-        if (turnTowards(v, View::Left)) return true;
-        if (s_.tap("kickingPelko")) --pies_;
-        break;
-    case DoorStep::None:
-        return false;
     }
+    if (turnTowards(v, View::Right)) return true;
+    if (!gives("kickingVexo", "Vexo") && now - doorStartedAt_ < kDoorPatience + kLostBeforeDoors) return true;
+    --tea_;
     // Both fed: he goes back down the cameras, somewhere not yet seen.
     door_ = DoorStep::None;
     sentAwayAt_ = now;
@@ -222,15 +220,19 @@ bool CarefulPlayer::answerDoors(View v) {
 }
 
 bool CarefulPlayer::takeOutOfKitchen() {
+    // Only a take-out that took (its control gone) counts.
     if (s_.shown("dropButton") && s_.tap("dropButton")) {
-        pies_ += 12;
-        piesTakenOut_ += 12;
-        batchOn_ = false;
+        if (!s_.shown("dropButton")) {
+            pies_ += 12;
+            batchOn_ = false;
+        }
         return true;
     }
     if (s_.shown("dropButtonChai") && s_.tap("dropButtonChai")) {
-        tea_ += 5;
-        kettleOn_ = false;
+        if (!s_.shown("dropButtonChai")) {
+            tea_ += 5;
+            kettleOn_ = false;
+        }
         return true;
     }
     return false;
@@ -272,12 +274,13 @@ bool CarefulPlayer::cook(View v) {
     if (!errand_) return false;
     if (v == View::Kitchen) {
         errand_ = false;
-        if (pies && s_.shown("startLepka") && s_.tap("startLepka")) {
-            batchOn_ = true;
-            return true;
-        }
+        // The kettle first: its scene is short and its boil long.
         if (tea && s_.shown("startChainik") && s_.tap("startChainik")) {
             kettleOn_ = true;
+            return true;
+        }
+        if (pies && s_.shown("startLepka") && s_.tap("startLepka")) {
+            batchOn_ = true;
             return true;
         }
         // What the panel does not offer is busy already.
@@ -312,6 +315,8 @@ bool CarefulPlayer::turnTowards(View v, View want) {
         }
     };
     const int diff = (ring(want) - ring(v) + 4) % 4;
+    // A turn planned ahead follows the last as soon as the chair lets it.
+    nextDelay_ = kTurnSeconds;
     return s_.tap(diff == 3 ? "OnLeftButtonClick" : "OnRightButtonClick");
 }
 
@@ -359,7 +364,6 @@ void CarefulPlayer::lookAtCamera() {
                 return;
             }
         }
-        if (lastSeenRoom_ == kLastRoom) return;  // the doors are answered next
         lostFrom_ = lastSeenRoom_;
         lastSeenRoom_ = -1;
         lostSince_ = now;

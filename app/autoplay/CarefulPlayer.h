@@ -17,12 +17,10 @@ public:
 
     // One look and at most one action; steps at least one frame.
     void play();
-    // Pies he took out of the oven this night: each paid into the money.
-    int piesTakenOut() const { return piesTakenOut_; }
 
 private:
     enum class View { Front, Left, Right, Back, Monitor, Kitchen, Away };
-    enum class DoorStep { None, LookLeft, LookRight, FeedRight, FeedLeft };
+    enum class DoorStep { None, OfferLeft, FeedRight };
 
     View view();
     bool act();
@@ -39,7 +37,9 @@ private:
 
     // One step towards facing `want`; false when already there.
     bool turnTowards(View v, View want);
-    bool lightLooks(const char* light, const char* figure);
+    // Offers a defender his gift and watches him: true when he kicks it out, as he does
+    // only while the Vorlan waits at a door.
+    bool gives(const char* control, const char* defender);
     void lookAtCamera();
     void switchCamera(int room);
     void readKitchen();
@@ -52,6 +52,7 @@ private:
     double readyAt_ = 0.0;
     bool trace_ = false;
     bool quick_ = false;
+    double nextDelay_ = -1.0;  // set by an action that fixes its own follow-up time
     bool errand_ = false;
     double errandSince_ = 0.0;
 
@@ -66,20 +67,18 @@ private:
     double sentAwayAt_ = -100.0;
     DoorStep door_ = DoorStep::None;
     double doorCheckedAt_ = -100.0;
+    double doorStartedAt_ = -100.0;
 
     // What he remembers of the kitchen.
-    int pies_ = 0;
-    int piesTakenOut_ = 0;
+    int pies_ = 0;  // read in the kitchen; until then what the night starts with is unknown
     int tea_ = 0;
     int cans_ = 2;
     bool batchOn_ = false;
     bool kettleOn_ = false;
     bool wantDrink_ = false;
-    enum class Cooking { None, Pies, Tea, Drink } cooking_ = Cooking::None;
 
     double windowGlanceAt_ = 0.0;
     bool intruderNights_ = false;
-    double boxStuckAt_ = -1.0;
     float boxWhenPressed_ = 0.0f;
     double pressedAt_ = 0.0;
 };

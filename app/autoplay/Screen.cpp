@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "app/Session.h"
@@ -10,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -91,9 +94,46 @@ float Screen::fill(std::string_view name, float fallback) {
     return i ? i->fillAmount() : fallback;
 }
 
+bool Screen::swung(std::string_view parent, std::string_view child, float degrees) {
+    eng::GameObject* o = findIn(parent, child);
+    if (!o || !o->activeInHierarchy()) return false;
+    const float w = std::fabs(o->transform.localRotation.w);
+    return w < std::cos(degrees * 3.14159265f / 360.0f);
+}
+
+namespace {
+
+bool within(const eng::GameObject* hit, const eng::GameObject* o) {
+    for (const eng::GameObject* p = hit; p; p = p->transform.parent() ? p->transform.parent()->gameObject() : nullptr)
+        if (p == o) return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<eng::Vec2> Screen::aimAt(eng::GameObject* o) {
+    auto at = world().pointer().screenPointOf(o);
+    if (!at) return std::nullopt;
+    auto* rect = o->GetComponent<eng::RectTransform>();
+    if (!rect || within(world().pointer().uiHit(*at), o)) return at;
+    // Something lies over its middle: a finger goes for the part that shows.
+    if (std::getenv("NIGHTOFFICE_AUTOPLAY_TRACE")) {
+        eng::GameObject* over = world().pointer().uiHit(*at);
+        std::fprintf(stderr, "%s is covered by %s\n", o->name.c_str(), over ? over->name.c_str() : "nothing");
+    }
+    const eng::Rect r = rect->screenRect();
+    for (float fy : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
+        for (float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
+            const eng::Vec2 p{r.x + r.w * fx, r.y + r.h * fy};
+            if (within(world().pointer().uiHit(p), o)) return p;
+        }
+    ++covered_;
+    return at;
+}
+
 bool Screen::tapObject(eng::GameObject* o) {
     if (!o || !o->activeInHierarchy()) return false;
-    auto at = world().pointer().screenPointOf(o);
+    auto at = aimAt(o);
     if (!at) return false;
     tapAt(*at);
     return true;
@@ -107,7 +147,7 @@ bool Screen::press(std::string_view name) {
     if (heldFinger_) return false;
     eng::GameObject* o = find(name);
     if (!o || !o->activeInHierarchy()) return false;
-    auto at = world().pointer().screenPointOf(o);
+    auto at = aimAt(o);
     if (!at) return false;
     heldFinger_ = newFinger();
     heldAt_ = *at;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,8 @@ public:
     // Unscaled seconds since this screen began.
     double now() const { return static_cast<double>(frames_) / fps_; }
     long long taps() const { return taps_; }
+    // Taps aimed at an element with no part of it left uncovered.
+    long long coveredTaps() const { return covered_; }
     // False once the game has closed.
     bool open() const { return open_; }
 
@@ -41,6 +44,9 @@ public:
     // The label read as a whole number, or `fallback` when it shows none.
     int number(std::string_view name, int fallback);
     float fill(std::string_view name, float fallback);
+    // True while a shown part is turned away from its rest by more than `degrees` (a
+    // defender's kicking leg in the air).
+    bool swung(std::string_view parent, std::string_view child, float degrees);
 
     // A finger put down on the centre of a shown object and lifted there (two frames); false
     // when it is not on screen.
@@ -64,11 +70,13 @@ private:
     eng::GameObject* find(std::string_view name);
     eng::GameObject* findIn(std::string_view parent, std::string_view child);
     bool tapObject(eng::GameObject* o);
+    std::optional<eng::Vec2> aimAt(eng::GameObject* o);
 
     app::Session& session_;
     double fps_;
     long long frames_ = 0;
     long long taps_ = 0;
+    long long covered_ = 0;
     bool open_ = true;
     int nextFinger_ = 1000;
     int heldFinger_ = 0;

@@ -31,6 +31,8 @@ namespace pal = look::palette;
 
 // ---- the night's stock as the night starts
 constexpr int kCansAtStart = 2;
+constexpr int kPiesAtStart = 4;  // enough for the first visits while the first batch bakes
+constexpr int kTeaAtStart = 4;
 // ---- the kitchen panel, opened from the back-wall hatch
 constexpr Vec2 kPanelSize{1000, 720};
 constexpr Vec2 kActionSize{440, 110};
@@ -115,8 +117,8 @@ KitchenLook* buildPanel(eng::World& world, eng::GameObject* roomCanvas, eng::Gam
     drink->onClick.add(kitchen, &Pirozhok::startEnergy);
     kitchen->buttonEnergy = drink->gameObject();
 
-    kitchen->txt_total_count = stockRow(world, panel, "txt_total_count", kit::tr("kitchen.pies"), 0, kit::asIs("0"));
-    kitchen->txt_count_ch = stockRow(world, panel, "txt_count_ch", kit::tr("kitchen.tea"), 1, kit::asIs("0"));
+    kitchen->txt_total_count = stockRow(world, panel, "txt_total_count", kit::tr("kitchen.pies"), 0, kit::asIs(std::to_string(kPiesAtStart)));
+    kitchen->txt_count_ch = stockRow(world, panel, "txt_count_ch", kit::tr("kitchen.tea"), 1, kit::asIs(std::to_string(kTeaAtStart)));
     kitchen->txt_count_can = stockRow(world, panel, "txt_count_can", kit::tr("kitchen.cans"), 2, kit::asIs("0"));
     kitchen->money_txt = stockRow(world, panel, "money_txt", kit::tr("kitchen.earned"), 3, kit::asIs("0"));
     kit::text(world, panel, "hint", kit::tr("kitchen.hint"), {{0.5f, 0}, {0, 55}, {920, 90}}, kHintSize, pal::kTextDim);
@@ -177,6 +179,8 @@ Pirozhok* buildKitchen(eng::World& world, const OfficeRoom& room, const OfficeHu
     auto* kitchen = managers->AddComponent<Pirozhok>();
     auto* tray = managers->AddComponent<podnosInstance>();
     kitchen->can_count = kCansAtStart;
+    kitchen->pirogi_count = kPiesAtStart;
+    kitchen->chai_count = kTeaAtStart;
     kitchen->uiGG = hud.roomCanvas;
     kitchen->cameraGG = room.roomCamera;
     kitchen->aud_eat = kit::speaker(world, sounds, "kitchenEatSound", kEatSound);

@@ -25,7 +25,7 @@ namespace pal = look::palette;
 // ---- the box: about 80 s from full to silent with nobody winding (0.3 s and a frame a
 // cycle), and about 8 s of holding to wind it from empty, so a night needs a wind or two.
 constexpr float kStartLevel = 1.0f;
-constexpr float kRunDown = 0.004f;
+constexpr float kRunDown = 0.005f;
 constexpr float kWind = 0.04f;
 constexpr const char* kMelody = "music_box";
 // ---- on the desk, on top of the old monitor under the window, where the guard sees it

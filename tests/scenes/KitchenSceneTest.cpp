@@ -31,6 +31,9 @@ protected:
     testing_support::GameWorld game{kFps};
     Pirozhok* k = nullptr;
     EnergyGG* e = nullptr;
+    // The stock the scene starts the night with; what the kitchen makes comes on top.
+    int piesAtStart = 0;
+    int teaAtStart = 0;
 
     // The office of `night` with the Vorlan, the clock and the drain held still.
     void open(int night = 2, int sceneIndex = scene::kOffice.index) {
@@ -41,6 +44,8 @@ protected:
         ASSERT_NE(podnosInstance::instance, nullptr);
         k = Pirozhok::instance;
         e = EnergyGG::instance;
+        piesAtStart = k->pirogi_count;
+        teaAtStart = k->chai_count;
         CCTV::instance->otrav = true;
         e->speed_am = 1e9f;
         e->speed_power = 1e9f;
@@ -91,12 +96,17 @@ protected:
     }
 };
 
-// Every office has the kitchen, its look wired to it, and the night starts on the same stock.
-TEST_F(KitchenScene, NightStartsWithTwoCansAndNothingElse) {
+// Every office has the kitchen, its look wired to it, and the night starts on the same stock:
+// two cans and a few pies and teas for the first visit.
+TEST_F(KitchenScene, NightStartsWithTwoCansAndASmallStock) {
+    int pies = -1, tea = -1;
     for (int index : {scene::kCustomNight.index, scene::kOffice.index}) {
         open(2, index);
-        EXPECT_EQ(k->pirogi_count, 0) << index;
-        EXPECT_EQ(k->chai_count, 0) << index;
+        EXPECT_GT(k->pirogi_count, 0) << index;
+        EXPECT_GT(k->chai_count, 0) << index;
+        if (pies < 0) pies = k->pirogi_count, tea = k->chai_count;
+        EXPECT_EQ(k->pirogi_count, pies) << index;
+        EXPECT_EQ(k->chai_count, tea) << index;
         EXPECT_EQ(k->can_count, 2) << index;
         EXPECT_EQ(k->money, 0) << index;
         auto looks = game.world.findObjectsOfType<scenes::office::KitchenLook>();
@@ -110,8 +120,8 @@ TEST_F(KitchenScene, NightStartsWithTwoCansAndNothingElse) {
         EXPECT_EQ(look->kettleButton.get(), game.find("startChainik"));
     }
     openKitchen();
-    EXPECT_EQ(k->txt_total_count->text, "0");
-    EXPECT_EQ(k->txt_count_ch->text, "0");
+    EXPECT_EQ(k->txt_total_count->text, std::to_string(pies));
+    EXPECT_EQ(k->txt_count_ch->text, std::to_string(tea));
     EXPECT_EQ(k->txt_count_can->text, "2");
     EXPECT_EQ(k->money_txt->text, "0");
     // Turning away takes the panel with it.
@@ -165,7 +175,7 @@ TEST_F(KitchenScene, FullBatchFollowsItsTimesToTheStock) {
     EXPECT_NEAR(t, 12.0, 3 * kFrame);
 
     takeOut();
-    EXPECT_EQ(k->pirogi_count, 12);
+    EXPECT_EQ(k->pirogi_count, piesAtStart + 12);
     EXPECT_EQ(k->money, 60);
     EXPECT_EQ(storedMoney(), moneyBefore + 60);
     EXPECT_FALSE(active("dropButton"));
@@ -174,7 +184,7 @@ TEST_F(KitchenScene, FullBatchFollowsItsTimesToTheStock) {
     EXPECT_EQ(shown(podnosInstance::instance->pirogi), 0) << "the tray empties into the stock";
     openKitchen();
     EXPECT_TRUE(active("startLepka"));
-    EXPECT_EQ(k->txt_total_count->text, "12");
+    EXPECT_EQ(k->txt_total_count->text, std::to_string(piesAtStart + 12));
     EXPECT_EQ(k->money_txt->text, "60");
 }
 
@@ -209,13 +219,13 @@ TEST_F(KitchenScene, StopAfterThreePiesBakesAndPaysForThree) {
     ASSERT_GT(until([&] { return shown(podnosInstance::instance->pirogi) > 0; }, 2.0), -1.0);
     EXPECT_EQ(shown(podnosInstance::instance->pirogi), 3);
     takeOut();
-    EXPECT_EQ(k->pirogi_count, 3);
+    EXPECT_EQ(k->pirogi_count, piesAtStart + 3);
     EXPECT_EQ(k->money, 15);
     EXPECT_EQ(k->money_txt->text, "15");
     EXPECT_EQ(storedMoney(), 22);
     // A second tap on where the take-out was pays nothing.
     k->givePirogi();
-    EXPECT_EQ(k->pirogi_count, 3);
+    EXPECT_EQ(k->pirogi_count, piesAtStart + 3);
     EXPECT_EQ(storedMoney(), 22);
 }
 
@@ -245,7 +255,7 @@ TEST_F(KitchenScene, QuickMakePiesTapsMouldOneBatchOfTwelve) {
     EXPECT_EQ(refusals(), 7);
     EXPECT_EQ(k->bakeCount, 12);
     tap("dropButton");
-    EXPECT_EQ(k->pirogi_count, 12);
+    EXPECT_EQ(k->pirogi_count, piesAtStart + 12);
 }
 
 // A start while another chain's cut-scene plays is refused as well.
@@ -300,8 +310,8 @@ TEST_F(KitchenScene, KettleBoilsIntoFiveCupsOnce) {
     EXPECT_FALSE(active("dropButtonChai"));
     game.tap("dropButtonChai");
     k->giveChai();
-    EXPECT_EQ(k->chai_count, 5);
-    EXPECT_EQ(k->txt_count_ch->text, "5");
+    EXPECT_EQ(k->chai_count, teaAtStart + 5);
+    EXPECT_EQ(k->txt_count_ch->text, std::to_string(teaAtStart + 5));
     EXPECT_FALSE(active("parObj"));
     EXPECT_FALSE(active("chainikUI"));
     EXPECT_EQ(k->chainikBar->fillAmount(), 0.0f);
