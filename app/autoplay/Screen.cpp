@@ -156,6 +156,13 @@ bool Screen::press(std::string_view name) {
     return true;
 }
 
+void Screen::drag(float dx, float dy) {
+    if (!heldFinger_) return;
+    heldAt_ = {heldAt_.x + dx, heldAt_.y + dy};
+    move(heldFinger_, heldAt_);
+    frame();
+}
+
 void Screen::release() {
     if (!heldFinger_) return;
     up(heldFinger_, heldAt_);

@@ -53,6 +53,8 @@ public:
     bool tap(std::string_view name);
     bool tapIn(std::string_view parent, std::string_view child);
     bool press(std::string_view name);
+    // Moves the held finger by (dx, dy) screen pixels over one frame.
+    void drag(float dx, float dy);
     void release();
     bool holding() const { return heldFinger_ != 0; }
 

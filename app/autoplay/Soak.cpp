@@ -37,7 +37,17 @@ int setAside(const std::filesystem::path& dir) {
     return n;
 }
 
-bool inOffice(int scene) { return scene == scene::kFirstNight.index || scene == scene::kOffice.index; }
+bool inOffice(int scene) { return scene == scene::kOffice.index; }
+
+// The first night begins on foot: the way to the office's door is straight ahead.
+void walkStep(Screen& s) {
+    if (s.holding()) {
+        s.frame();
+        return;
+    }
+    if (s.press("moveStick")) s.drag(0.0f, 80.0f);
+    else s.frame();
+}
 
 // From the menu into the night the store holds, past its popups and the newspaper.
 void menuStep(Screen& s) {
@@ -75,6 +85,7 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
         // Past the last night the story starts again, as a player would.
         if (before.save > 7 && screen.shown("newGame")) {
             screen.tap("newGame");
+            if (screen.shown("confirmNewGame")) screen.tap("confirmNewGame");
             before = read(w.prefs());
         }
         const int night = before.save;
@@ -89,13 +100,17 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
                 hang = true;
                 break;
             }
-            if (resumed && tapping) {
+            if (w.activeSceneIndex() == scene::kFirstNight.index) {
+                walkStep(screen);
+            } else if (resumed && tapping) {
                 tapper.play();
             } else {
                 resumed = resumed || screen.shown("gzaeta") || screen.shown("loading");
                 menuStep(screen);
             }
         }
+        // The stick's finger comes up in the office, where nothing took its press.
+        if (screen.holding()) screen.release();
         // The night, and its end screens, until the menu is back.
         NightWatch watch(screen, night);
         bool ended = false;
