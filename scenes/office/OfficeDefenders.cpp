@@ -53,7 +53,10 @@ constexpr const char* kKickSound = "kick";
 constexpr const char* kThrowSound = "throw";
 // ---- the gift controls: above the door view's hint strip, on the side away from the doorway
 // so they cover neither him nor the defender (offsets from the strip's middle)
-constexpr eng::Vec2 kGiftAt{420, 210};
+// On the wall beside the doorway, above the defender's head: clear of the doorway, of the
+// kitchen's cards in the bottom right corner and of the drinks shelf, also on a 4:3 screen.
+constexpr eng::Vec2 kGiftAt{70, 665};
+constexpr float kPelkoGiftX = -220;
 constexpr eng::Vec2 kGiftSize{480, 110};
 constexpr eng::Color kGiftFace{0.45f, 0.28f, 0.1f, 0.95f};
 // ---- their looks: short and round, in work clothes, nothing like the Vorlan
@@ -203,7 +206,8 @@ void giftControl(eng::World& world, eng::GameObject* doorView, float side, const
     kit::ButtonStyle style;
     style.face = kGiftFace;
     style.fontSize = 36;
-    kit::button(world, doorView, action, caption, {{side * kGiftAt.x, kGiftAt.y}, kGiftSize}, style)->onClick.add(defence, give);
+    const eng::Vec2 at{side < 0 ? kPelkoGiftX : kGiftAt.x, kGiftAt.y};
+    kit::button(world, doorView, action, caption, {at, kGiftSize}, style)->onClick.add(defence, give);
 }
 
 } // namespace

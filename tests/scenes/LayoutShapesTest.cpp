@@ -150,9 +150,14 @@ TEST_P(LayoutShapes, NeedBarsGiftsAndFeedControlsKeepClear) {
     for (const char* door : {"leftButton", "rightButton"}) {
         SCOPED_TRACE(door);
         game.find(door)->SetActive(true);
+        // The kitchen's cards stay up whatever the chair faces, so a gift must clear them.
+        for (const char* card : {"bakeUI", "chainikUI"}) game.find(card)->SetActive(true);
         const char* gift = std::string(door) == "leftButton" ? "kickingPelko" : "kickingVexo";
         expectHud({{"power", kBottom | kLeft}, {"energyButton", kLeft}, {door, kBottom}, {gift, 0},
                    {"OnLeftButtonClick", kLeft}, {"OnRightButtonClick", kRight}, {"ShowRewardAdspower", 0}});
+        for (const char* card : {"bakeUI", "chainikUI"})
+            EXPECT_FALSE(rectOf(gift).overlaps(rectOf(card))) << gift << " overlaps " << card;
+        for (const char* card : {"bakeUI", "chainikUI"}) game.find(card)->SetActive(false);
         game.find(door)->SetActive(false);
     }
     ASSERT_TRUE(game.tap("OnOpenTVClick"));
