@@ -49,20 +49,21 @@ constexpr const char* kDrinkSound = "drink";
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kStripAt{0, 80};
 constexpr Vec2 kStripSize{700, 110};
-// A door's hint sits low on the side away from its doorway (the left doorway shows right of
-// the middle, the right one left of it), so it never covers the legs of whoever stands there.
-constexpr float kHintShift = 50.0f;
-constexpr Vec2 kHintSize{420, 110};
-constexpr int kHintFontSize = 32;
+// A door's hint sits low in the gap between the right doorway (left of the middle) and the
+// kitchen's cards (bottom right; at 4:3 they reach 170 units right of the middle), so it
+// covers neither his legs in either doorway nor the cards.
+constexpr Vec2 kHintAt{-20, 90};
+constexpr Vec2 kHintSize{350, 130};
+constexpr int kHintFontSize = 28;
 constexpr eng::Color kHatch{0.3f, 0.2f, 0.1f, 0.9f};
 constexpr eng::Color kHint{0, 0, 0, 0.5f};
 constexpr Vec2 kTurnSize{140, 300};
 constexpr const char* kTurnSound = "footstep";  // the chair scrapes as the guard turns
 
 // A hidden hint panel, with its words.
-eng::GameObject* stripPanel(eng::World& world, eng::GameObject* parent, const std::string& name, float side, eng::Color color,
+eng::GameObject* stripPanel(eng::World& world, eng::GameObject* parent, const std::string& name, eng::Color color,
                             const kit::Words& words, int fontSize) {
-    eng::GameObject* o = kit::panel(world, parent, name, {kBottom, {side * kHintShift, kStripAt.y}, kHintSize}, color);
+    eng::GameObject* o = kit::panel(world, parent, name, {kBottom, kHintAt, kHintSize}, color);
     kit::label(world, o, "label", words, fontSize, kHudText);
     o->SetActive(false);
     return o;
@@ -129,9 +130,9 @@ eng::Button* buildRoomControls(eng::World& world, eng::GameObject* roomCanvas, R
         kit::button(world, roomCanvas, "pirogButton", kit::tr("hud.kitchen"), {kBottom, kStripAt, kStripSize}, hatchStyle);
     hatch->gameObject()->SetActive(false);
     controls->pirogButton = hatch->gameObject();
-    controls->leftButton = stripPanel(world, roomCanvas, "leftButton", -1.0f, kHint, kit::tr("hud.leftDoor"), kHintFontSize);
+    controls->leftButton = stripPanel(world, roomCanvas, "leftButton", kHint, kit::tr("hud.leftDoor"), kHintFontSize);
     controls->rightButton =
-        stripPanel(world, roomCanvas, "rightButton", 1.0f, kHint, kit::tr("hud.rightDoor"), kHintFontSize);
+        stripPanel(world, roomCanvas, "rightButton", kHint, kit::tr("hud.rightDoor"), kHintFontSize);
 
     auto* chair = roomCanvas->AddComponent<ChairScrape>();
     chair->controls = controls;

@@ -7,10 +7,13 @@
 #include "game/economy/RewardDeal.h"
 #include "game/economy/rewardAm.h"
 #include "game/office/CCTV.h"
+#include "game/office/EnergyGG.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Labels.h"
+#include "scenes/kit/Rects.h"
 #include "scenes/look/HouseAdvert.h"
 #include "scenes/look/Palette.h"
+#include "scenes/look/PowerOutHides.h"
 #include "scenes/office/OfficeHud.h"
 
 namespace scenes::office {
@@ -43,7 +46,12 @@ void buildOfficeRewards(eng::World& world, const OfficeHud& hud, CCTV* desk) {
     style.face = look::palette::kButton;
     style.edge = look::palette::kButtonEdge;
     style.fontSize = kOfferFontSize;
-    kit::ButtonParts power = kit::button(world, hud.hud, "ShowRewardAdspower", kit::tr("rewards.power"), kPowerOffer, style);
+    // More power does not end a power-out, so the offer waits it out in a holder of its own.
+    eng::GameObject* holder = kit::group(world, hud.hud, "powerOffer");
+    auto* waits = adverts->AddComponent<look::PowerOutHides>();
+    for (EnergyGG* night : world.findObjectsOfType<EnergyGG>(true)) waits->energy = night;
+    waits->held.emplace_back(holder);
+    kit::ButtonParts power = kit::button(world, holder, "ShowRewardAdspower", kit::tr("rewards.power"), kPowerOffer, style);
     power->onClick.add(rewards, &RewardDeal::ShowRewardAds, std::string(RewardDeal::kPower));
     bonus->button = power->gameObject();
 

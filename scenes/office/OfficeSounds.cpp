@@ -15,7 +15,8 @@ namespace scenes::office {
 namespace {
 
 constexpr const char* kHumSound = "ambience_office";
-constexpr float kHumVolume = 0.3f;
+// Low enough that his breathing at a door stands well clear of it.
+constexpr float kHumVolume = 0.18f;
 
 } // namespace
 

@@ -156,7 +156,8 @@ TEST_P(LayoutShapes, NeedBarsGiftsAndFeedControlsKeepClear) {
         expectHud({{"power", kBottom | kLeft}, {"energyButton", kLeft}, {door, kBottom}, {gift, 0},
                    {"OnLeftButtonClick", kLeft}, {"OnRightButtonClick", kRight}, {"ShowRewardAdspower", 0}});
         for (const char* card : {"bakeUI", "chainikUI"})
-            EXPECT_FALSE(rectOf(gift).overlaps(rectOf(card))) << gift << " overlaps " << card;
+            for (const char* shown : {gift, door})
+                EXPECT_FALSE(rectOf(shown).overlaps(rectOf(card))) << shown << " overlaps " << card;
         for (const char* card : {"bakeUI", "chainikUI"}) game.find(card)->SetActive(false);
         game.find(door)->SetActive(false);
     }

@@ -175,6 +175,7 @@ TEST_F(OfficeHonesty, APowerOutOffersNoControlThatCannotAct) {
     game.frames(2);
     ASSERT_TRUE(e->no_energy);
     EXPECT_FALSE(shown("OnOpenTVClick"));
+    EXPECT_FALSE(shown("ShowRewardAdspower")) << "more power does not end a power-out";
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(shown("power/usageBar" + std::to_string(i) + "/lit")) << "nothing draws";
     // Turning to a door offers neither its hint nor, turning back, the monitor.
     ASSERT_TRUE(game.tap("OnLeftButtonClick"));
@@ -190,6 +191,23 @@ TEST_F(OfficeHonesty, APowerOutOffersNoControlThatCannotAct) {
     e->trueEnergy();
     game.frames(1);
     EXPECT_TRUE(shown("rightButton"));
+    EXPECT_TRUE(shown("ShowRewardAdspower"));
+}
+
+// The power bonus is once a night: taken before a power-out, it does not come back after it.
+TEST_F(OfficeHonesty, ATakenPowerBonusStaysGoneThroughAPowerOut) {
+    open(2);
+    EnergyGG* e = EnergyGG::instance;
+    ASSERT_TRUE(game.tap("ShowRewardAdspower"));
+    game.frames(1);
+    ASSERT_FALSE(shown("ShowRewardAdspower"));
+    e->power = 1;
+    e->timer_power = 100.0f;
+    game.frames(2);
+    ASSERT_TRUE(e->no_energy);
+    e->trueEnergy();
+    game.frames(2);
+    EXPECT_FALSE(shown("ShowRewardAdspower"));
 }
 
 // Every office button shows it is held: lighter than at rest, not a shade darker that a dark

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
@@ -107,6 +108,30 @@ TEST_F(OfficeWarningsTest, HisArrivalIsHeardFromTheDoorHeWaitsAt) {
         const double far = c.fromLeft ? ear->rmsRight() : ear->rmsLeft();
         EXPECT_GT(near * near - far * far, 1e-4) << "heard, and from his side";
     }
+}
+
+// The hum must leave room for him: his breathing at a door stands well above it on his side,
+// and the office is not left silent.
+TEST_F(OfficeWarningsTest, HisBreathingStandsAboveTheOfficeHum) {
+    desk->VorlanPosition(rooms() - 1);
+    game.seconds(5);  // everything before has died away
+    // Only the hum and him: the night's call and the music box have their own tests.
+    for (eng::AudioSource* s : game.world.findObjectsOfType<eng::AudioSource>(true))
+        if (s->isPlaying() && s->clip && s->clip->name != "ambience_office") s->volume = 0;
+    game.frames(1);
+    ear->reset();
+    game.seconds(2);
+    const double hum = ear->rmsRight();
+    EXPECT_GT(hum, 0.01) << "the office still hums";
+    game.world.random().queueInt(1);
+    desk->VorlanPosition(rooms());
+    ASSERT_EQ(desk->vorlanDoorIndex, 1);
+    game.seconds(2.2);  // his steps stop, then the beat of quiet
+    ear->reset();
+    game.seconds(2.4);  // the breaths
+    const double breath = ear->rmsRight();
+    // At least 13 dB above the hum in power.
+    EXPECT_GT(breath * breath - hum * hum, 20.0 * hum * hum) << "his breath is lost in the hum";
 }
 
 TEST_F(OfficeWarningsTest, TheArrivalIsHeardWithTheMonitorUpToo) {
