@@ -19,7 +19,7 @@ namespace {
 // A night of four and a half minutes: no night's reserve lasts it without the kitchen's energy
 // drinks (night 1's runs out after 250 s at the lowest drain, night 6's after 95 s), nor do the
 // bars without its pies and tea; night 6 with both cans just reaches 6 AM.
-constexpr float kSecondsPerHour = 45.0f;
+constexpr float kSecondsPerHour = 37.0f;
 
 } // namespace
 
