@@ -30,7 +30,7 @@ constexpr double kKickWatch = 0.4;     // seconds he watches a defender for the 
 constexpr float kKickDegrees = 30.0f;  // lighting the doors in turn before he is looked for again
 // A trip to the kitchen, once begun, is finished unless it drags on.
 constexpr double kErrandSeconds = 8.0;
-constexpr int kFarRoom = 3;  // he is far enough from the doors for a trip to the kitchen
+constexpr int kFarRoom = 2;  // he is far enough from the doors for a trip to the kitchen
 constexpr double kSightingFresh = 3.0;  // he moves a room at a time, never sooner than this
 // Before leaving the doors for long: the box is topped up and the window was seen just now.
 constexpr float kWindBeforeLeaving = 0.75f;
