@@ -30,7 +30,13 @@ constexpr double kKickWatch = 0.4;     // seconds he watches a defender for the 
 constexpr float kKickDegrees = 30.0f;  // lighting the doors in turn before he is looked for again
 // A trip to the kitchen, once begun, is finished unless it drags on.
 constexpr double kErrandSeconds = 8.0;
-constexpr int kFarRoom = 3;  // he is far enough from the doors for a trip to the kitchen
+constexpr int kFarRoom = 2;  // he is far enough from the doors for a trip to the kitchen
+constexpr double kSightingFresh = 3.0;  // he moves a room at a time, never sooner than this
+// Before leaving the doors for long: the box is topped up and the window was seen just now.
+constexpr float kWindBeforeLeaving = 0.75f;
+constexpr double kWindowFresh = 2.5;
+constexpr int kPowerDrinkWhenSafe = 25;
+constexpr double kDrinkSeconds = 9.0;
 constexpr double kHitSpacing = 0.5;  // of the reaction time, between blows at the window
 
 std::string room(const char* prefix, int i) { return prefix + std::to_string(i); }
@@ -84,7 +90,7 @@ CarefulPlayer::View CarefulPlayer::view() {
 }
 
 bool CarefulPlayer::act() {
-    if (answerAdvert()) return true;
+    if (answerAdvert() || stopDrinking()) return true;
     if (!s_.shown("totalCanvas")) return false;
     intruderNights_ = s_.number("txt_day", 1) >= 2;
     const View v = view();
@@ -96,7 +102,7 @@ bool CarefulPlayer::act() {
         lastSeenAt_ = s_.now();
         searchStep_ = 0;
     }
-    const char* what = windBox()                ? "wind"
+    const char* what = windBox(kWindBelow)      ? "wind"
                        : driveOffIntruder(v)    ? "intruder"
                        : powerOut(v)            ? "power"
                        : answerDoors(v)         ? "doors"
@@ -114,10 +120,10 @@ bool CarefulPlayer::act() {
 
 bool CarefulPlayer::answerAdvert() { return s_.shown("closeAdvert") && s_.tap("closeAdvert"); }
 
-bool CarefulPlayer::windBox() {
+bool CarefulPlayer::windBox(float below) {
     if (s_.holding() || !s_.shown("timerImage")) return false;
     const float level = s_.fill("timerImage", 1.0f);
-    if (level >= kWindBelow) return false;
+    if (level >= below) return false;
     boxWhenPressed_ = level;
     pressedAt_ = s_.now();
     return s_.press("pointDown");
@@ -125,14 +131,19 @@ bool CarefulPlayer::windBox() {
 
 bool CarefulPlayer::powerOut(View v) {
     const bool dark = s_.shown("room_death");
-    if (dark || s_.number("text_power", 100) <= kPowerToDrinkAt) wantDrink_ = true;
-    if (!wantDrink_ || cans_ <= 0) return false;
+    const int power = s_.number("text_power", 100);
+    if (dark || power <= kPowerToDrinkAt) wantDrink_ = true;
+    if (cans_ <= 0) return false;
     // A door half answered is finished first: the dark gives five seconds, he does not.
     if (!dark && door_ != DoorStep::None) return false;
-    if (!dark && s_.number("text_power", 100) > kPowerToDrinkAt) {
-        wantDrink_ = false;
-        return false;
+    if (!dark && power > kPowerToDrinkAt) wantDrink_ = false;
+    // Lower but not yet low, he drinks only when the Vorlan is far and the rest is seen to.
+    if (!wantDrink_ && power <= kPowerDrinkWhenSafe && v != View::Kitchen && v != View::Back) {
+        bool acted = false;
+        if (!readyToLeave(v, acted)) return acted;
+        wantDrink_ = true;
     }
+    if (!wantDrink_) return false;
     if (v == View::Kitchen) {
         if (s_.tap("buttonEnergy")) {
             --cans_;
@@ -144,6 +155,17 @@ bool CarefulPlayer::powerOut(View v) {
     }
     if (v == View::Back) return s_.tap("pirogButton");
     return turnTowards(v, View::Back);
+}
+
+bool CarefulPlayer::stopDrinking() {
+    if (!s_.shown("buttonStopEnergy")) {
+        drinkingSince_ = -1.0;
+        return false;
+    }
+    if (drinkingSince_ < 0.0) drinkingSince_ = s_.now();
+    // Nothing is seen while drinking: he cuts it short rather than leave the doors for long.
+    if (s_.now() - drinkingSince_ < kDrinkSeconds) return false;
+    return s_.tap("buttonStopEnergy");
 }
 
 bool CarefulPlayer::driveOffIntruder(View v) {
@@ -185,9 +207,9 @@ bool CarefulPlayer::answerDoors(View v) {
         door_ = DoorStep::OfferLeft;
         doorStartedAt_ = now;
     }
+    // Waiting for him at a door, he still looks round at the window now and then.
+    if (intruderNights_ && now - windowGlanceAt_ > kGlanceEvery && v != View::Front) return turnTowards(v, View::Front);
     if (door_ == DoorStep::OfferLeft) {
-        // Waiting for him at the door, he still looks round at the window now and then.
-        if (intruderNights_ && now - windowGlanceAt_ > kGlanceEvery && v != View::Front) return turnTowards(v, View::Front);
         if (turnTowards(v, View::Left)) return true;
         // The pie is refused, for nothing, until he stands waiting at one of the doors.
         if (gives("kickingPelko", "Pelko")) {
@@ -261,14 +283,26 @@ bool CarefulPlayer::safeToLeave() const {
     const double now = s_.now();
     if (now < 8.0) return true;
     if (now - sentAwayAt_ < 4.0) return true;
-    return lastSeenRoom_ >= 0 && lastSeenRoom_ <= kFarRoom && now - lastSeenAt_ < 1.5;
+    return lastSeenRoom_ >= 0 && lastSeenRoom_ <= kFarRoom && now - lastSeenAt_ < kSightingFresh;
+}
+
+bool CarefulPlayer::readyToLeave(View v, bool& acted) {
+    acted = windBox(kWindBeforeLeaving);
+    if (acted) return false;
+    if (!safeToLeave()) return false;
+    if (!intruderNights_ || s_.now() - windowGlanceAt_ < kWindowFresh) return true;
+    acted = v == View::Monitor ? s_.tap("OnCloseTVClick") : turnTowards(v, View::Front);
+    return false;
 }
 
 bool CarefulPlayer::cook(View v) {
     const bool pies = !batchOn_ && pies_ < kPiesWanted;
     const bool tea = !kettleOn_ && tea_ < kTeaWanted;
     if (!pies && !tea) return false;
-    if (v != View::Kitchen && !errand_ && !safeToLeave()) return false;
+    if (v != View::Kitchen && !errand_) {
+        bool acted = false;
+        if (!readyToLeave(v, acted)) return acted;
+    }
     if (!errand_) errandSince_ = s_.now();
     errand_ = s_.now() - errandSince_ < kErrandSeconds;
     if (!errand_) return false;

@@ -25,9 +25,10 @@ private:
     View view();
     bool act();
     bool answerAdvert();
-    bool windBox();
+    bool windBox(float below);
     bool driveOffIntruder(View v);
     bool powerOut(View v);
+    bool stopDrinking();
     bool answerDoors(View v);
     bool takeOutOfKitchen();
     bool cook(View v);
@@ -44,6 +45,8 @@ private:
     void switchCamera(int room);
     void readKitchen();
     bool safeToLeave() const;
+    // True when he may go now; otherwise `acted` says whether he did something first.
+    bool readyToLeave(View v, bool& acted);
     double reaction();
 
     Screen& s_;
@@ -76,6 +79,7 @@ private:
     bool batchOn_ = false;
     bool kettleOn_ = false;
     bool wantDrink_ = false;
+    double drinkingSince_ = -1.0;
 
     double windowGlanceAt_ = 0.0;
     bool intruderNights_ = false;

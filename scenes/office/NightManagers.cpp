@@ -16,10 +16,10 @@
 namespace scenes::office {
 namespace {
 
-// A night of four and a half minutes: no night's reserve lasts it without the kitchen's energy
-// drinks (night 1's runs out after 250 s at the lowest drain, night 6's after 95 s), nor do the
-// bars without its pies and tea; night 6 with both cans just reaches 6 AM.
-constexpr float kSecondsPerHour = 45.0f;
+// A night of 222 s: night 1's power just lasts it at the lowest drain (250 s); later nights'
+// do not without the kitchen's energy drinks (night 6's runs out after 95 s), nor do the bars
+// without its pies and tea.
+constexpr float kSecondsPerHour = 37.0f;
 
 } // namespace
 

@@ -30,7 +30,7 @@ using eng::Vec2;
 namespace pal = look::palette;
 
 // ---- the night's stock as the night starts
-constexpr int kCansAtStart = 2;
+constexpr int kCansAtStart = 4;
 constexpr int kPiesAtStart = 4;  // enough for the first visits while the first batch bakes
 constexpr int kTeaAtStart = 4;
 // ---- the kitchen panel, opened from the back-wall hatch

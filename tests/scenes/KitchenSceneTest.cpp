@@ -97,8 +97,8 @@ protected:
 };
 
 // Every office has the kitchen, its look wired to it, and the night starts on the same stock:
-// two cans and a few pies and teas for the first visit.
-TEST_F(KitchenScene, NightStartsWithTwoCansAndASmallStock) {
+// four cans and a few pies and teas for the first visit.
+TEST_F(KitchenScene, NightStartsWithFourCansAndASmallStock) {
     int pies = -1, tea = -1;
     for (int index : {scene::kCustomNight.index, scene::kOffice.index}) {
         open(2, index);
@@ -107,7 +107,7 @@ TEST_F(KitchenScene, NightStartsWithTwoCansAndASmallStock) {
         if (pies < 0) pies = k->pirogi_count, tea = k->chai_count;
         EXPECT_EQ(k->pirogi_count, pies) << index;
         EXPECT_EQ(k->chai_count, tea) << index;
-        EXPECT_EQ(k->can_count, 2) << index;
+        EXPECT_EQ(k->can_count, 4) << index;
         EXPECT_EQ(k->money, 0) << index;
         auto looks = game.world.findObjectsOfType<scenes::office::KitchenLook>();
         ASSERT_EQ(looks.size(), 1u) << index;
@@ -122,7 +122,7 @@ TEST_F(KitchenScene, NightStartsWithTwoCansAndASmallStock) {
     openKitchen();
     EXPECT_EQ(k->txt_total_count->text, std::to_string(pies));
     EXPECT_EQ(k->txt_count_ch->text, std::to_string(tea));
-    EXPECT_EQ(k->txt_count_can->text, "2");
+    EXPECT_EQ(k->txt_count_can->text, "4");
     EXPECT_EQ(k->money_txt->text, "0");
     // Turning away takes the panel with it.
     game.tap("OnLeftButtonClick");
@@ -325,9 +325,10 @@ TEST_F(KitchenScene, DrinkTakesThePowerFromFortyToFull) {
     open();
     e->power = 40;
     openKitchen();
+    const int cans = k->can_count;
     tap("buttonEnergy");
-    EXPECT_EQ(k->can_count, 1);
-    EXPECT_EQ(k->txt_count_can->text, "1");
+    EXPECT_EQ(k->can_count, cans - 1);
+    EXPECT_EQ(k->txt_count_can->text, std::to_string(cans - 1));
     EXPECT_FALSE(active("buttonEnergy"));
     EXPECT_TRUE(active("buttonStopEnergy"));
     EXPECT_TRUE(active("ktEnergy"));
@@ -335,7 +336,7 @@ TEST_F(KitchenScene, DrinkTakesThePowerFromFortyToFull) {
     EXPECT_EQ(played("drink"), 1);
     k->startEnergy();
     EXPECT_EQ(refusals(), 1);
-    EXPECT_EQ(k->can_count, 1);
+    EXPECT_EQ(k->can_count, cans - 1);
 
     double first = until([&] { return e->power > 40; }, 2.0);
     EXPECT_NEAR(first, 1.13, kFrame);  // from the frame the finger lifted

@@ -64,8 +64,8 @@ protected:
 // The wiring itself is checked for every scene in SceneWiringTest.
 TEST_F(OfficeNight, OpensFacingFrontOnItsOwnClock) {
     open(kOffice);
-    // Four and a half minutes a night: 45 s an hour.
-    EXPECT_FLOAT_EQ(EnergyGG::instance->speed_am, 45.0f);
+    // Three minutes and forty-two seconds a night: 37 s an hour.
+    EXPECT_FLOAT_EQ(EnergyGG::instance->speed_am, 37.0f);
     // Facing front: only the monitor control.
     EXPECT_TRUE(active("OnOpenTVClick"));
     EXPECT_FALSE(active("pirogButton"));
