@@ -20,19 +20,56 @@ constexpr int kSnowHeight = 108;
 constexpr float kBarShare = 0.3f;  // the bands' strength beside the snow's
 constexpr float kBarHeight = 60.0f;
 
+// The feeds on screen share one snow texture, so a menu with several views or a monitor
+// with its feed and its switch static still makes and uploads the noise once a frame.
+std::shared_ptr<eng::Texture> sharedSnow() {
+    static std::weak_ptr<eng::Texture> shared;
+    std::shared_ptr<eng::Texture> t = shared.lock();
+    if (t) return t;
+    t = std::make_shared<eng::Texture>();
+    t->name = "monitorSnow";
+    t->width = kSnowWidth;
+    t->height = kSnowHeight;
+    t->repeat = false;
+    t->pixels.assign(static_cast<std::size_t>(kSnowWidth * kSnowHeight * 4), 255);
+    shared = t;
+    return t;
+}
+
+void drawSnow(eng::Texture& texture) {
+    static std::uint64_t drawnFrame = ~std::uint64_t{0};
+    static std::uint32_t noise = 0x9e3779b9u;  // its own sequence: the game's generator is for play
+    const std::uint64_t frame = eng::Time::frameCount();
+    if (frame == drawnFrame && texture.version != 0) return;
+    drawnFrame = frame;
+    std::uint8_t* p = texture.pixels.data();
+    // Whole rows brighten or dim together now and then, as a real feed's lines do.
+    for (int y = 0; y < kSnowHeight; ++y) {
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        const int row = static_cast<int>(noise & 0x3f) - 16;
+        for (int x = 0; x < kSnowWidth; ++x, p += 4) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            const int v = std::clamp(static_cast<int>(noise & 0xff) + row, 0, 255);
+            p[0] = p[1] = p[2] = static_cast<std::uint8_t>(v);
+            p[3] = 255;
+        }
+    }
+    ++texture.version;
+}
+
 } // namespace
 
 void MonitorStatic::Awake() {
-    texture_ = std::make_shared<eng::Texture>();
-    texture_->name = "monitorSnow";
-    texture_->width = kSnowWidth;
-    texture_->height = kSnowHeight;
-    texture_->repeat = false;
-    texture_->pixels.assign(static_cast<std::size_t>(kSnowWidth * kSnowHeight * 4), 255);
+    texture_ = sharedSnow();
     if (eng::Image* img = snow) img->texture = texture_;
+    for (const auto& bar : bars) barImages_.push_back(bar ? bar->GetComponent<eng::Image>() : nullptr);
 }
 
-void MonitorStatic::OnEnable() { drawSnow(); }
+void MonitorStatic::OnEnable() { drawSnow(*texture_); }
 
 void MonitorStatic::burst() { burstLeft_ = burstSeconds; }
 
@@ -54,30 +91,9 @@ void MonitorStatic::Update() {
         if (!bar) continue;
         const float at = std::fmod(roll_ + static_cast<float>(i) / count, 1.0f);
         bar->anchorMin.y = bar->anchorMax.y = 1.0f - at;
-        if (auto* glow = bar->GetComponent<eng::Image>()) glow->color.a = kBarShare * alpha();
+        if (eng::Image* glow = i < barImages_.size() ? barImages_[i] : nullptr) glow->color.a = kBarShare * alpha();
     }
-    drawSnow();
-}
-
-void MonitorStatic::drawSnow() {
-    if (!texture_) return;
-    std::uint8_t* p = texture_->pixels.data();
-    // Whole rows brighten or dim together now and then, as a real feed's lines do.
-    for (int y = 0; y < kSnowHeight; ++y) {
-        noise_ ^= noise_ << 13;
-        noise_ ^= noise_ >> 17;
-        noise_ ^= noise_ << 5;
-        const int row = static_cast<int>(noise_ & 0x3f) - 16;
-        for (int x = 0; x < kSnowWidth; ++x, p += 4) {
-            noise_ ^= noise_ << 13;
-            noise_ ^= noise_ >> 17;
-            noise_ ^= noise_ << 5;
-            const int v = std::clamp(static_cast<int>(noise_ & 0xff) + row, 0, 255);
-            p[0] = p[1] = p[2] = static_cast<std::uint8_t>(v);
-            p[3] = 255;
-        }
-    }
-    ++texture_->version;
+    drawSnow(*texture_);
 }
 
 MonitorStatic* snowLayer(eng::World& world, eng::GameObject* parent, const std::string& name, float calm, int bars) {

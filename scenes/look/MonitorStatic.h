@@ -36,9 +36,8 @@ public:
     void Update() override;
 
 private:
-    void drawSnow();
-    std::shared_ptr<eng::Texture> texture_;
-    std::uint32_t noise_ = 0x9e3779b9u;  // its own sequence: the game's generator is for play
+    std::shared_ptr<eng::Texture> texture_;  // one snow for every feed: drawn once a frame
+    std::vector<eng::Image*> barImages_;
     float burstLeft_ = 0.0f;
     float roll_ = 0.0f;
 };
