@@ -37,6 +37,7 @@ constexpr float kWindBeforeLeaving = 0.75f;
 constexpr double kWindowFresh = 2.5;
 constexpr int kPowerDrinkWhenSafe = 25;
 constexpr double kDrinkSeconds = 9.0;
+constexpr float kAnswerBy = 0.5f;  // of the warning's time left
 constexpr double kHitSpacing = 0.5;  // of the reaction time, between blows at the window
 
 std::string room(const char* prefix, int i) { return prefix + std::to_string(i); }
@@ -44,7 +45,7 @@ std::string room(const char* prefix, int i) { return prefix + std::to_string(i);
 } // namespace
 
 CarefulPlayer::CarefulPlayer(Screen& screen, Skill skill, unsigned long long seed)
-    : s_(screen), skill_(skill), rng_(seed), trace_(std::getenv("NIGHTOFFICE_AUTOPLAY_TRACE") != nullptr) {}
+    : s_(screen), yard_(screen), skill_(skill), rng_(seed), trace_(std::getenv("NIGHTOFFICE_AUTOPLAY_TRACE") != nullptr) {}
 
 double CarefulPlayer::reaction() {
     std::uniform_real_distribution<double> spread(-skill_.jitter, skill_.jitter);
@@ -57,6 +58,13 @@ double CarefulPlayer::reaction() {
 void CarefulPlayer::play() {
     if (!skill_.acts) {
         s_.frame();
+        return;
+    }
+    if (yard_.out()) {
+        yard_.fight();
+        // Back in, he looks for the Vorlan afresh: he was not watched while outside.
+        lastSeenRoom_ = -1;
+        lostSince_ = s_.now();
         return;
     }
     // A held wind control is let go as soon as the box is full, whatever else he is doing.
@@ -92,6 +100,7 @@ CarefulPlayer::View CarefulPlayer::view() {
 bool CarefulPlayer::act() {
     if (answerAdvert() || stopDrinking()) return true;
     if (!s_.shown("totalCanvas")) return false;
+    if (answerAttack()) return true;
     intruderNights_ = s_.number("txt_day", 1) >= 2;
     const View v = view();
     if (v == View::Kitchen) readKitchen();
@@ -116,6 +125,13 @@ bool CarefulPlayer::act() {
         std::fprintf(stderr, "%7.2f view %d %s room %d seen %d pies %d tea %d\n", s_.now(), static_cast<int>(v), what,
                      shownRoom_, lastSeenRoom_, pies_, tea_);
     return what != nullptr;
+}
+
+bool CarefulPlayer::answerAttack() {
+    if (!s_.shown("buttonStart")) return false;
+    if (s_.fill("timeLeft", 1.0f) > kAnswerBy && !safeToLeave()) return false;
+    if (s_.holding()) s_.release();
+    return s_.tap("buttonStart");
 }
 
 bool CarefulPlayer::answerAdvert() { return s_.shown("closeAdvert") && s_.tap("closeAdvert"); }

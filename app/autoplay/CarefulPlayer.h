@@ -4,6 +4,7 @@
 
 #include "app/autoplay/Screen.h"
 #include "app/autoplay/Skill.h"
+#include "app/autoplay/YardFight.h"
 
 namespace autoplay {
 
@@ -25,6 +26,9 @@ private:
     View view();
     bool act();
     bool answerAdvert();
+    // The warning of an attack: he goes out when the Vorlan is seen far, or when half the
+    // time to answer has gone.
+    bool answerAttack();
     bool windBox(float below);
     bool driveOffIntruder(View v);
     bool powerOut(View v);
@@ -50,6 +54,7 @@ private:
     double reaction();
 
     Screen& s_;
+    YardFight yard_;
     Skill skill_;
     std::mt19937_64 rng_;
     double readyAt_ = 0.0;

@@ -1,13 +1,22 @@
 #include "app/autoplay/NightWatch.h"
 
+#include <string>
+
 namespace autoplay {
 namespace {
 
 constexpr float kEmpty = 0.001f;
+constexpr int kStreetScreamers = 4;
 
 } // namespace
 
 NightWatch::NightWatch(Screen& screen, int night) : s_(screen) { result_.night = night; }
+
+bool NightWatch::streetScreamer() {
+    for (int i = 0; i < kStreetScreamers; ++i)
+        if (s_.shown("screamersStreet" + std::to_string(i))) return true;
+    return false;
+}
 
 bool NightWatch::look() {
     if (result_.ended) return true;
@@ -25,7 +34,9 @@ bool NightWatch::look() {
         hunger_ = s_.fill("golod_bar", hunger_);
         thirst_ = s_.fill("zhazh_bar", thirst_);
         box_ = s_.fill("timerImage", box_);
+        yard_ = yard_ || streetScreamer();
         if (s_.shown("vexoScreamer")) result_.cause = "window";
+        else if (yard_) result_.cause = "yard";
         else if (hunger_ <= kEmpty) result_.cause = "hunger";
         else if (thirst_ <= kEmpty) result_.cause = "thirst";
         else if (box_ <= kEmpty) result_.cause = "musicBox";
@@ -38,6 +49,8 @@ bool NightWatch::look() {
     thirst_ = s_.fill("zhazh_bar", thirst_);
     box_ = s_.fill("timerImage", box_);
     dark_ = s_.shown("room_death");
+    // Killed outside (a prowler's touch, or the warning left unanswered): the street's screamer.
+    yard_ = streetScreamer();
     return false;
 }
 

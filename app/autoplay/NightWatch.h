@@ -10,7 +10,7 @@ struct NightResult {
     int night = 0;
     bool won = false;
     bool ended = false;     // false: the night was still going when the time ran out
-    std::string cause;      // of a death: vorlan, window, musicBox, hunger, thirst, dark
+    std::string cause;      // of a death: vorlan, window, musicBox, hunger, thirst, dark, yard
     double seconds = 0.0;   // of game time in the office, adverts left out
     int powerAt6 = -1;
 };
@@ -26,12 +26,15 @@ public:
     const NightResult& result() const { return result_; }
 
 private:
+    bool streetScreamer();
+
     Screen& s_;
     NightResult result_;
     float hunger_ = 1.0f;
     float thirst_ = 1.0f;
     float box_ = 1.0f;
     bool dark_ = false;
+    bool yard_ = false;
     long long frames_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
@@ -168,6 +169,31 @@ void Screen::release() {
     up(heldFinger_, heldAt_);
     heldFinger_ = 0;
     frame();
+}
+
+eng::Vec2 Screen::size() {
+    return {static_cast<float>(world().screenWidth()), static_cast<float>(world().screenHeight())};
+}
+
+std::vector<Screen::Sighting> Screen::sightings(std::string_view name, float height) {
+    std::vector<Sighting> out;
+    eng::Camera* eye = eng::Camera::main();
+    if (!eye || !eye->isActiveAndEnabled()) return out;
+    const eng::Vec2 frameSize = size();
+    const eng::Vec3 from = eye->transform().position();
+    world().forEachObject([&](eng::GameObject* o) {
+        if (o->destroyed() || o->name != name || !o->activeInHierarchy()) return;
+        const eng::Vec3 p = o->transform.position() + eng::Vec3{0, height, 0};
+        const eng::Vec3 s = eye->WorldToScreenPoint(p);
+        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > frameSize.x || s.y > frameSize.y) return;
+        out.push_back({o, {s.x, s.y}, (p - from).length()});
+    });
+    return out;
+}
+
+bool Screen::shownOn(eng::GameObject* figure, std::string_view child) {
+    eng::GameObject* o = figure ? figure->findChild(child) : nullptr;
+    return o && o->activeInHierarchy();
 }
 
 void Screen::tapAt(eng::Vec2 at) {

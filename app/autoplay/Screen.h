@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -57,6 +58,19 @@ public:
     void drag(float dx, float dy);
     void release();
     bool holding() const { return heldFinger_ != 0; }
+
+    // A figure in view: where on screen a point `height` above its feet shows, and how far
+    // away it stands.
+    struct Sighting {
+        eng::GameObject* figure = nullptr;
+        eng::Vec2 at{};
+        float distance = 0.0f;
+    };
+    // Every shown object of that name standing in front of the eye and inside the frame.
+    std::vector<Sighting> sightings(std::string_view name, float height);
+    // A shown part of a figure found by `sightings` (a mark it carries only when hit).
+    bool shownOn(eng::GameObject* figure, std::string_view child);
+    eng::Vec2 size();
 
     // Raw fingers, for a player that aims anywhere.
     void tapAt(eng::Vec2 at);
