@@ -57,5 +57,4 @@ private:
     void fadeOfficeUi(bool out);
 
     eng::RoutineId waiting_ = 0;
-    bool waitingRuns_ = false;
 };
