@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/PrefKeys.h"
 #include "tests/game/combat/YardRig.h"
 #include "tests/support/CaseName.h"
@@ -124,6 +125,39 @@ TEST(Hit, OnADyingAttackerIsIgnored) {
     EXPECT_EQ(ai->anim->GetInteger(AI::kDeath), fall);
     EXPECT_EQ(yard.world.find("vzruv(Clone)"), nullptr);  // the pie flies on, unexploded
     EXPECT_NE(yard.world.find("pie"), nullptr);
+}
+
+// Through the physics: a pie passes the dying attacker's trigger and downs the one behind it.
+TEST(Hit, PassesADyingAttackerOnToTheNext) {
+    Yard yard;
+    yard.world.prefs().setInt(pref::kSave, 0);
+    yard.defence->targetKills = 2;
+    yard.defence->napad_time = {1.0f, 1.0f};
+    ASSERT_TRUE(yard.untilWarned());
+    yard.defence->startPosition.clear();
+    yard.player->transform.localPosition = {0.0f, 0.0f, -30.0f};
+    yard.defence->startShoot();
+    yard.seconds(2 * yard_test::kSpawnEvery + 0.05);
+    auto two = yard.attackers();
+    ASSERT_EQ(two.size(), 2u);
+    two[0]->transform().setPosition({0.0f, 0.0f, 10.0f});
+    two[1]->transform().setPosition({0.0f, 0.0f, 20.0f});
+    two[0]->OnTriggerEnter(yard.toucher("Bullet"));
+    ASSERT_EQ(yard.defence->kills, 1);
+
+    eng::GameObject* pie = yard.world.create("flying");
+    pie->tag = "Bullet";
+    pie->transform.localPosition = {0.0f, 0.0f, 2.0f};
+    pie->AddComponent<eng::SphereCollider>()->radius = 0.1f;
+    auto* body = pie->AddComponent<eng::Rigidbody>();
+    body->useGravity = false;
+    body->setVelocity({0.0f, 0.0f, 20.0f});
+    yard.seconds(1.5);
+
+    EXPECT_TRUE(two[1]->death);
+    EXPECT_EQ(yard.defence->kills, 2);
+    EXPECT_TRUE(yard.buttonExit->activeSelf());
+    EXPECT_GT(pie->transform.position().z, 20.0f);
 }
 
 struct TouchCase {
