@@ -101,13 +101,7 @@ void DefensePelkoManag::startShoot() {
     startingShoot = true;
     scream2 = true;
 
-    if (cctv && cctv->tv_bool) {
-        cctv->offCameras();
-        show(need(GameCanvas, "GameCanvas"), false);
-    } else {
-        show(need(roomCanvas, "roomCanvas"), false);
-        show(need(roomCamera, "roomCamera"), false);
-    }
+    showOfficeView(cctv, false);
     show(need(predupr, "predupr"), false);
     show(need(playerController, "playerController"), true);
     placePlayer();
@@ -131,6 +125,20 @@ void DefensePelkoManag::placePlayer() {
     if (!marker) return;
     controller->transform.setPosition(marker->transform.position());
     controller->transform.setRotation(marker->transform.rotation());
+}
+
+void DefensePelkoManag::showOfficeView(CCTV* cctv, bool on) {
+    // Whichever view the player left by is the one he comes back to.
+    if (cctv && cctv->tv_bool) {
+        if (on)
+            cctv->trueCamera();
+        else
+            cctv->offCameras();
+        show(need(GameCanvas, "GameCanvas"), on);
+    } else {
+        show(need(roomCanvas, "roomCanvas"), on);
+        show(need(roomCamera, "roomCamera"), on);
+    }
 }
 
 void DefensePelkoManag::fadeOfficeUi(bool out) {
@@ -158,13 +166,7 @@ void DefensePelkoManag::exitShoot() {
     scream2 = false;
     if (PelkoKTSpawn2* copy = need(PelkoKTSpawn2::instance, "PelkoKTSpawn2")) copy->destr();
 
-    if (cctv && cctv->tv_bool) {
-        cctv->trueCamera();
-        show(need(GameCanvas, "GameCanvas"), true);
-    } else {
-        show(need(roomCanvas, "roomCanvas"), true);
-        show(need(roomCamera, "roomCamera"), true);
-    }
+    showOfficeView(cctv, true);
     show(need(playerController, "playerController"), false);
     fadeOfficeUi(false);
     show(need(buttonExit, "buttonExit"), false);

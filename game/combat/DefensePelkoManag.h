@@ -9,6 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 
+class CCTV;
+
 // The attacks on the building during a night: the warning, the step out into the yard in
 // first person, the kill count and the way back to the office.
 class DefensePelkoManag : public eng::Manager<DefensePelkoManag> {
@@ -54,6 +56,7 @@ private:
     bool monitorBusy() const;
     void applyNightTable(int night);
     void placePlayer();
+    void showOfficeView(CCTV* cctv, bool on);
     void fadeOfficeUi(bool out);
 
     eng::RoutineId waiting_ = 0;
