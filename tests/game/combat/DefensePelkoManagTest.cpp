@@ -344,7 +344,7 @@ TEST(Kills, TheLastAttackerSentBringsTheExitWithNoneLeftRunning) {
     ASSERT_EQ(sent.size(), 7u);
     for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_FALSE(yard.buttonExit->activeSelf()) << "before hit " << i + 1;
-        sent[i]->OnTriggerEnter(yard.toucher("Bullet"));
+        sent[i]->OnTriggerEnter(yard.toucher(AI::kBulletTag));
     }
     EXPECT_TRUE(yard.buttonExit->activeSelf());
     for (AI* ai : sent) EXPECT_TRUE(ai->death);
