@@ -20,6 +20,13 @@ void RoomControls::OnCloseTVClick() {
     if (eng::Animator* a = need(cameraAnimator, "cameraAnimator")) a->Play(kCloseTV);
 }
 
+bool RoomControls::monitorMoving() const {
+    const eng::Animator* a = cameraAnimator;
+    if (!a) return false;
+    const std::string& state = a->currentState();
+    return (state == kOpenTV || state == kCloseTV) && a->normalizedTime() < 1.0f;
+}
+
 void RoomControls::OnTVOpen() { onTVOpen.invoke(); }
 
 void RoomControls::OnTVClose() { onTVClose.invoke(); }

@@ -63,6 +63,8 @@ public:
     void OnLeftButtonClick();
     void OnRightButtonClick();
     void chekPos();
+    // The monitor is still tilting up or down (before its animation's end event).
+    bool monitorMoving() const;
 
 private:
     eng::Routine WaitDoorAnimation(bool isRight);
