@@ -182,9 +182,8 @@ struct Arena {
         return s;
     }
 
-    // A hidden pick-up template of the given effects.
-    eng::GameObject* bonusTemplate(const std::string& name, bool health, bool scor, bool bigpir, bool shit) {
-        eng::GameObject* o = hidden(name);
+    eng::GameObject* bonus(const std::string& name, bool health, bool scor, bool bigpir, bool shit, bool shown = true) {
+        eng::GameObject* o = shown ? world.create(name) : hidden(name);
         o->tag = std::string(arcade::kBonusTag);
         auto* trigger = o->AddComponent<eng::SphereCollider>();
         trigger->radius = 0.5f;
@@ -195,6 +194,11 @@ struct Arena {
         b->bigpir = bigpir;
         b->shit = shit;
         return o;
+    }
+
+    // A hidden pick-up template of the given effects.
+    eng::GameObject* bonusTemplate(const std::string& name, bool health, bool scor, bool bigpir, bool shit) {
+        return bonus(name, health, scor, bigpir, shit, false);
     }
 
     std::size_t attackers() const { return world.findObjectsOfType<newAI>().size(); }
@@ -209,21 +213,12 @@ struct Arena {
         return o;
     }
 
-    // A pick-up copy of the given effects, started; `at` far from the player unless asked.
+    // A pick-up of the given effects, started; `at` far from the player unless asked.
     BonusScript* pickUp(bool health, bool scor, bool bigpir, bool shit, eng::Vec3 at = {0, 0, -40}) {
-        eng::GameObject* o = world.create("bonus");
-        o->tag = std::string(arcade::kBonusTag);
+        eng::GameObject* o = bonus("bonus", health, scor, bigpir, shit);
         o->transform.localPosition = at;
-        auto* trigger = o->AddComponent<eng::SphereCollider>();
-        trigger->radius = 0.5f;
-        trigger->isTrigger = true;
-        auto* b = o->AddComponent<BonusScript>();
-        b->health = health;
-        b->scor = scor;
-        b->bigpir = bigpir;
-        b->shit = shit;
         step();
-        return b;
+        return o->GetComponent<BonusScript>();
     }
 
     // The player's body touching a pick-up, as its trigger reports it.

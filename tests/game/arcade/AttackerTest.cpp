@@ -69,6 +69,19 @@ TEST(NewAITest, ADyingAttackerNeitherBitesNorCountsTwice) {
     EXPECT_NE(ai->anim->currentState(), newAI::kAttackState);
 }
 
+TEST(NewAITest, APieFlyingIntoItsReachKillsIt) {
+    Arena a;
+    newAI* ai = a.attacker({0, 0, 0});
+    eng::GameObject* pie = a.pie();
+    pie->transform.localPosition = {-5, 0, 0};
+    auto* body = pie->AddComponent<eng::Rigidbody>();
+    body->mass = 0.2f;
+    body->setVelocity({10, 0, 0});
+    a.seconds(1.0);
+    EXPECT_TRUE(ai->death);
+    EXPECT_EQ(a.level->kills, 1);
+}
+
 TEST(NewAITest, OnlyProjectilesKill) {
     Arena a;
     newAI* ai = a.attacker({0, 0, 0});
