@@ -21,7 +21,9 @@ inline constexpr std::string_view kSkinG = "skinG";
 inline constexpr std::string_view kSkinBuy = "skinBuy";
 inline constexpr std::string_view kSkinBuyG = "skinBuyG";
 inline constexpr int kSkinDefault = 0;
+// The arcade's best kill count.
 inline constexpr std::string_view kScore = "score";
+inline constexpr int kScoreDefault = 0;
 // Read only when present; otherwise the system language decides.
 inline constexpr std::string_view kLanguage = "Language";
 

@@ -1,0 +1,1 @@
+#include "game/arcade/PelkoSpawnKTTT.h"
