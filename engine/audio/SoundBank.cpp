@@ -779,6 +779,26 @@ struct Recipe {
     std::function<Samples()> make;
 };
 
+// The yard's alarm: a two-tone klaxon, hard and nasal, that loops while a warning stands.
+Samples yardAlarm() {
+    const float len = 1.6f;
+    Samples s = loopBuffer(len);
+    LowPass body;
+    float phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float u = std::fmod(t, len) / len;
+        float freq = u < 0.5f ? 660.0f : 880.0f;
+        phase += freq / kRate;
+        float tone = 0.6f * square(phase) + 0.4f * saw(phase * 2.0f);
+        float gate = std::min(1.0f, std::fmod(t, len * 0.5f) * 40.0f);
+        s[i] = body.run(tone, 2400) * gate;
+    }
+    foldLoop(s, len);
+    normalize(s, 0.55f);
+    return s;
+}
+
 const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> list = {
         {{"monitor_up", 0.6f, false}, [] { return sweepWhoosh(0.6f, 300, 2500, 11); }},
@@ -828,6 +848,8 @@ const std::vector<Recipe>& recipes() {
         {{"vorlan_arrival", 4.6f, false}, vorlanArrival},
         {{"page_turn", 0.7f, false}, pageTurn},
         {{"loading_drone", 4.0f, true}, loadingDrone},
+        // the yard's attack warning
+        {{"yard_alarm", 1.6f, true}, yardAlarm},
     };
     return list;
 }

@@ -5,6 +5,7 @@
 #include "game/office/CCTV.h"
 #include "scenes/look/Atmosphere.h"
 #include "scenes/office/NightManagers.h"
+#include "scenes/office/OfficeDefence.h"
 #include "scenes/office/OfficeDefenders.h"
 #include "scenes/office/OfficeDevices.h"
 #include "scenes/office/OfficeEndScreens.h"
@@ -47,6 +48,8 @@ void buildOffice(eng::World& world, bool customNight) {
     buildWindow(world, night, room, hud, sounds);
     buildMusicBox(world, room, hud, sounds);
     buildPause(world, hud.totalCanvas);
+    // The attacks, fought out in the yard behind the office.
+    buildDefence(world, night, room, hud, monitor, kitchen);
 }
 
 } // namespace scenes

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
+#include "game/combat/DefensePelkoManag.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
@@ -78,14 +79,15 @@ TEST_F(OfficeNight, CustomOfficeReadsTheCustomNight) {
     EXPECT_TRUE(CCTV::instance->customday);
 }
 
-// Night 1 with nobody acting (the Vorlan, the music box, the clock and the hunger and thirst
-// held still): the power runs out after about 250 s, and 5 s later the power-out kills.
+// Night 1 with nobody acting (the Vorlan, the music box, the clock, the hunger and thirst and
+// the attacks on the building held still): the power runs out after about 250 s, and 5 s later the power-out kills.
 TEST_F(OfficeNight, QuietFirstNightEndsInThePowerOutDeath) {
     open(kNightOne);
     CCTV::instance->otrav = true;
     CCTV::instance->speedGolod = 0.0f;
     CCTV::instance->speedZhazh = 0.0f;
     TimerShkatulka::instance->speed_Stamina = 0.0f;
+    DefensePelkoManag::instance->StopAllCoroutines();
     EnergyGG* e = EnergyGG::instance;
     e->speed_am = 1e9f;
     EXPECT_FLOAT_EQ(e->speed_power, 2.5f);

@@ -9,10 +9,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tunables.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
+#include "game/combat/AI.h"
+#include "game/combat/DefensePelkoManag.h"
+#include "game/combat/PelkoKTSpawn2.h"
 #include "game/menu/FPSCap.h"
 #include "game/menu/LinkGate.h"
 #include "game/ambient/OlmekVoice.h"
@@ -147,7 +153,7 @@ void nightWires(eng::World&, Wires& w) {
         {"deathScream.roomCanvas", d->roomCanvas != nullptr},
         {"deathScream.totalCanvas", d->totalCanvas != nullptr},
         {"deathScream.death_UI", d->death_UI != nullptr},
-        {"deathScream.cameras_Room", allSet(d->cameras_Room, kRooms)},
+        {"deathScream.cameras_Room", allSet(d->cameras_Room, kRooms + 1)},  // the rooms and the yard's controls
         {"deathScream.telephone", d->telephone != nullptr},
         {"deathScream.tv_controller is the CCTV", d->tv_controller.get() == c},
 
@@ -267,6 +273,41 @@ void defenceWires(eng::World&, Wires& w) {
             {"CCTV.butonZhazh", c->butonZhazh != nullptr},
         });
     }
+}
+
+// The attacks: the yard's navigation mesh, every field of the mode, the spawner and prowler
+// templates hidden and whole, the body they chase hidden until the guard goes out.
+void yardWires(eng::World& world, Wires& w) {
+    DefensePelkoManag* m = DefensePelkoManag::instance;
+    w.push_back({"DefensePelkoManag", m != nullptr});
+    if (!m) return;
+    eng::NavWorld* nav = world.findService<eng::NavWorld>();
+    eng::GameObject* spawner = m->spawner;
+    PelkoKTSpawn2* spawn = spawner ? spawner->GetComponent<PelkoKTSpawn2>() : nullptr;
+    eng::GameObject* pelko = spawn ? spawn->pelko.get() : nullptr;
+    AI* ai = pelko ? pelko->GetComponent<AI>() : nullptr;
+    auto* trigger = pelko ? pelko->GetComponent<eng::BoxCollider>() : nullptr;
+    eng::GameObject* body = m->playerController;
+    w.insert(w.end(), {
+        {"the yard's navigation mesh", nav && nav->hasMesh()},
+        {"DefensePelkoManag.playerController is the hidden Player1", body && !body->activeSelf() && body->tag == "Player1"},
+        {"DefensePelkoManag.GameCanvas", m->GameCanvas != nullptr},
+        {"DefensePelkoManag.roomCamera", m->roomCamera != nullptr},
+        {"DefensePelkoManag.roomCanvas", m->roomCanvas != nullptr},
+        {"DefensePelkoManag.noCanvasUi", nonEmptyAllSet(m->noCanvasUi)},
+        {"DefensePelkoManag.buttonStart", m->buttonStart && !m->buttonStart->activeSelf()},
+        {"DefensePelkoManag.buttonExit", m->buttonExit && !m->buttonExit->activeSelf()},
+        {"DefensePelkoManag.predupr", m->predupr && !m->predupr->activeSelf()},
+        {"DefensePelkoManag.spawner is a hidden PelkoKTSpawn2", spawn && !spawner->activeInHierarchy() && spawn->timer > 0},
+        {"DefensePelkoManag.spawnerPoint", m->spawnerPoint != nullptr},
+        {"DefensePelkoManag.startPosition", nonEmptyAllSet(m->startPosition)},
+        {"PelkoKTSpawn2.pelko is a hidden AI", ai && !pelko->activeInHierarchy()},
+        {"AI.anim", ai && ai->anim != nullptr},
+        {"AI.deathUI", ai && ai->deathUI != nullptr},
+        {"AI.screamer", ai && ai->screamer != nullptr},
+        {"the prowler's agent", pelko && pelko->GetComponent<eng::NavMeshAgent>()},
+        {"the prowler's trigger", trigger && trigger->isTrigger},
+    });
 }
 
 // The window intruder and the music box, with what shows and sounds them.
@@ -497,7 +538,7 @@ TEST_P(SceneWiring, PlayingForAWhileReportsNothingMissing) {
     }
 }
 
-const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires, kitchenWires, defenceWires, officeAdvertWires, threatWires};
+const std::vector<Check> kOfficeChecks = {nightWires, deviceWires, pauseWires, voiceWires, kitchenWires, defenceWires, yardWires, officeAdvertWires, threatWires};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneWiring,
                          ::testing::Values(SceneCase{scene::kMenu, {menuWires, menuSettingsWires, turntableWires, shopWires}, false},

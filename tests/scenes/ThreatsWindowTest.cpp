@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
+#include "game/combat/DefensePelkoManag.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
@@ -36,6 +37,7 @@ protected:
         ASSERT_NE(VexoEnemy::instance, nullptr);
         CCTV::instance->otrav = true;
         TimerShkatulka::instance->speed_Stamina = 0.0f;
+        DefensePelkoManag::instance->StopAllCoroutines();  // no attack on the building
     }
     void step(long long frames) {
         game.frames(frames);
