@@ -55,7 +55,7 @@ void makeTarget(int w, int h, unsigned& fbo, unsigned& tex) {
 } // namespace
 
 bool PostPass::init(std::string& error) {
-    return shade_.build(shaders::kPostVertex, shaders::kPostShadeFragment, error) &&
+    return shade_.build(shaders::kPostWindowVertex, shaders::kPostShadeFragment, error) &&
            blur_.build(shaders::kPostVertex, shaders::kPostBlurFragment, error) &&
            screen_.build(shaders::kPostVertex, shaders::kPostGlowFragment, error);
 }
@@ -140,7 +140,7 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
     glUniform1f(shade_.uniform("uScan"), monitor ? std::clamp(look.scanlines, 0.0f, 1.0f) : 0.0f);
     glUniform1f(shade_.uniform("uScanPitch"), kScanPitch * scale);
     glUniform1f(shade_.uniform("uRoll"), std::fmod(time * kRollSpeed, 1.0f));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 
     if (withGlow) {
         screen_.use();

@@ -16,6 +16,17 @@ void main() {
 }
 )";
 
+// One triangle over the whole window, with no seam along a diagonal for the rasteriser to
+// walk twice.
+inline constexpr const char* kPostWindowVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 c = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = c;
+    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 // The grade with the vignette, a darkening grain, and the monitor's scanlines and their
 // roll, in one pass of a few operations a pixel. The picture itself is read by the blend,
 // not by the shader: with the source factor the constant lift / (gain - lift) and the
