@@ -80,6 +80,27 @@ void BM_Frame(benchmark::State& state) {
 
 BENCHMARK(BM_Frame)->Apply(bench::frameArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
+// ---- The film look: the same frame with it and without it, at Medium (one blended pass
+// over the window) and High (with the glow's copies); the look's cost is the difference.
+void BM_FilmLook(benchmark::State& state, bool look) {
+    eng::World world;
+    bench::timeFrames(
+        state, world,
+        [look](eng::World& w, std::string&) {
+            buildScene(w);
+            w.renderSettings().post.on = look;
+            return true;
+        },
+        look ? "film look" : "no film look");
+}
+
+void filmLookArgs(benchmark::internal::Benchmark* b) {
+    for (int q : {2, 3}) b->Args({1280, 720, q});
+}
+
+BENCHMARK_CAPTURE(BM_FilmLook, look, true)->Apply(filmLookArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FilmLook, plain, false)->Apply(filmLookArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -10,8 +10,11 @@ namespace eng {
 // parts.
 struct PostLook {
     bool on = false;
-    Color tint{0.0f, 0.015f, 0.04f, 1};     // what the darkened parts turn to: a cold night
-    float keep = 0.93f;                     // of the picture everywhere, before the vignette
+    // The grade, per channel: black turns to `lift`, white to `gain`, and what lies between
+    // follows in a straight line. Blue lifted and red kept: the shadows go cold and the
+    // lamps warm, and they meet about a third of the way up.
+    Color lift{0.0f, 0.015f, 0.06f, 1};
+    Color gain{0.97f, 0.91f, 0.85f, 1};
     float vignette = 0.55f;                 // darkening at the corners
     float grain = 0.07f;                    // film grain's depth
     float scanlines = 0.35f;                // on a monitor's picture

@@ -29,6 +29,12 @@ void MonitorRiseTaps::OnPointerClick(const eng::PointerEvent& e) {
     if (eng::AudioSource* r = refused) r->PlayOneShot(r->clip);
 }
 
+void MonitorRiseTaps::answerSelect(int index) {
+    const CCTV* c = cctv;
+    if (!c || !c->tv_bool || rising() || index != c->lastCamera) return;
+    if (eng::AudioSource* r = refused) r->PlayOneShot(r->clip);
+}
+
 void MonitorRiseTaps::Update() {
     const bool up = rising();
     if (auto* g = GetComponent<eng::Graphic>()) g->raycastTarget = up;

@@ -1,7 +1,8 @@
 #pragma once
 // While the monitor comes up its camera map is not there yet; a tap where a camera's button
 // will be is kept and that camera shown once the picture is up, any other tap is refused
-// with a sound, so no tap goes unanswered.
+// with a sound, so no tap goes unanswered. Once up, a select the monitor ignores (the room
+// already on screen, or the one a switch is leaving) is answered too.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,9 @@ public:
 
     bool wantsPointer() const override { return true; }
     void OnPointerClick(const eng::PointerEvent& e) override;
+    // Bound after the camera button's own select: one the monitor ignores (the room already
+    // on screen, or the one a switch is leaving, which cannot be had back) is refused aloud.
+    void answerSelect(int index);
     void Update() override;
 
 private:

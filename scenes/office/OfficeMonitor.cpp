@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +117,8 @@ void catchRiseTaps(eng::World& world, eng::GameObject* monitorCanvas, CCTV* cctv
     kept->volume = kKeptTapVolume;
     taps->accepted = kept;
     taps->refused = kit::speaker(world, sounds, "riseTapRefused", kRefusalSound);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (auto* b = places[i]->GetComponent<eng::Button>()) b->onClick.add(taps, &MonitorRiseTaps::answerSelect, static_cast<int>(i));
 }
 
 // The monitor layer: hidden until the monitor is up, then the picture of the chosen room

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -87,6 +88,39 @@ TEST_F(MenuTabletTest, TheRaisedTabletShowsTheChosenRoomLiveAndNothingWhileDown)
     ASSERT_TRUE(game.tap("Close"));
     EXPECT_EQ(liveRoom(game), -1);
     EXPECT_TRUE(game.find("mainColumn")->activeInHierarchy());
+}
+
+// The live camera of the raised tablet, or null.
+eng::Camera* liveCamera(testing_support::GameWorld& game) {
+    const int live = liveRoom(game);
+    if (live < 0) return nullptr;
+    for (eng::GameObject* part : game.find("tabletRoom" + std::to_string(live))->children())
+        if (auto* cam = part->GetComponent<eng::Camera>(); cam && cam->isActiveAndEnabled()) return cam;
+    return nullptr;
+}
+
+// Each view is its room's whole picture drawn inside the tablet's screen, whatever the
+// window's shape, not a crop of a full-screen picture behind the tablet's body.
+TEST_F(MenuTabletTest, EachViewIsItsCamerasWholePictureInsideTheScreen) {
+    ASSERT_TRUE(game.tap("Open"));
+    game.seconds(kOpeningSeconds);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        game.world.setScreenSize(w, h);
+        for (int view : {1, 3, 0}) {
+            ASSERT_TRUE(game.tap("ToggleCamera" + std::to_string(view)));
+            game.frames(1);
+            eng::Camera* cam = liveCamera(game);
+            ASSERT_NE(cam, nullptr);
+            EXPECT_FALSE(cam->wholeTarget());
+            const eng::Rect screen = game.find("cam_tab")->GetComponent<eng::RectTransform>()->screenRect();
+            const eng::PixelRect px = cam->pixelRect(w, h);
+            EXPECT_NEAR(px.x, screen.x, 1.0f);
+            EXPECT_NEAR(px.y, screen.y, 1.0f);
+            EXPECT_NEAR(px.w, screen.w, 1.0f);
+            EXPECT_NEAR(px.h, screen.h, 1.0f);
+        }
+    }
 }
 
 TEST_F(MenuTabletTest, TheLoweredTabletsLittleScreenPicksItUp) {

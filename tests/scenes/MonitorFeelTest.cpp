@@ -87,6 +87,43 @@ INSTANTIATE_TEST_SUITE_P(Taps, MonitorRiseTap,
                                            RiseTap{"OnTheRoomShown", "ToggleCamera0", 0, "monitor_switch"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A select the monitor's rule ignores (the room on screen, or the one a switch is leaving)
+// still gets a sound; a second select of the room being switched to switches again.
+struct SwitchTap {
+    const char* name;
+    int first;          // the room tapped first (-1: none), then, within the switch:
+    int second;
+    int shownAfter;
+    const char* heard;  // what the second tap is answered with
+};
+
+class MonitorSwitchTap : public MonitorFeel, public ::testing::WithParamInterface<SwitchTap> {};
+
+TEST_P(MonitorSwitchTap, IsAnsweredAndEndsOnTheRoomTheRuleGives) {
+    const SwitchTap& c = GetParam();
+    ASSERT_TRUE(game.tap("OnOpenTVClick"));
+    game.seconds(kDip + kRise + 0.1);
+    ASSERT_EQ(cctv().lastCamera, 0);
+    // game.tap takes two frames: both taps land inside one switch.
+    if (c.first >= 0) {
+        ASSERT_TRUE(game.tap("ToggleCamera" + std::to_string(c.first)));
+        ASSERT_FALSE(cctv().allowInteractions) << "the switch is over before the second tap";
+    }
+    game.world.audio().clearRequests();
+    ASSERT_TRUE(game.tap("ToggleCamera" + std::to_string(c.second)));
+    EXPECT_GE(game.world.audio().timesPlayed(c.heard), 1) << "the tap went unanswered";
+    game.seconds(2 * kSwitch + 0.1);
+    EXPECT_EQ(cctv().lastCamera, c.shownAfter);
+    EXPECT_EQ(litButtons(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, MonitorSwitchTap,
+                         ::testing::Values(SwitchTap{"OnTheRoomShown", -1, 0, 0, scenes::office::kRefusalSound},
+                                           SwitchTap{"OnTheRoomBeingLeft", 4, 0, 4, scenes::office::kRefusalSound},
+                                           SwitchTap{"OnTheRoomBeingSwitchedTo", 4, 4, 4, "monitor_switch"},
+                                           SwitchTap{"OnAThirdRoom", 4, 2, 2, "monitor_switch"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(MonitorFeel, TheMapLightsTheRoomOnScreenAndOnlyThatOne) {
     ASSERT_TRUE(game.tap("OnOpenTVClick"));
     game.seconds(kDip + kRise + 0.1);

@@ -18,6 +18,28 @@ constexpr float kScanPitch = 3.0f;      // pixels per line at the reference heig
 constexpr float kGrainRate = 24.0f;     // new grain this many times a second, as film
 constexpr float kRollSpeed = 0.12f;     // the monitor's rolling bar, screens a second
 
+// The grade as the blend needs it: the shader's colour scale (gain - lift) and the blend's
+// constant lift / (gain - lift). A blend colour is kept within [0, 1], and so is what the
+// shader writes, so black may only be lifted, white only lowered, and each channel keeps
+// some slope.
+struct Grade {
+    float slope[3];
+    float constant[3];
+};
+
+Grade gradeOf(const PostLook& look) {
+    Grade g{};
+    const float lift[3] = {look.lift.r, look.lift.g, look.lift.b};
+    const float gain[3] = {look.gain.r, look.gain.g, look.gain.b};
+    for (int c = 0; c < 3; ++c) {
+        const float l = std::isfinite(lift[c]) ? std::clamp(lift[c], 0.0f, 0.5f) : 0.0f;
+        const float top = std::isfinite(gain[c]) ? std::clamp(gain[c], 0.0f, 1.0f) : 1.0f;
+        g.slope[c] = std::max(top - l, 0.05f);
+        g.constant[c] = std::min(l / g.slope[c], 1.0f);
+    }
+    return g;
+}
+
 void makeTarget(int w, int h, unsigned& fbo, unsigned& tex) {
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -33,7 +55,7 @@ void makeTarget(int w, int h, unsigned& fbo, unsigned& tex) {
 } // namespace
 
 bool PostPass::init(std::string& error) {
-    return shade_.build(shaders::kPostVertex, shaders::kPostShadeFragment, error) &&
+    return shade_.build(shaders::kPostWindowVertex, shaders::kPostShadeFragment, error) &&
            blur_.build(shaders::kPostVertex, shaders::kPostBlurFragment, error) &&
            screen_.build(shaders::kPostVertex, shaders::kPostGlowFragment, error);
 }
@@ -106,18 +128,19 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
     glEnable(GL_BLEND);
 
     shade_.use();
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    const Grade grade = gradeOf(look);
+    glBlendColor(grade.constant[0], grade.constant[1], grade.constant[2], 0.0f);
+    glBlendFuncSeparate(GL_CONSTANT_COLOR, GL_SRC_COLOR, GL_ZERO, GL_ONE);
     const float frame = std::floor(time * kGrainRate);
     glUniform2f(shade_.uniform("uSeed"), std::fmod(frame * 17.3f, 251.0f), std::fmod(frame * 5.9f, 241.0f));
-    glUniform3f(shade_.uniform("uTint"), look.tint.r, look.tint.g, look.tint.b);
-    glUniform1f(shade_.uniform("uKeep"), std::clamp(look.keep, 0.0f, 1.0f));
+    glUniform3f(shade_.uniform("uSlope"), grade.slope[0], grade.slope[1], grade.slope[2]);
     glUniform1f(shade_.uniform("uVignette"), std::clamp(look.vignette, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uGrain"), std::clamp(look.grain, 0.0f, 1.0f));
     glUniform1f(shade_.uniform("uGrainCell"), scale);
     glUniform1f(shade_.uniform("uScan"), monitor ? std::clamp(look.scanlines, 0.0f, 1.0f) : 0.0f);
     glUniform1f(shade_.uniform("uScanPitch"), kScanPitch * scale);
     glUniform1f(shade_.uniform("uRoll"), std::fmod(time * kRollSpeed, 1.0f));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 
     if (withGlow) {
         screen_.use();

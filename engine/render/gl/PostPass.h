@@ -8,8 +8,9 @@ namespace eng {
 struct PostLook;
 
 // The film look laid over the 3D view already in the window's framebuffer, before the UI:
-// grade, vignette and grain multiplied in, the monitor's scanlines when a monitor camera
-// drew, and a soft glow from a sixteenth-size copy screened over it.
+// the grade (lift and gain per channel) with the vignette and grain in one blended pass, the
+// monitor's scanlines when a monitor camera drew, and at High a soft glow from a
+// sixteenth-size copy screened over it.
 class PostPass {
 public:
     bool init(std::string& error);

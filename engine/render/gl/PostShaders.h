@@ -1,8 +1,10 @@
 #pragma once
 
-// The film look over the 3D view, as two blended passes over the window's own picture, so
-// no full-size image of our own is needed (memory, and a copy a software rasteriser would
-// pay for every frame). GLSL ES 3.00.
+// The film look over the 3D view, as blended passes over the window's own picture, so no
+// full-size image of our own is needed (memory, and a copy a software rasteriser would pay
+// for every frame). GLSL ES 3.00, at high precision: Mesa's software rasteriser turns
+// medium precision into half floats and pays for converting them, over twice the cost of
+// the whole pass.
 namespace eng::shaders {
 
 inline constexpr const char* kPostVertex = R"(#version 300 es
@@ -14,14 +16,26 @@ void main() {
 }
 )";
 
-// Darkening the picture: the grade's tint, the vignette, a darkening grain, and the
-// monitor's scanlines and their roll. Kept to a few operations a pixel: a software
-// rasteriser runs it over the whole window every frame.
+// One triangle over the whole window, with no seam along a diagonal for the rasteriser to
+// walk twice.
+inline constexpr const char* kPostWindowVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 c = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = c;
+    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The grade with the vignette, a darkening grain, and the monitor's scanlines and their
+// roll, in one pass of a few operations a pixel. The picture itself is read by the blend,
+// not by the shader: with the source factor the constant lift / (gain - lift) and the
+// destination factor this colour, k * (gain - lift), the blend leaves
+// k * (lift + (gain - lift) * picture), where k is the darkening.
 inline constexpr const char* kPostShadeFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform vec2 uSeed;
-uniform vec3 uTint;
-uniform float uKeep;
+uniform vec3 uSlope;  // gain - lift
 uniform float uVignette;
 uniform float uGrain;
 uniform float uGrainCell;
@@ -32,25 +46,23 @@ in vec2 vUv;
 out vec4 fragColor;
 void main() {
     vec2 d = vUv - 0.5;
-    float v = 1.0 - uVignette * clamp(dot(d, d) * 2.4 - 0.12, 0.0, 1.0);
+    float k = 1.0 - uVignette * clamp(dot(d, d) * 2.4 - 0.12, 0.0, 1.0);
     vec2 cell = floor(gl_FragCoord.xy / uGrainCell) + uSeed;
     // Interleaved gradient noise: no sine, which a software rasteriser pays dearly for.
     float n = fract(52.9829189 * fract(dot(cell, vec2(0.06711056, 0.00583715))));
-    float k = uKeep * v * (1.0 - uGrain * n);
+    k *= 1.0 - uGrain * n;
     if (uScan > 0.0) {
         float line = fract(gl_FragCoord.y / uScanPitch);
         float roll = clamp(abs(fract(vUv.y * 0.5 - uRoll) - 0.5) * 12.0, 0.0, 1.0);
         k *= 1.0 - uScan * (0.55 * step(0.5, line) + 0.25 * (1.0 - roll) + 0.3 * n);
     }
-    // Laid over with ordinary alpha blending, the path a software rasteriser does fastest:
-    // the picture keeps k of itself, and the rest is the grade's night colour.
-    fragColor = vec4(uTint, 1.0 - k);
+    fragColor = vec4(uSlope * k, 1.0);
 }
 )";
 
 // The bright parts of a small copy of the picture, blurred wide, into another small image.
 inline constexpr const char* kPostBlurFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uGlow;
 uniform vec2 uTexel;
 uniform float uThreshold;
@@ -74,7 +86,7 @@ void main() {
 
 // The blurred glow screened over the whole picture: one look-up a pixel.
 inline constexpr const char* kPostGlowFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uGlow;
 uniform float uBloom;
 in vec2 vUv;

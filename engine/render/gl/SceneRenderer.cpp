@@ -195,7 +195,7 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
     useCache_ = false;
     if (cameras_.empty()) return false;
     setLights(*cameras_.front(), quality);
-    if (!cacheAllowed || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer) {
+    if (!cacheAllowed || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer || !cameras_.front()->wholeTarget()) {
         viewSteadyFrames_ = 0;
         return false;
     }
@@ -283,6 +283,20 @@ void SceneRenderer::setViewUniforms(const Camera& cam, float aspect) {
     glUniform4fv(locLightColor_, shaders::kMaxLights, lightColor_);
 }
 
+// A camera with a viewport draws its whole view into that part of the target, and its clear
+// stays inside it.
+float SceneRenderer::enterViewport(const Camera& cam) {
+    const PixelRect px = cam.pixelRect(width_, height_);
+    glViewport(px.x, px.y, px.w, px.h);
+    if (cam.wholeTarget()) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(px.x, px.y, px.w, px.h);
+    }
+    return static_cast<float>(px.w) / static_cast<float>(px.h);
+}
+
 void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend) {
     if (list.empty()) return;
     instances_.resize(list.size() * kInstanceFloats);
@@ -367,12 +381,11 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
         if (ka != kb) return ka < kb;
         return a < b;
     };
-    const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f;
     for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
         Camera* cam = cameras_[ci];
         const Vec3 eye = cam->transform().position();
         if (ci > 0) setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
-        setViewUniforms(*cam, aspect);
+        setViewUniforms(*cam, enterViewport(*cam));
 
         opaque_.clear();
         stillOpaque_.clear();
@@ -424,6 +437,8 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
         }
         drawItems(transparent_, true);
     }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width_, height_);
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);

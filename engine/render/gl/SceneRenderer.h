@@ -65,6 +65,8 @@ private:
     };
     void setLights(const Camera& cam, const QualityPreset& quality);
     void setViewUniforms(const Camera& cam, float aspect);
+    // Sets the camera's viewport and scissor; its aspect.
+    float enterViewport(const Camera& cam);
     void drawItems(const std::vector<Item*>& list, bool blend);
     void drawOpaqueAndTransparent(const std::vector<Item*>& opaque);
     std::uint64_t viewKey(World& world, const Camera& cam) const;

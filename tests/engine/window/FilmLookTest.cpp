@@ -83,8 +83,8 @@ TEST_F(FilmLook, TheLampGlowsAtHighAndTheLowLevelsLayNothingOver) {
             eng::PngWriter::write(std::string(dir) + "/film" + level + ".png", kW, kH, film.raw(), true, err);
             eng::PngWriter::write(std::string(dir) + "/plain" + level + ".png", kW, kH, plain.raw(), true, err);
         }
-        // Medium's look is left out on a software rasteriser, as it is here under Xvfb.
-        const bool look = c.look && (c.level == 3 || !device->renderer().softwareRasteriser());
+        // Medium's look is laid over on a software rasteriser too, as here under Xvfb.
+        const bool look = c.look;
         EXPECT_EQ(device->renderer().lastPost(), look);
         // Just beside the lamp against the wall further off, both clear of the vignette: the
         // grade and the grain darken both alike, the glow only the one beside the lamp.
@@ -99,6 +99,23 @@ TEST_F(FilmLook, TheLampGlowsAtHighAndTheLowLevelsLayNothingOver) {
             for (std::size_t i = 0; i < plain.raw().size(); ++i) differing += plain.raw()[i] != film.raw()[i];
             EXPECT_EQ(differing, 0) << "the low levels lay nothing over the picture";
         }
+    }
+}
+
+// A grade, not a tint: the dark parts turn cold and the lamp warm, at each level with the look.
+TEST_F(FilmLook, TheShadowsGoColdAndTheLampWarm) {
+    cam->clearColor = Color::black();
+    for (int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        quality(level);
+        const testsupport::Frame plain = shot(false), film = shot(true);
+        // The black background above the lamp, clear of the vignette; the lamp's face.
+        const testsupport::Pixel dark = film.at(kW / 2, kH - 20), lamp = film.at(kW / 2, kH / 2);
+        const testsupport::Pixel lampPlain = plain.at(kW / 2, kH / 2);
+        EXPECT_EQ(plain.at(kW / 2, kH - 20).b, plain.at(kW / 2, kH - 20).r) << "the scene itself is neutral there";
+        EXPECT_EQ(lampPlain.r, lampPlain.b);
+        EXPECT_GE(dark.b - dark.r, 5) << "black is lifted towards blue";
+        EXPECT_GE(lamp.r - lamp.b, 12) << "the lamp's white turns warm";
     }
 }
 
