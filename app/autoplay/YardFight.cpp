@@ -2,20 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+#include <cstdio>
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace autoplay {
 namespace {
 
 constexpr const char* kProwler = "pelko(Clone)";
 constexpr const char* kHitMark = "body/head/cream";
-constexpr float kChest = 1.2f;  // a pie dips on its way: aimed a little high
-// Of the finger's travel: the share of the error closed in one frame, and the most per frame.
-constexpr float kGain = 0.35f;
-constexpr float kMostPerFrame = 60.0f;
-constexpr float kInSights = 0.03f;     // of the frame's height, from the middle
+constexpr float kChest = 1.0f;
+// A pie leaves at about 40 m/s and falls on its way: aimed higher the farther he is, and
+// thrown only once he is near enough for it to reach him still at chest height.
+constexpr float kPieSpeed = 40.0f;
+constexpr float kGravity = 9.81f;
+constexpr float kThrowWithin = 22.0f;
+constexpr float kHalfFov = 30.0f;  // degrees, of the frame's height
+// Of the turn still needed, the share made in one frame, and the most degrees per frame (a
+// finger's pixel turns the view about a degree).
+constexpr float kGain = 0.4f;
+constexpr float kMostPerFrame = 12.0f;
+constexpr float kHalfBody = 0.3f;  // metres either side of his middle that still hit
 constexpr double kThrowSpacing = 0.25;  // seconds; the launcher's own rate is the real limit
-constexpr float kScanStep = 40.0f;      // pixels a frame while nobody is in view
+constexpr float kScanStep = 5.0f;       // pixels a frame while nobody is in view
 constexpr float kThumbReach = 250.0f;
+constexpr float kDeg = 57.29578f;
+constexpr float kPitchSign = 1.0f;
 
 } // namespace
 
@@ -29,7 +42,9 @@ void YardFight::look(float dx, float dy) {
     }
     if (!s_.holding()) {
         travel_ = {};
-        if (!s_.press("touchField")) s_.frame();
+        bool ok = s_.press("touchField");
+        std::fprintf(stderr, "   press touchField %d\n", ok);
+        if (!ok) s_.frame();
         return;
     }
     travel_ = {travel_.x + dx, travel_.y + dy};
@@ -37,26 +52,41 @@ void YardFight::look(float dx, float dy) {
 }
 
 bool YardFight::aimAndThrow() {
-    auto seen = s_.sightings(kProwler, kChest);
-    seen.erase(std::remove_if(seen.begin(), seen.end(), [&](const Screen::Sighting& x) { return s_.shownOn(x.figure, kHitMark); }),
-               seen.end());
+    // Farther off, the aim goes up by as much as a pie falls on its way there.
+    std::vector<Screen::Sighting> seen;
+    for (const Screen::Sighting& x : s_.sightings(kProwler, kChest))
+        if (!s_.shownOn(x.figure, kHitMark)) seen.push_back(x);
     if (seen.empty()) return false;
-    const auto& near = *std::min_element(seen.begin(), seen.end(),
-                                         [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    const Screen::Sighting& near = *std::min_element(
+        seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    const float flight = near.distance / kPieSpeed;
+    const float drop = 0.5f * kGravity * flight * flight;
+    const auto aimed = s_.sightings(kProwler, kChest + drop);
+    eng::Vec2 at = near.at;
+    for (const Screen::Sighting& x : aimed)
+        if (x.figure == near.figure) at = x.at;
     const eng::Vec2 frame = s_.size();
-    const eng::Vec2 off{near.at.x - frame.x * 0.5f, near.at.y - frame.y * 0.5f};
-    const float tolerance = kInSights * frame.y + 200.0f / std::max(near.distance, 1.0f);
-    if (std::fabs(off.x) < tolerance && std::fabs(off.y) < tolerance && s_.now() - lastThrowAt_ > kThrowSpacing) {
+    const float focal = frame.y * 0.5f / std::tan(kHalfFov / kDeg);
+    const float yaw = std::atan2(at.x - frame.x * 0.5f, focal) * kDeg;
+    const float pitch = std::atan2(at.y - frame.y * 0.5f, focal) * kDeg;
+    const float sights = std::atan2(kHalfBody, std::max(near.distance, 1.0f)) * kDeg;
+    if (std::fabs(yaw) < sights && std::fabs(pitch) < sights && near.distance < kThrowWithin &&
+        s_.now() - lastThrowAt_ > kThrowSpacing) {
         lastThrowAt_ = s_.now();
         return s_.tap("fireButton");
     }
     auto step = [](float e) { return std::clamp(e * kGain, -kMostPerFrame, kMostPerFrame); };
-    // Screen y grows upwards while a finger dragged up looks up: the same sign for both.
-    look(step(off.x), step(off.y));
+    look(step(yaw), kPitchSign * step(pitch));
     return true;
 }
 
 void YardFight::fight() {
+    {
+        eng::Camera* eye = eng::Camera::main();
+        if (eye) { auto f = eye->transform().rotation() * eng::Vec3{0,0,1}; auto sz = s_.size(); auto sp = eye->WorldToScreenPoint(eng::Vec3{10, 1.4f, -198}); std::fprintf(stderr, "   fwd %.2f %.2f %.2f size %.0f %.0f sp %.0f %.0f %.1f\n", f.x, f.y, f.z, sz.x, sz.y, sp.x, sp.y, sp.z); }
+        std::fprintf(stderr, "%7.2f eye %s at %.1f %.1f %.1f fire %d total %d street %d office %d\n", s_.now(), eye ? eye->gameObject()->name.c_str() : "-", eye ? eye->transform().position().x : 0.f, eye ? eye->transform().position().y : 0.f, eye ? eye->transform().position().z : 0.f, s_.shown("fireButton"), s_.shown("totalCanvas"), s_.shown("screamersStreet0")||s_.shown("screamersStreet1")||s_.shown("screamersStreet2"), s_.shown("screamers0")||s_.shown("screamers1")||s_.shown("screamers2"));
+        s_.world().forEachObject([&](eng::GameObject* o) { if (o->name == "pelko(Clone)" && o->activeInHierarchy()) { auto p = o->transform.position(); std::fprintf(stderr, "   pelko %.1f %.1f %.1f\n", p.x, p.y, p.z);} });
+    }
     if (s_.shown("buttonExit")) {
         if (s_.holding()) s_.release();
         if (!s_.tap("buttonExit")) s_.frame();

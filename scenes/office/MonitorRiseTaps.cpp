@@ -5,6 +5,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/DefensePelkoManag.h"
 #include "game/office/CCTV.h"
 
 namespace scenes::office {
@@ -12,6 +13,8 @@ namespace scenes::office {
 bool MonitorRiseTaps::rising() const {
     const CCTV* c = cctv;
     if (!c || !c->tv_bool) return false;
+    // Out in the yard the monitor's picture is put away while it stays up: nothing is rising.
+    if (const DefensePelkoManag* d = DefensePelkoManag::instance; d && d->scream2) return false;
     const eng::GameObject* screen = c->gameCanvas;
     return !screen || !screen->activeInHierarchy();
 }
