@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -98,21 +99,37 @@ float AudioSystem::panHeardBy(const AudioListener* l, const AudioSource& s) cons
 
 void AudioSystem::frame(World& world, float dt) {
     voices_.clear();
+    ungathered_ = nullptr;
     if (!pause) {
         // A source may start or stop others as it advances.
         advancing_.assign(sources_.begin(), sources_.end());
         for (AudioSource* s : advancing_) s->advance(dt);
-        const AudioListener* listener = activeListener(world);
-        for (AudioSource* s : sources_) {
-            if (!listener || s->paused()) continue;
-            const float pan = panHeardBy(listener, *s);
-            if (s->playing() && s->clip)
-                voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop, pan});
-            for (auto& o : s->oneShots())
-                voices_.push_back({o.voiceId, o.clip, o.position, volumeHeardBy(listener, *s, o.volumeScale), false, pan});
-        }
+        // Nobody hears a headless frame: its pans and distances wait until a test asks.
+        if (backend_)
+            gatherVoices(world);
+        else
+            ungathered_ = &world;
     }
     if (backend_) backend_->submit(voices_);
+}
+
+void AudioSystem::gatherVoices(World& world) const {
+    voices_.clear();
+    const AudioListener* listener = activeListener(world);
+    if (!listener) return;
+    for (AudioSource* s : sources_) {
+        if (s->paused()) continue;
+        const float pan = panHeardBy(listener, *s);
+        if (s->playing() && s->clip)
+            voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop, pan});
+        for (auto& o : s->oneShots())
+            voices_.push_back({o.voiceId, o.clip, o.position, volumeHeardBy(listener, *s, o.volumeScale), false, pan});
+    }
+}
+
+const std::vector<Voice>& AudioSystem::lastVoices() const {
+    if (World* world = std::exchange(ungathered_, nullptr)) gatherVoices(*world);
+    return voices_;
 }
 
 } // namespace eng

@@ -210,3 +210,62 @@ TEST_F(AudioSourceTest, ABusVolumeOutsideNoughtToOneIsKeptInside) {
 }
 
 } // namespace
+
+// Without a sound card the frame owes its voices to whoever asks: they must be the ones a
+// backend would have been handed, frame by frame, pauses included.
+TEST(AudioWithoutBackend, LastVoicesAreWhatABackendWouldHaveHeard) {
+    Log::setEcho(false);
+    struct Side {
+        World world;
+        AudioSource* room = nullptr;
+        AudioSource* door = nullptr;
+        explicit Side(bool withBackend) {
+            if (withBackend) world.audio().setBackend(std::make_unique<Capture>());
+            world.create("ears")->AddComponent<AudioListener>();
+            room = world.create("room")->AddComponent<AudioSource>();
+            room->clip = tone("hum", 2.0f);
+            room->loop = true;
+            room->spatialBlend = 1.0f;
+            room->maxDistance = 10.0f;
+            room->transform().localPosition = {3, 0, 4};
+            door = world.create("door")->AddComponent<AudioSource>();
+            door->clip = tone("slam", 0.1f);
+        }
+        std::vector<Voice> heard() {
+            if (auto* cap = dynamic_cast<Capture*>(world.audio().backend())) return cap->last;
+            return world.audio().lastVoices();
+        }
+    };
+    Side card(true), none(false);
+    // What is done to both, then how many frames are stepped and how many voices sound.
+    const struct {
+        const char* what;
+        void (*change)(Side&);
+        int frames;
+        std::size_t voices;
+    } steps[] = {
+        {"the room hums", [](Side& s) { s.room->Play(); }, 1, 1},
+        {"a slam over it", [](Side& s) { s.door->PlayOneShot(s.door->clip, 0.5f); }, 1, 2},
+        {"the room moves", [](Side& s) { s.room->transform().localPosition = {-6, 0, 0}; }, 1, 2},
+        {"the game pauses", [](Side& s) { s.world.audio().pause = true; }, 1, 0},
+        {"and goes on", [](Side& s) { s.world.audio().pause = false; }, 1, 2},
+        {"the slam ends", [](Side&) {}, 6, 1},
+        {"the room is paused", [](Side& s) { s.room->Pause(); }, 1, 0},
+    };
+    for (const auto& f : steps) {
+        SCOPED_TRACE(f.what);
+        for (Side* s : {&card, &none}) {
+            f.change(*s);
+            for (int i = 0; i < f.frames; ++i) s->world.step(1.0 / 60);
+        }
+        const std::vector<Voice> a = card.heard(), b = none.heard();
+        ASSERT_EQ(a.size(), f.voices);
+        ASSERT_EQ(b.size(), a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(b[i].clip->name, a[i].clip->name);
+            EXPECT_FLOAT_EQ(b[i].position, a[i].position);
+            EXPECT_FLOAT_EQ(b[i].volume, a[i].volume);
+            EXPECT_FLOAT_EQ(b[i].pan, a[i].pan);
+        }
+    }
+}
