@@ -22,11 +22,26 @@ float AudioSystem::busVolume(AudioBus bus) const { return busVolumes_.at(static_
 
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
+namespace {
+bool busy(const AudioSource* s) { return s->playing() || !s->oneShots().empty(); }
+} // namespace
+
 void AudioSystem::add(AudioSource* s) {
-    if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+    if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) return;
+    sources_.push_back(s);
+    if (busy(s)) wake(s);
 }
 
-void AudioSystem::remove(AudioSource* s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end()); }
+void AudioSystem::remove(AudioSource* s) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+    busy_.erase(std::remove(busy_.begin(), busy_.end(), s), busy_.end());
+}
+
+void AudioSystem::wake(AudioSource* s) {
+    if (std::find(busy_.begin(), busy_.end(), s) == busy_.end() &&
+        std::find(sources_.begin(), sources_.end(), s) != sources_.end())
+        busy_.push_back(s);
+}
 
 void AudioSystem::record(AudioRequest::Kind kind, const AudioSource& source, const AudioClip* clip) {
     if (requests_.size() > 100000) requests_.erase(requests_.begin(), requests_.begin() + 50000);
@@ -102,8 +117,9 @@ void AudioSystem::frame(World& world, float dt) {
     ungathered_ = nullptr;
     if (!pause) {
         // A source may start or stop others as it advances.
-        advancing_.assign(sources_.begin(), sources_.end());
+        advancing_.assign(busy_.begin(), busy_.end());
         for (AudioSource* s : advancing_) s->advance(dt);
+        busy_.erase(std::remove_if(busy_.begin(), busy_.end(), [](const AudioSource* s) { return !busy(s); }), busy_.end());
         // Nobody hears a headless frame: its pans and distances wait until a test asks.
         if (backend_)
             gatherVoices(world);
@@ -118,7 +134,7 @@ void AudioSystem::gatherVoices(World& world) const {
     const AudioListener* listener = activeListener(world);
     if (!listener) return;
     for (AudioSource* s : sources_) {
-        if (s->paused()) continue;
+        if (s->paused() || !busy(s)) continue;
         const float pan = panHeardBy(listener, *s);
         if (s->playing() && s->clip)
             voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop, pan});

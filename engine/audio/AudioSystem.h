@@ -56,6 +56,8 @@ public:
     // Enabled sources and listeners register themselves.
     void add(AudioSource* source);
     void remove(AudioSource* source);
+    // A registered source that started something: from now on it is moved on every frame.
+    void wake(AudioSource* source);
     void addListener(AudioListener* listener);
     void removeListener(AudioListener* listener);
     // Called by sources.
@@ -84,6 +86,8 @@ private:
     void gatherVoices(World& world) const;
 
     std::vector<AudioSource*> sources_;
+    // Those with something playing or paused: the only ones a frame needs to move on.
+    std::vector<AudioSource*> busy_;
     std::vector<AudioSource*> advancing_;  // the frame's copy, kept so it allocates once
     std::vector<AudioListener*> listeners_;
     std::vector<AudioRequest> requests_;

@@ -115,6 +115,46 @@ TEST_F(AudioSourceTest, VolumeAndListenerDecideWhatIsHeard) {
     EXPECT_TRUE(src->isPlaying());  // still looping
 }
 
+// Only sources with something to play are moved on each frame; whichever way a source got
+// its sound, it must still be moved on, heard and ended.
+TEST_F(AudioSourceTest, EverySoundIsMovedOnAndEndsHoweverItStarted) {
+    const struct {
+        const char* how;
+        void (*start)(AudioSource&);
+    } ways[] = {
+        {"played while enabled", [](AudioSource& s) { s.Play(); }},
+        {"a one-shot", [](AudioSource& s) { s.PlayOneShot(s.clip); }},
+        {"played on a disabled source, then enabled", [](AudioSource& s) {
+             s.setEnabled(false);
+             s.Play();
+             s.setEnabled(true);
+         }},
+        {"playing on its own when enabled", [](AudioSource& s) {
+             s.setEnabled(false);
+             s.playOnAwake = true;
+             s.setEnabled(true);
+         }},
+        {"stopped, then played again", [](AudioSource& s) {
+             s.Play();
+             s.Stop();
+             s.Play();
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        src->Stop();
+        src->playOnAwake = false;
+        frames(1);
+        w.start(*src);
+        frames(15);
+        ASSERT_EQ(capture->last.size(), 1u);
+        EXPECT_NEAR(capture->last[0].position, 15.0f / 60, 1e-4);
+        frames(16);
+        EXPECT_FALSE(src->isPlaying());
+        EXPECT_TRUE(capture->last.empty());
+    }
+}
+
 TEST_F(AudioSourceTest, HidingTheSourceStopsIt) {
     src->Play();
     src->gameObject()->SetActive(false);
