@@ -39,6 +39,15 @@ double peakOfChild(Child&& child) {
     return static_cast<double>(use.ru_maxrss) / 1024.0;
 }
 
+// In a child: becomes the game in a 1280x720 window on `data`'s store running `script`,
+// without a sound card (only returns when it cannot start).
+int execGame(const std::string& data, const std::string& script) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(NO_BINARY, NO_BINARY, "--window", "1280x720", "--data-dir", data.c_str(), "--script", script.c_str(),
+          static_cast<char*>(nullptr));
+    return 127;
+}
+
 // The game's own executable, with a fresh store that a script puts on `night`.
 void BM_GamePeak(benchmark::State& state, int scene, int night) {
     if (!bench::display().ok()) {
@@ -56,12 +65,7 @@ void BM_GamePeak(benchmark::State& state, int scene, int night) {
             script << "wait " << kSeconds << "\n";
         }
         const std::string data = (dir / "store").string(), script = (dir / "run.script").string();
-        const double mb = peakOfChild([&] {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            execl(NO_BINARY, NO_BINARY, "--window", "1280x720", "--data-dir", data.c_str(), "--script", script.c_str(),
-                  static_cast<char*>(nullptr));
-            return 127;
-        });
+        const double mb = peakOfChild([&] { return execGame(data, script); });
         if (mb < 0) {
             state.SkipWithError("the game did not run to its end");
             break;
@@ -173,12 +177,7 @@ void BM_GameWindowStart(benchmark::State& state) {
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "run.script") << "frames 1\n";
         const std::string data = (dir / "store").string(), script = (dir / "run.script").string();
-        const double ms = msOfChild([&] {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            execl(NO_BINARY, NO_BINARY, "--window", "1280x720", "--data-dir", data.c_str(), "--script", script.c_str(),
-                  static_cast<char*>(nullptr));
-            return 127;
-        });
+        const double ms = msOfChild([&] { return execGame(data, script); });
         if (ms < 0) {
             state.SkipWithError("the game did not run to its end");
             break;
