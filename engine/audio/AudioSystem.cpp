@@ -126,7 +126,12 @@ void AudioSystem::frame(World& world, float dt) {
         else
             ungathered_ = &world;
     }
-    if (backend_) backend_->submit(voices_);
+    if (backend_) {
+        // A sound is made here, not on the mixer's thread, where it would hold up the card.
+        for (const Voice& v : voices_)
+            if (v.clip && !v.clip->samples.ready()) v.clip->samples.pcm();
+        backend_->submit(voices_);
+    }
 }
 
 void AudioSystem::gatherVoices(World& world) const {

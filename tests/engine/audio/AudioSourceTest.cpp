@@ -59,6 +59,21 @@ TEST_F(AudioSourceTest, PlaysForTheClipsLengthThenStops) {
     EXPECT_EQ(world.audio().timesPlayed("door"), 1);
 }
 
+// A sound made only when first read reaches the sound card already made, so the mixer's
+// thread never stalls making it.
+TEST_F(AudioSourceTest, ASoundMadeLaterIsMadeBeforeTheCardGetsIt) {
+    auto later = std::make_shared<AudioClip>();
+    later->name = "later";
+    later->sampleRate = 1000;
+    later->samples = ClipSamples::later([] { return std::vector<float>(500, 0.5f); }, 500);
+    src->clip = later;
+    src->Play();
+    EXPECT_FALSE(later->samples.ready());
+    frames(1);
+    ASSERT_EQ(capture->last.size(), 1u);
+    EXPECT_TRUE(capture->last[0].clip->samples.ready());
+}
+
 TEST_F(AudioSourceTest, OneShotsOverlapAndCountAsPlaying) {
     auto beep = tone("beep", 0.1f);
     src->PlayOneShot(beep);
