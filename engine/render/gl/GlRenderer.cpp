@@ -203,7 +203,8 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     glViewport(0, 0, width, height);
     // A software rasteriser pays for a pass over the whole window as much as for the view
     // itself: there the look waits for High, the level that asks for its costly parts.
-    postDrawn_ = rs.post.on && quality_.post && (!software_ || quality_.glow) && built(postBuilt_, [this](std::string& e) { return post_.init(e); });
+    postDrawn_ = rs.post.on && quality_.post && (!software_ || quality_.glow) &&
+                 built(postBuilt_, [this](std::string& e) { return post_.init(e); });
     if (postDrawn_)
         post_.draw(rs.post, width, height, static_cast<float>(world.time().unscaledTime), scene_.lastDrewMonitor(), quality_.glow,
                    quadVao_);
