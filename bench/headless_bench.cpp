@@ -37,9 +37,9 @@ void prepare(eng::World& world) {
     world.prefs().setInt(pref::kSave, 2);
 }
 
-// Neither the hour, the power, the Vorlan, the window intruder nor the music box may end the
-// office mid-run: the Vorlan is held still as if waiting at the doors, which keeps the
-// intruder from the window too.
+// Neither the hour, the power, hunger, thirst, the Vorlan, the window intruder nor the music
+// box may end the office mid-run: the Vorlan is held still as if waiting at the doors, which
+// keeps the intruder from the window too.
 bool holdOffice() {
     if (!CCTV::instance || !EnergyGG::instance || !TimerShkatulka::instance) return false;
     EnergyGG::instance->speed_am = 1e9f;
@@ -47,6 +47,8 @@ bool holdOffice() {
     CCTV::instance->otrav = true;
     CCTV::instance->vorlanWaiting = true;
     TimerShkatulka::instance->speed_Stamina = 0.0f;
+    CCTV::instance->speedGolod = 0.0f;
+    CCTV::instance->speedZhazh = 0.0f;
     return true;
 }
 

@@ -4,10 +4,13 @@
 // them by. peak_MB is the process's high-water resident set (ru_maxrss of the child).
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +39,15 @@ double peakOfChild(Child&& child) {
     return static_cast<double>(use.ru_maxrss) / 1024.0;
 }
 
+// In a child: becomes the game in a 1280x720 window on `data`'s store running `script`,
+// without a sound card (only returns when it cannot start).
+int execGame(const std::string& data, const std::string& script) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(NO_BINARY, NO_BINARY, "--window", "1280x720", "--data-dir", data.c_str(), "--script", script.c_str(),
+          static_cast<char*>(nullptr));
+    return 127;
+}
+
 // The game's own executable, with a fresh store that a script puts on `night`.
 void BM_GamePeak(benchmark::State& state, int scene, int night) {
     if (!bench::display().ok()) {
@@ -53,12 +65,7 @@ void BM_GamePeak(benchmark::State& state, int scene, int night) {
             script << "wait " << kSeconds << "\n";
         }
         const std::string data = (dir / "store").string(), script = (dir / "run.script").string();
-        const double mb = peakOfChild([&] {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            execl(NO_BINARY, NO_BINARY, "--window", "1280x720", "--data-dir", data.c_str(), "--script", script.c_str(),
-                  static_cast<char*>(nullptr));
-            return 127;
-        });
+        const double mb = peakOfChild([&] { return execGame(data, script); });
         if (mb < 0) {
             state.SkipWithError("the game did not run to its end");
             break;
@@ -93,6 +100,100 @@ void BM_BareWindowPeak(benchmark::State& state) {
 BENCHMARK(BM_BareWindowPeak)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GamePeak, menu, 0, 1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GamePeak, office_night2, 2, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------- start to the first frame
+// The same private Xvfb: the game started on the menu and stopped after its first frame (a
+// script of one `frames 1`), against a bare SDL window with a GL ES 3.0 context that clears
+// and presents once; each child from fork to exit, so both pay their loading and teardown.
+
+double g_bareStartMs = 0.0;
+
+// Runs `child` in a fresh process and returns the wall time to its exit in ms (negative: failed).
+template <class Child>
+double msOfChild(Child&& child) {
+    std::fflush(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) _exit(child());
+    if (pid < 0) return -1.0;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int bareWindowOnce() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    using ClearColor = void (*)(float, float, float, float);
+    using Clear = void (*)(unsigned);
+    auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
+    auto clear = reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"));
+    const bool ok = context && clearColor && clear;
+    if (ok) {
+        clearColor(0, 0, 0, 1);
+        clear(0x4000);  // GL_COLOR_BUFFER_BIT
+        SDL_GL_SwapWindow(window);
+    }
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    return ok ? 0 : 1;
+}
+
+void BM_BareWindowStart(benchmark::State& state) {
+    if (!bench::display().ok()) {
+        state.SkipWithError(("needs Xvfb: " + bench::display().reason()).c_str());
+        return;
+    }
+    std::vector<double> runs;
+    for (auto _ : state) {
+        const double ms = msOfChild(bareWindowOnce);
+        if (ms < 0) {
+            state.SkipWithError("the bare window did not open");
+            return;
+        }
+        state.SetIterationTime(ms / 1e3);
+        runs.push_back(ms);
+    }
+    std::sort(runs.begin(), runs.end());
+    g_bareStartMs = runs[runs.size() / 2];
+    state.counters["median_ms"] = g_bareStartMs;
+}
+
+void BM_GameWindowStart(benchmark::State& state) {
+    if (!bench::display().ok()) {
+        state.SkipWithError(("needs Xvfb: " + bench::display().reason()).c_str());
+        return;
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nightoffice-start-" + std::to_string(getpid()));
+    std::vector<double> runs;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "run.script") << "frames 1\n";
+        const std::string data = (dir / "store").string(), script = (dir / "run.script").string();
+        const double ms = msOfChild([&] { return execGame(data, script); });
+        if (ms < 0) {
+            state.SkipWithError("the game did not run to its end");
+            break;
+        }
+        state.SetIterationTime(ms / 1e3);
+        runs.push_back(ms);
+    }
+    std::filesystem::remove_all(dir);
+    if (runs.empty()) return;
+    std::sort(runs.begin(), runs.end());
+    state.counters["median_ms"] = runs[runs.size() / 2];
+    if (g_bareStartMs > 0) state.counters["ratio_to_bare"] = runs[runs.size() / 2] / g_bareStartMs;
+}
+
+BENCHMARK(BM_BareWindowStart)->Iterations(9)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_GameWindowStart)->Iterations(9)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

@@ -9,35 +9,39 @@
 
 namespace eng {
 
-static AudioSystem& sys() { return World::current().audio(); }
+
+// Its own world's, which need not be the newest one.
+AudioSystem& AudioSource::audio() const { return gameObject() ? world().audio() : World::current().audio(); }
 
 void AudioSource::Play() {
-    sys().record(AudioRequest::Kind::Play, *this, clip.get());
+    audio().record(AudioRequest::Kind::Play, *this, clip.get());
     if (!clip) return;
     playing_ = true;
     paused_ = false;
     position_ = 0.0f;
-    voiceId_ = sys().newVoiceId();
+    voiceId_ = audio().newVoiceId();
+    audio().wake(this);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
-    sys().record(AudioRequest::Kind::PlayOneShot, *this, c.get());
+    audio().record(AudioRequest::Kind::PlayOneShot, *this, c.get());
     if (!c) return;
-    oneShots_.push_back({std::move(c), volumeScale, 0.0f, sys().newVoiceId()});
+    oneShots_.push_back({std::move(c), volumeScale, 0.0f, audio().newVoiceId()});
+    audio().wake(this);
 }
 
 void AudioSource::Pause() {
-    sys().record(AudioRequest::Kind::Pause, *this, clip.get());
+    audio().record(AudioRequest::Kind::Pause, *this, clip.get());
     if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
 void AudioSource::UnPause() {
-    sys().record(AudioRequest::Kind::UnPause, *this, clip.get());
+    audio().record(AudioRequest::Kind::UnPause, *this, clip.get());
     paused_ = false;
 }
 
 void AudioSource::Stop() {
-    sys().record(AudioRequest::Kind::Stop, *this, clip.get());
+    audio().record(AudioRequest::Kind::Stop, *this, clip.get());
     playing_ = false;
     paused_ = false;
     position_ = 0.0f;
@@ -65,7 +69,7 @@ void AudioSource::advance(float seconds) {
 }
 
 void AudioSource::OnEnable() {
-    sys().add(this);
+    audio().add(this);
     if (playOnAwake && clip) Play();
 }
 
@@ -73,9 +77,9 @@ void AudioSource::OnDisable() {
     playing_ = false;
     paused_ = false;
     oneShots_.clear();
-    sys().remove(this);
+    audio().remove(this);
 }
 
-void AudioSource::OnDestroy() { sys().remove(this); }
+void AudioSource::OnDestroy() { audio().remove(this); }
 
 } // namespace eng

@@ -8,6 +8,7 @@
 namespace eng {
 
 struct AudioClip;
+class AudioSystem;
 
 // Which of the player's volume settings a source answers to.
 enum class AudioBus { Music, Effects, Voice };
@@ -51,6 +52,8 @@ public:
     void advance(float seconds);
 
 private:
+    AudioSystem& audio() const;
+
     bool playing_ = false;
     bool paused_ = false;
     float position_ = 0.0f;

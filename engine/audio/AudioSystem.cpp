@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -21,11 +22,26 @@ float AudioSystem::busVolume(AudioBus bus) const { return busVolumes_.at(static_
 
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
+namespace {
+bool busy(const AudioSource* s) { return s->playing() || !s->oneShots().empty(); }
+} // namespace
+
 void AudioSystem::add(AudioSource* s) {
-    if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+    if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) return;
+    sources_.push_back(s);
+    if (busy(s)) wake(s);
 }
 
-void AudioSystem::remove(AudioSource* s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end()); }
+void AudioSystem::remove(AudioSource* s) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+    busy_.erase(std::remove(busy_.begin(), busy_.end(), s), busy_.end());
+}
+
+void AudioSystem::wake(AudioSource* s) {
+    if (std::find(busy_.begin(), busy_.end(), s) == busy_.end() &&
+        std::find(sources_.begin(), sources_.end(), s) != sources_.end())
+        busy_.push_back(s);
+}
 
 void AudioSystem::record(AudioRequest::Kind kind, const AudioSource& source, const AudioClip* clip) {
     if (requests_.size() > 100000) requests_.erase(requests_.begin(), requests_.begin() + 50000);
@@ -98,21 +114,43 @@ float AudioSystem::panHeardBy(const AudioListener* l, const AudioSource& s) cons
 
 void AudioSystem::frame(World& world, float dt) {
     voices_.clear();
+    ungathered_ = nullptr;
     if (!pause) {
         // A source may start or stop others as it advances.
-        advancing_.assign(sources_.begin(), sources_.end());
+        advancing_.assign(busy_.begin(), busy_.end());
         for (AudioSource* s : advancing_) s->advance(dt);
-        const AudioListener* listener = activeListener(world);
-        for (AudioSource* s : sources_) {
-            if (!listener || s->paused()) continue;
-            const float pan = panHeardBy(listener, *s);
-            if (s->playing() && s->clip)
-                voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop, pan});
-            for (auto& o : s->oneShots())
-                voices_.push_back({o.voiceId, o.clip, o.position, volumeHeardBy(listener, *s, o.volumeScale), false, pan});
-        }
+        busy_.erase(std::remove_if(busy_.begin(), busy_.end(), [](const AudioSource* s) { return !busy(s); }), busy_.end());
+        // Nobody hears a headless frame: its pans and distances wait until a test asks.
+        if (backend_)
+            gatherVoices(world);
+        else
+            ungathered_ = &world;
     }
-    if (backend_) backend_->submit(voices_);
+    if (backend_) {
+        // A sound is made here, not on the mixer's thread, where it would hold up the card.
+        for (const Voice& v : voices_)
+            if (v.clip && !v.clip->samples.ready()) v.clip->samples.pcm();
+        backend_->submit(voices_);
+    }
+}
+
+void AudioSystem::gatherVoices(World& world) const {
+    voices_.clear();
+    const AudioListener* listener = activeListener(world);
+    if (!listener) return;
+    for (AudioSource* s : sources_) {
+        if (s->paused() || !busy(s)) continue;
+        const float pan = panHeardBy(listener, *s);
+        if (s->playing() && s->clip)
+            voices_.push_back({s->voiceId(), s->clip, s->time(), volumeHeardBy(listener, *s, 1.0f), s->loop, pan});
+        for (auto& o : s->oneShots())
+            voices_.push_back({o.voiceId, o.clip, o.position, volumeHeardBy(listener, *s, o.volumeScale), false, pan});
+    }
+}
+
+const std::vector<Voice>& AudioSystem::lastVoices() const {
+    if (World* world = std::exchange(ungathered_, nullptr)) gatherVoices(*world);
+    return voices_;
 }
 
 } // namespace eng

@@ -56,6 +56,8 @@ public:
     // Enabled sources and listeners register themselves.
     void add(AudioSource* source);
     void remove(AudioSource* source);
+    // A registered source that started something: from now on it is moved on every frame.
+    void wake(AudioSource* source);
     void addListener(AudioListener* listener);
     void removeListener(AudioListener* listener);
     // Called by sources.
@@ -72,7 +74,8 @@ public:
 
     const std::vector<AudioRequest>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
-    const std::vector<Voice>& lastVoices() const { return voices_; }
+    // The voices of the last frame; without a backend they are gathered only when asked for.
+    const std::vector<Voice>& lastVoices() const;
     // How many times a clip was started (Play or PlayOneShot) since the last clear.
     int timesPlayed(const std::string& clipName) const;
 
@@ -80,12 +83,16 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     float volumeHeardBy(const AudioListener* listener, const AudioSource& source, float own) const;
     float panHeardBy(const AudioListener* listener, const AudioSource& source) const;
+    void gatherVoices(World& world) const;
 
     std::vector<AudioSource*> sources_;
+    // Those with something playing or paused: the only ones a frame needs to move on.
+    std::vector<AudioSource*> busy_;
     std::vector<AudioSource*> advancing_;  // the frame's copy, kept so it allocates once
     std::vector<AudioListener*> listeners_;
     std::vector<AudioRequest> requests_;
-    std::vector<Voice> voices_;
+    mutable std::vector<Voice> voices_;
+    mutable World* ungathered_ = nullptr;  // the world whose voices are owed to lastVoices
     std::uint64_t nextVoice_ = 1;
     std::array<float, 3> busVolumes_{1.0f, 1.0f, 1.0f};
 };

@@ -1,15 +1,22 @@
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace eng {
 
 // A clip's mono samples, kept as 16-bit integers (half the memory of floats, and all a
-// sound card plays) and read back as floats in [-1, 1].
+// sound card plays) and read back as floats in [-1, 1]. They may be made later, by the first
+// read of anything about them: a sound nobody plays, or a run nobody hears, costs nothing.
 class ClipSamples {
 public:
     static constexpr float kScale = 32767.0f;
@@ -50,32 +57,85 @@ public:
 
     ClipSamples() = default;
     ClipSamples(const std::vector<float>& v) { *this = v; }  // NOLINT: a clip is made from floats
+    ClipSamples(const ClipSamples& o) : pcm_(o.pcm()) {}
+    ClipSamples(ClipSamples&&) noexcept = default;
+    ClipSamples& operator=(const ClipSamples& o) {
+        if (this != &o) {
+            std::vector<std::int16_t> copy = o.pcm();
+            later_.reset();
+            pcm_ = std::move(copy);
+        }
+        return *this;
+    }
+    ClipSamples& operator=(ClipSamples&&) noexcept = default;
     ClipSamples& operator=(const std::vector<float>& v) {
+        later_.reset();
         pcm_.resize(v.size());
         std::transform(v.begin(), v.end(), pcm_.begin(), encode);
         return *this;
     }
+    // Samples that `make` gives the first time they are read, once, whichever thread reads.
+    // With the count they will have, asking only how many there are makes nothing.
+    static ClipSamples later(std::function<std::vector<float>()> make, std::optional<std::size_t> count = {}) {
+        ClipSamples s;
+        s.later_ = std::make_unique<Later>();
+        s.later_->make = std::move(make);
+        s.later_->count = count;
+        return s;
+    }
     // The floats again, for code that reshapes a clip into a new one.
     operator std::vector<float>() const { return {begin(), end()}; }  // NOLINT
 
-    void assign(std::size_t n, float v) { pcm_.assign(n, encode(v)); }
-    void push_back(float v) { pcm_.push_back(encode(v)); }
-    void clear() { pcm_.clear(); }
+    void assign(std::size_t n, float v) {
+        later_.reset();
+        pcm_.assign(n, encode(v));
+    }
+    void push_back(float v) {
+        made();
+        later_.reset();
+        pcm_.push_back(encode(v));
+    }
+    void clear() {
+        later_.reset();
+        pcm_.clear();
+    }
 
-    std::size_t size() const { return pcm_.size(); }
-    bool empty() const { return pcm_.empty(); }
-    float operator[](std::size_t i) const { return decode(pcm_[i]); }
-    float front() const { return decode(pcm_.front()); }
-    float back() const { return decode(pcm_.back()); }
-    const_iterator begin() const { return const_iterator(pcm_.data()); }
-    const_iterator end() const { return const_iterator(pcm_.data() + pcm_.size()); }
-    const std::vector<std::int16_t>& pcm() const { return pcm_; }
-    std::size_t bytes() const { return pcm_.capacity() * sizeof(std::int16_t); }
+    std::size_t size() const { return !ready() && later_->count ? *later_->count : pcm().size(); }
+    bool empty() const { return size() == 0; }
+    float operator[](std::size_t i) const { return decode(pcm()[i]); }
+    float front() const { return decode(pcm().front()); }
+    float back() const { return decode(pcm().back()); }
+    const_iterator begin() const { return const_iterator(pcm().data()); }
+    const_iterator end() const { return const_iterator(pcm().data() + pcm().size()); }
+    const std::vector<std::int16_t>& pcm() const {
+        made();
+        return pcm_;
+    }
+    std::size_t bytes() const { return pcm().capacity() * sizeof(std::int16_t); }
+    // Whether the samples exist yet (made, or never deferred).
+    bool ready() const { return !later_ || later_->done.load(std::memory_order_acquire); }
 
-    friend bool operator==(const ClipSamples&, const ClipSamples&) = default;
+    friend bool operator==(const ClipSamples& a, const ClipSamples& b) { return a.pcm() == b.pcm(); }
 
 private:
-    std::vector<std::int16_t> pcm_;
+    struct Later {
+        std::once_flag once;
+        std::atomic<bool> done{false};
+        std::function<std::vector<float>()> make;
+        std::optional<std::size_t> count;
+    };
+    void made() const {
+        if (!later_) return;
+        std::call_once(later_->once, [this] {
+            const std::vector<float> v = later_->make();
+            pcm_.resize(v.size());
+            std::transform(v.begin(), v.end(), pcm_.begin(), encode);
+            later_->done.store(true, std::memory_order_release);
+        });
+    }
+
+    mutable std::vector<std::int16_t> pcm_;
+    std::unique_ptr<Later> later_;
 };
 
 } // namespace eng

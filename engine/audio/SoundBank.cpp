@@ -898,8 +898,16 @@ std::shared_ptr<const AudioClip> SoundBank::get(std::string_view name) const {
     auto clip = std::make_shared<AudioClip>();
     clip->name = r->info.name;
     clip->sampleRate = kSampleRate;
-    clip->samples = r->make();
-    ++made_[r->info.name];
+    // Made when first read: by a source that plays it, or by a builder reshaping it.
+    std::shared_ptr<std::atomic<int>> made = made_.try_emplace(r->info.name, std::make_shared<std::atomic<int>>(0)).first->second;
+    // Every recipe makes exactly its catalogue length, so a headless run that only times a
+    // sound never makes it.
+    clip->samples = ClipSamples::later(
+        [r, made] {
+            ++*made;
+            return r->make();
+        },
+        static_cast<std::size_t>(count(r->info.length)));
     return clips_.emplace(r->info.name, std::move(clip)).first->second;
 }
 
@@ -908,7 +916,7 @@ bool SoundBank::has(std::string_view name) const { return recipeFor(name) != nul
 int SoundBank::timesMade(std::string_view name) const {
     std::lock_guard<std::mutex> guard(lock_);
     auto it = made_.find(name);
-    return it == made_.end() ? 0 : it->second;
+    return it == made_.end() ? 0 : it->second->load();
 }
 
 } // namespace eng

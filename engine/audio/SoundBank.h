@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,9 +18,9 @@ struct SoundInfo {
     bool loops = false;   // made to repeat without a seam
 };
 
-// Every sound of the game, synthesised from fixed seeds when first asked for: the same
-// samples on every run and every device, no recorded files to ship, and no start-up wait
-// for sounds a run never plays.
+// Every sound of the game, synthesised from fixed seeds when its samples are first read: the
+// same samples on every run and every device, no recorded files to ship, and no start-up
+// wait for sounds a run never plays.
 class SoundBank {
 public:
     static constexpr int kSampleRate = 22050;
@@ -34,13 +35,14 @@ public:
     // An unknown name gets one log line and a short silent clip.
     std::shared_ptr<const AudioClip> get(std::string_view name) const;
     bool has(std::string_view name) const;
-    // How many times this bank has synthesised the sound: never more than once.
+    // How many times this bank has synthesised the sound: never more than once, and not
+    // before its samples were read.
     int timesMade(std::string_view name) const;
 
 private:
     mutable std::mutex lock_;
     mutable std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
-    mutable std::map<std::string, int, std::less<>> made_;
+    mutable std::map<std::string, std::shared_ptr<std::atomic<int>>, std::less<>> made_;
     std::shared_ptr<const AudioClip> silence_;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/gl/UnitQuad.h"
 #include "engine/render/gl/Shaders.h"
@@ -16,9 +17,7 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::init(std::string& error) {
-    if (!scene_.init(error) || !ui_.init(error) || !noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, error) ||
-        !post_.init(error))
-        return false;
+    if (!scene_.init(error) || !ui_.init(error)) return false;
     makeUnitQuad(quadVao_, quadVbo_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -80,12 +79,22 @@ bool GlRenderer::probeWindowDepth() {
     return ok;
 }
 
+bool GlRenderer::built(Pass& pass, const std::function<bool(std::string&)>& build) {
+    if (pass == Pass::Unbuilt) {
+        std::string error;
+        pass = build(error) ? Pass::Built : Pass::Failed;
+        if (pass == Pass::Failed) Log::line("A pass of the picture is left out: " + error);
+    }
+    return pass == Pass::Built;
+}
+
 void GlRenderer::forgetGpu() {
     textures_.forgetGpu();
     scene_.forgetGpu();
     ui_.forgetGpu();
     noise_.forget();
     post_.forgetGpu();
+    noiseBuilt_ = postBuilt_ = Pass::Unbuilt;
     quadVao_ = quadVbo_ = 0;
     msaaFbo_ = msaaColor_ = msaaDepth_ = plainFbo_ = plainColor_ = plainDepth_ = 0;
     targetW_ = targetH_ = 0;
@@ -193,11 +202,12 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
 
     glViewport(0, 0, width, height);
     // One blended pass over the window; the glow's copies are High's alone.
-    postDrawn_ = rs.post.on && quality_.post;
+    postDrawn_ = rs.post.on && quality_.post && built(postBuilt_, [this](std::string& e) { return post_.init(e); });
     if (postDrawn_)
         post_.draw(rs.post, width, height, static_cast<float>(world.time().unscaledTime), scene_.lastDrewMonitor(), quality_.glow,
                    quadVao_);
-    if (rs.staticNoise > 0.0f) {
+    if (rs.staticNoise > 0.0f &&
+        built(noiseBuilt_, [this](std::string& e) { return noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, e); })) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

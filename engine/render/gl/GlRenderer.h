@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ private:
     // Whether the still image's depth can be copied straight into the window's framebuffer
     // (their depth formats must match), sparing a target of our own at full size.
     bool probeWindowDepth();
+    // The passes a frame may go without are built when first drawn: in a software driver
+    // each linked program keeps megabytes, and most quality levels never draw them.
+    enum class Pass { Unbuilt, Built, Failed };
+    static bool built(Pass& pass, const std::function<bool(std::string&)>& build);
 
     bool ready_ = false;
     TextureCache textures_;
@@ -69,6 +74,7 @@ private:
     UiRenderer ui_;
     ShaderProgram noise_;
     PostPass post_;
+    Pass noiseBuilt_ = Pass::Unbuilt, postBuilt_ = Pass::Unbuilt;
     unsigned quadVao_ = 0, quadVbo_ = 0;
     // 3D target: multisampled (when asked) and a plain one to resolve into.
     unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;

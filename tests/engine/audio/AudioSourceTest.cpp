@@ -59,6 +59,21 @@ TEST_F(AudioSourceTest, PlaysForTheClipsLengthThenStops) {
     EXPECT_EQ(world.audio().timesPlayed("door"), 1);
 }
 
+// A sound made only when first read reaches the sound card already made, so the mixer's
+// thread never stalls making it.
+TEST_F(AudioSourceTest, ASoundMadeLaterIsMadeBeforeTheCardGetsIt) {
+    auto later = std::make_shared<AudioClip>();
+    later->name = "later";
+    later->sampleRate = 1000;
+    later->samples = ClipSamples::later([] { return std::vector<float>(500, 0.5f); }, 500);
+    src->clip = later;
+    src->Play();
+    EXPECT_FALSE(later->samples.ready());
+    frames(1);
+    ASSERT_EQ(capture->last.size(), 1u);
+    EXPECT_TRUE(capture->last[0].clip->samples.ready());
+}
+
 TEST_F(AudioSourceTest, OneShotsOverlapAndCountAsPlaying) {
     auto beep = tone("beep", 0.1f);
     src->PlayOneShot(beep);
@@ -113,6 +128,46 @@ TEST_F(AudioSourceTest, VolumeAndListenerDecideWhatIsHeard) {
     EXPECT_TRUE(capture->last.empty());
     frames(60);
     EXPECT_TRUE(src->isPlaying());  // still looping
+}
+
+// Only sources with something to play are moved on each frame; whichever way a source got
+// its sound, it must still be moved on, heard and ended.
+TEST_F(AudioSourceTest, EverySoundIsMovedOnAndEndsHoweverItStarted) {
+    const struct {
+        const char* how;
+        void (*start)(AudioSource&);
+    } ways[] = {
+        {"played while enabled", [](AudioSource& s) { s.Play(); }},
+        {"a one-shot", [](AudioSource& s) { s.PlayOneShot(s.clip); }},
+        {"played on a disabled source, then enabled", [](AudioSource& s) {
+             s.setEnabled(false);
+             s.Play();
+             s.setEnabled(true);
+         }},
+        {"playing on its own when enabled", [](AudioSource& s) {
+             s.setEnabled(false);
+             s.playOnAwake = true;
+             s.setEnabled(true);
+         }},
+        {"stopped, then played again", [](AudioSource& s) {
+             s.Play();
+             s.Stop();
+             s.Play();
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        src->Stop();
+        src->playOnAwake = false;
+        frames(1);
+        w.start(*src);
+        frames(15);
+        ASSERT_EQ(capture->last.size(), 1u);
+        EXPECT_NEAR(capture->last[0].position, 15.0f / 60, 1e-4);
+        frames(16);
+        EXPECT_FALSE(src->isPlaying());
+        EXPECT_TRUE(capture->last.empty());
+    }
 }
 
 TEST_F(AudioSourceTest, HidingTheSourceStopsIt) {
@@ -210,3 +265,62 @@ TEST_F(AudioSourceTest, ABusVolumeOutsideNoughtToOneIsKeptInside) {
 }
 
 } // namespace
+
+// Without a sound card the frame owes its voices to whoever asks: they must be the ones a
+// backend would have been handed, frame by frame, pauses included.
+TEST(AudioWithoutBackend, LastVoicesAreWhatABackendWouldHaveHeard) {
+    Log::setEcho(false);
+    struct Side {
+        World world;
+        AudioSource* room = nullptr;
+        AudioSource* door = nullptr;
+        explicit Side(bool withBackend) {
+            if (withBackend) world.audio().setBackend(std::make_unique<Capture>());
+            world.create("ears")->AddComponent<AudioListener>();
+            room = world.create("room")->AddComponent<AudioSource>();
+            room->clip = tone("hum", 2.0f);
+            room->loop = true;
+            room->spatialBlend = 1.0f;
+            room->maxDistance = 10.0f;
+            room->transform().localPosition = {3, 0, 4};
+            door = world.create("door")->AddComponent<AudioSource>();
+            door->clip = tone("slam", 0.1f);
+        }
+        std::vector<Voice> heard() {
+            if (auto* cap = dynamic_cast<Capture*>(world.audio().backend())) return cap->last;
+            return world.audio().lastVoices();
+        }
+    };
+    Side card(true), none(false);
+    // What is done to both, then how many frames are stepped and how many voices sound.
+    const struct {
+        const char* what;
+        void (*change)(Side&);
+        int frames;
+        std::size_t voices;
+    } steps[] = {
+        {"the room hums", [](Side& s) { s.room->Play(); }, 1, 1},
+        {"a slam over it", [](Side& s) { s.door->PlayOneShot(s.door->clip, 0.5f); }, 1, 2},
+        {"the room moves", [](Side& s) { s.room->transform().localPosition = {-6, 0, 0}; }, 1, 2},
+        {"the game pauses", [](Side& s) { s.world.audio().pause = true; }, 1, 0},
+        {"and goes on", [](Side& s) { s.world.audio().pause = false; }, 1, 2},
+        {"the slam ends", [](Side&) {}, 6, 1},
+        {"the room is paused", [](Side& s) { s.room->Pause(); }, 1, 0},
+    };
+    for (const auto& f : steps) {
+        SCOPED_TRACE(f.what);
+        for (Side* s : {&card, &none}) {
+            f.change(*s);
+            for (int i = 0; i < f.frames; ++i) s->world.step(1.0 / 60);
+        }
+        const std::vector<Voice> a = card.heard(), b = none.heard();
+        ASSERT_EQ(a.size(), f.voices);
+        ASSERT_EQ(b.size(), a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(b[i].clip->name, a[i].clip->name);
+            EXPECT_FLOAT_EQ(b[i].position, a[i].position);
+            EXPECT_FLOAT_EQ(b[i].volume, a[i].volume);
+            EXPECT_FLOAT_EQ(b[i].pan, a[i].pan);
+        }
+    }
+}

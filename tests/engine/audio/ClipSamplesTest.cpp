@@ -56,4 +56,53 @@ TEST(ClipSamples, IteratorsWalkTheSameValuesAsIndexing) {
     EXPECT_EQ(s.end() - s.begin(), 3);
 }
 
+// Deferred samples: made once, at the first read of any kind; a copy carries them made; new
+// samples written over them drop the promise unmade.
+TEST(ClipSamples, DeferredSamplesAreMadeOnceAtTheFirstRead) {
+    int made = 0;
+    auto later = [&made] {
+        return ClipSamples::later([&made] {
+            ++made;
+            return std::vector<float>{0.5f, -0.5f, 0.25f};
+        });
+    };
+    const struct {
+        const char* read;
+        float (*first)(const ClipSamples&);
+    } reads[] = {
+        {"size", [](const ClipSamples& s) { return static_cast<float>(s.size()); }},
+        {"index", [](const ClipSamples& s) { return s[1]; }},
+        {"iterator", [](const ClipSamples& s) { return *(s.end() - 1); }},
+        {"copy", [](const ClipSamples& s) { return ClipSamples(s).back(); }},
+        {"floats", [](const ClipSamples& s) { return std::vector<float>(s).front(); }},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.read);
+        made = 0;
+        ClipSamples s = later();
+        EXPECT_EQ(made, 0);
+        r.first(s);
+        EXPECT_TRUE(s.ready());
+        EXPECT_EQ(s.size(), 3u);
+        EXPECT_NEAR(s[0], 0.5f, kStep);
+        EXPECT_EQ(made, 1);
+    }
+    // Told its count, it answers how many without making them.
+    made = 0;
+    ClipSamples counted = ClipSamples::later([&made] {
+        ++made;
+        return std::vector<float>{0.5f, 0.5f};
+    }, 2);
+    EXPECT_EQ(counted.size(), 2u);
+    EXPECT_FALSE(counted.empty());
+    EXPECT_EQ(made, 0);
+    EXPECT_NEAR(counted[1], 0.5f, kStep);
+    EXPECT_EQ(made, 1);
+    made = 0;
+    ClipSamples over = later();
+    over = std::vector<float>{0.1f};
+    EXPECT_EQ(over.size(), 1u);
+    EXPECT_EQ(made, 0);
+}
+
 } // namespace

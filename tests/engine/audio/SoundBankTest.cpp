@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,17 @@ using testing_support::PrintTo;
 namespace {
 
 class AudioEverySound : public ::testing::TestWithParam<SoundInfo> {};
+
+// The length a clip promises before it is made is the one it has once made: headless runs
+// time sounds by the promise, windows by the samples.
+TEST_P(AudioEverySound, IsMadeToTheLengthItPromised) {
+    SoundBank bank;
+    std::shared_ptr<const AudioClip> clip = bank.get(GetParam().name);
+    const std::size_t promised = clip->samples.size();
+    EXPECT_EQ(bank.timesMade(GetParam().name), 0);
+    EXPECT_EQ(clip->samples.pcm().size(), promised);
+    EXPECT_EQ(bank.timesMade(GetParam().name), 1);
+}
 
 TEST_P(AudioEverySound, IsAudibleFiniteAndOfItsIntendedLength) {
     const SoundInfo& info = GetParam();
@@ -97,6 +110,24 @@ TEST(AudioSoundBank, MusicBoxPlaysATuneOfDistinctNotes) {
     for (std::size_t i = 1; i < env.size(); ++i)
         if (env[i] > env[i - 1] * 1.3f + 0.02f) ++onsets;
     EXPECT_GE(onsets, 20);
+}
+
+// Asking for a sound only promises it: the synthesis waits for the first read, which the mixer's
+// thread and the game's may make at once, and happens once however many read.
+TEST(AudioSoundBank, MakesASoundOnceAtItsFirstReadFromAnyThread) {
+    SoundBank bank;
+    std::shared_ptr<const AudioClip> clip = bank.get("monitor_up");
+    EXPECT_EQ(bank.timesMade("monitor_up"), 0);
+    EXPECT_FALSE(clip->samples.ready());
+    std::vector<std::size_t> sizes(4, 0);
+    std::vector<std::thread> readers;
+    for (std::size_t i = 0; i < sizes.size(); ++i) readers.emplace_back([&clip, &sizes, i] { sizes[i] = clip->samples.pcm().size(); });
+    for (std::thread& t : readers) t.join();
+    for (std::size_t n : sizes) EXPECT_EQ(n, sizes[0]);
+    EXPECT_NEAR(clip->length(), 0.6f, 0.01f);
+    EXPECT_EQ(bank.timesMade("monitor_up"), 1);
+    EXPECT_EQ(bank.get("monitor_up"), clip);
+    EXPECT_EQ(bank.timesMade("monitor_up"), 1);
 }
 
 TEST(AudioSoundBank, UnknownNameGivesSilenceAndOneLogLine) {
