@@ -1,5 +1,8 @@
 #include "app/autoplay/CarefulPlayer.h"
 
+#include "engine/core/World.h"
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,6 +40,11 @@ constexpr float kWindBeforeLeaving = 0.75f;
 constexpr double kWindowFresh = 2.5;
 constexpr int kPowerDrinkWhenSafe = 25;
 constexpr double kDrinkSeconds = 9.0;
+constexpr double kYardReaction = 0.05;
+constexpr float kStandingHead = 1.2f;  // metres: a prowler whose head is lower is going down
+constexpr float kAimDegrees = 3.0f;
+constexpr float kLastMoment = 0.3f;    // of the warning's time left
+constexpr float kPieReach = 21.0f;     // metres a level pie carries before it drops below the knees
 constexpr double kHitSpacing = 0.5;  // of the reaction time, between blows at the window
 
 std::string room(const char* prefix, int i) { return prefix + std::to_string(i); }
@@ -60,7 +68,7 @@ void CarefulPlayer::play() {
         return;
     }
     // A held wind control is let go as soon as the box is full, whatever else he is doing.
-    if (s_.holding()) {
+    if (s_.holding() && !firing_) {
         const float level = s_.fill("timerImage", 1.0f);
         const bool stuck = s_.now() - pressedAt_ > 1.5 && level <= boxWhenPressed_;
         if (level >= kWoundAt || stuck || !s_.shown("totalCanvas")) {
@@ -92,6 +100,11 @@ CarefulPlayer::View CarefulPlayer::view() {
 bool CarefulPlayer::act() {
     if (answerAdvert() || stopDrinking()) return true;
     if (!s_.shown("totalCanvas")) return false;
+    if (defend()) {
+        if (trace_) std::fprintf(stderr, "%7.2f defend\n", s_.now());
+        return true;
+    }
+    if (outside()) return false;
     intruderNights_ = s_.number("txt_day", 1) >= 2;
     const View v = view();
     if (v == View::Kitchen) readKitchen();
@@ -116,6 +129,67 @@ bool CarefulPlayer::act() {
         std::fprintf(stderr, "%7.2f view %d %s room %d seen %d pies %d tea %d\n", s_.now(), static_cast<int>(v), what,
                      shownRoom_, lastSeenRoom_, pies_, tea_);
     return what != nullptr;
+}
+
+bool CarefulPlayer::outside() { return s_.shown("playerController"); }
+
+bool CarefulPlayer::defend() {
+    const bool out = outside();
+    if (!out && firing_) firing_ = false;
+    // He answers a warning once he knows the Vorlan is far, or before its time runs out.
+    const bool go = !out && s_.shown("buttonStart") && (safeToLeave() || s_.fill("timeLeft", 1.0f) < kLastMoment);
+    if (s_.shown("buttonExit") || go) {
+        if (s_.holding()) {
+            s_.release();
+            firing_ = false;
+            return true;
+        }
+        nextDelay_ = kYardReaction;
+        return s_.tap(s_.shown("buttonExit") ? "buttonExit" : "buttonStart");
+    }
+    if (!out) return false;
+    // What the view shows: the nearest prowler still on his feet, and how far to turn to him.
+    eng::GameObject* body = s_.world().find("playerController");
+    const eng::Vec3 at = body->transform.position();
+    const eng::Vec3 ahead = body->transform.forward();
+    eng::GameObject* target = nullptr;
+    float nearest = 1e9f;
+    s_.world().forEachObject([&](eng::GameObject* o) {
+        if (o->name != "pelko(Clone)" || !o->activeInHierarchy()) return;
+        eng::GameObject* head = o->findChild("body");
+        if (head) head = head->findChild("head");
+        if (!head || head->transform.position().y < kStandingHead) return;
+        const float d = eng::distance(o->transform.position(), at);
+        if (d < nearest) {
+            nearest = d;
+            target = o;
+        }
+    });
+    nextDelay_ = kYardReaction;
+    if (!target) {
+        if (!s_.holding()) return false;
+        s_.release();
+        firing_ = false;
+        return true;
+    }
+    const eng::Vec3 to = target->transform.position() - at;
+    const float turn = std::atan2(ahead.x * to.z - ahead.z * to.x, ahead.x * to.x + ahead.z * to.z) * -180.0f / 3.14159265f;
+    const bool onHim = std::fabs(turn) < kAimDegrees, inReach = nearest < kPieReach;
+    if (s_.holding()) {
+        if (onHim && inReach) return false;
+        s_.release();
+        firing_ = false;
+        return true;
+    }
+    if (!onHim) {
+        if (!s_.press("touchField")) return false;
+        s_.drag(turn, 0.0f);
+        s_.release();
+        return true;
+    }
+    if (!inReach || !s_.press("fireButton")) return false;
+    firing_ = true;
+    return true;
 }
 
 bool CarefulPlayer::answerAdvert() { return s_.shown("closeAdvert") && s_.tap("closeAdvert"); }

@@ -10,7 +10,7 @@ namespace autoplay {
 // A careful guard: he follows the Vorlan on the cameras, answers his wait at the doors with
 // both defenders, eats and drinks while the monitor watches him, keeps the kitchen busy,
 // drinks a can when the power is gone, sends the intruder from the window and keeps the
-// music box wound. He knows only what he has seen.
+// music box wound, and goes out to the yard at each attack. He knows only what he has seen.
 class CarefulPlayer {
 public:
     CarefulPlayer(Screen& screen, Skill skill, unsigned long long seed);
@@ -25,6 +25,10 @@ private:
     View view();
     bool act();
     bool answerAdvert();
+    // Attacks on the building: out at the warning, in the yard turn to the nearest prowler
+    // still standing and hold Fire while he is in reach, back in once the yard is clear.
+    bool defend();
+    bool outside();
     bool windBox(float below);
     bool driveOffIntruder(View v);
     bool powerOut(View v);
@@ -55,6 +59,7 @@ private:
     double readyAt_ = 0.0;
     bool trace_ = false;
     bool quick_ = false;
+    bool firing_ = false;
     double nextDelay_ = -1.0;  // set by an action that fixes its own follow-up time
     bool errand_ = false;
     double errandSince_ = 0.0;

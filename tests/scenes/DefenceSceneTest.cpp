@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerRouter.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/combat/AI.h"
@@ -213,6 +214,20 @@ TEST_F(Defence, GoingOutFadesTheOfficeControlsAndComingBackRestoresThem) {
     EXPECT_TRUE(active("roomCamera"));
     EXPECT_FALSE(active("playerController"));
     EXPECT_FALSE(active("playerControllerHud"));
+}
+
+// Out with the monitor up, the look field still takes the finger over the monitor's canvas.
+TEST_F(Defence, GoingOutWithTheMonitorUpLeavesTheLookFieldOnTop) {
+    open(2);
+    ASSERT_TRUE(game.tap("OnOpenTVClick"));
+    ASSERT_TRUE(until([&] { return active("gameCanvas") && CCTV::instance->allowInteractions; }, 3.0));
+    defence().startShoot();
+    step();
+    EXPECT_FALSE(active("gameCanvas"));
+    eng::GameObject* field = game.find("touchField");
+    const auto centre = game.world.pointer().screenPointOf(field);
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_EQ(game.world.pointer().uiHit(*centre), field);
 }
 
 TEST_F(Defence, TheWayBackShowsExactlyAtTheLastKill) {
