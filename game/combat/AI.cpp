@@ -15,14 +15,12 @@ namespace {
 constexpr double kCorpseSeconds = 5.0;
 constexpr double kScreamerSeconds = 1.0;
 constexpr double kDeathScreenDelay = 2.0;
-constexpr const char* kPlayer1 = "Player1";
-constexpr const char* kBullet = "Bullet";
 
 } // namespace
 
 void AI::Start() {
     nav = GetComponent<eng::NavMeshAgent>();
-    eng::GameObject* target = world().findWithTag(kPlayer1);
+    eng::GameObject* target = world().findWithTag(kPlayerTag);
     player = target;
     player1 = target;
 }
@@ -42,10 +40,10 @@ void AI::OnTriggerEnter(eng::Collider* other) {
     if (death || !other) return;
     eng::GameObject* o = other->gameObject();
     if (!o) return;
-    if (o->tag == kPlayer1) {
+    if (o->tag == kPlayerTag) {
         if (deathScream* d = need(deathScream::instance, "deathScream")) d->death();
     }
-    if (o->tag != kBullet) return;
+    if (o->tag != kBulletTag) return;
 
     death = true;
     StartCoroutine(deathTimerMob());

@@ -19,6 +19,9 @@ public:
     static constexpr float kFarDistance = 70.0f;
     static constexpr float kNearSpeed = 8.0f;
     static constexpr float kFarSpeed = 99.0f;
+    // The tags it reacts to: the first-person player it chases and kills, the projectiles.
+    static constexpr const char* kPlayerTag = "Player1";
+    static constexpr const char* kBulletTag = "Bullet";
 
     bool autoSpeed = true;
     float dist = 0.0f;

@@ -41,10 +41,9 @@ constexpr int kLastStoryNightBack = 4;
 } // namespace
 
 void DefensePelkoManag::Start() {
+    // Without the desk the office counts as a story night's.
     CCTV* cctv = need(CCTV::instance, "CCTV");
-    const bool custom = cctv && cctv->customday;
-    day = custom ? world().prefs().getInt(pref::kCustom, pref::kCustomDefault)
-                 : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
+    day = cctv ? cctv->storedNight() : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
     applyNightTable(day);
     StartCoroutine(napadenie());
 }

@@ -66,9 +66,13 @@ constexpr NightRow kBonus = {4, 0.0f, 3.5f, -1.0f, 15.0f, 0.02f, false, -1.0f};
 
 void CCTV::Awake() { readNight(); }
 
+int CCTV::storedNight() const {
+    return customday ? world().prefs().getInt(pref::kCustom, pref::kCustomDefault)
+                     : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
+}
+
 void CCTV::readNight() {
-    day = customday ? world().prefs().getInt(pref::kCustom, pref::kCustomDefault)
-                    : world().prefs().getInt(pref::kSave, pref::kSaveDefault);
+    day = storedNight();
     if (day > 1) show(tutorButton, false);
     if (txt_day) txt_day->text = std::to_string(day);
 }

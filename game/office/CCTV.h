@@ -102,6 +102,9 @@ public:
     void changeHideGG(bool hide);
     void chekHunt();
 
+    // The night number stored for this office: the custom night's choice, or the story night.
+    int storedNight() const;
+
     // The night's number and the first night's help are right from the first drawn frame.
     void Awake() override;
     void Start() override;

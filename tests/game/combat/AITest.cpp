@@ -77,7 +77,7 @@ TEST_P(Hit, KillsCountsAndPicksOneOfFourDeaths) {
     ASSERT_NE(ai, nullptr);
     const std::string body = ai->gameObject()->name;
     yard.world.random().queueInt(GetParam().queued);
-    ai->OnTriggerEnter(yard.toucher("Bullet"));
+    ai->OnTriggerEnter(yard.toucher(AI::kBulletTag));
 
     EXPECT_TRUE(ai->death);
     EXPECT_EQ(yard.defence->kills, 1);
@@ -102,7 +102,7 @@ TEST(Hit, ByAnArmedRocketSetsItOff) {
     Yard yard;
     AI* ai = outWithOneAttacker(yard);
     ASSERT_NE(ai, nullptr);
-    eng::Collider* pie = yard.toucher("Bullet", true);
+    eng::Collider* pie = yard.toucher(AI::kBulletTag, true);
     yard.seconds(0.2);  // the rocket arms
     ai->OnTriggerEnter(pie);
     yard.frames(1);
@@ -114,10 +114,10 @@ TEST(Hit, OnADyingAttackerIsIgnored) {
     Yard yard;
     AI* ai = outWithOneAttacker(yard);
     ASSERT_NE(ai, nullptr);
-    ai->OnTriggerEnter(yard.toucher("Bullet"));
+    ai->OnTriggerEnter(yard.toucher(AI::kBulletTag));
     const int fall = ai->anim->GetInteger(AI::kDeath);
     yard.world.random().queueInt(fall == 1 ? 2 : 1);
-    eng::Collider* second = yard.toucher("Bullet", true);
+    eng::Collider* second = yard.toucher(AI::kBulletTag, true);
     yard.seconds(0.2);
     ai->OnTriggerEnter(second);
     yard.frames(1);
@@ -142,11 +142,11 @@ TEST(Hit, PassesADyingAttackerOnToTheNext) {
     ASSERT_EQ(two.size(), 2u);
     two[0]->transform().setPosition({0.0f, 0.0f, 10.0f});
     two[1]->transform().setPosition({0.0f, 0.0f, 20.0f});
-    two[0]->OnTriggerEnter(yard.toucher("Bullet"));
+    two[0]->OnTriggerEnter(yard.toucher(AI::kBulletTag));
     ASSERT_EQ(yard.defence->kills, 1);
 
     eng::GameObject* pie = yard.world.create("flying");
-    pie->tag = "Bullet";
+    pie->tag = AI::kBulletTag;
     pie->transform.localPosition = {0.0f, 0.0f, 2.0f};
     pie->AddComponent<eng::SphereCollider>()->radius = 0.1f;
     auto* body = pie->AddComponent<eng::Rigidbody>();
@@ -174,12 +174,12 @@ TEST_P(Touch, OfThePlayerKillsWithAStreetScreamer) {
     Yard yard;
     AI* ai = outWithOneAttacker(yard);
     ASSERT_NE(ai, nullptr);
-    if (c.dyingFirst) ai->OnTriggerEnter(yard.toucher("Bullet"));
+    if (c.dyingFirst) ai->OnTriggerEnter(yard.toucher(AI::kBulletTag));
     if (c.wonFirst) {
         yard.energy->gameWinner = true;
         yard.energy->winGame = true;
     }
-    ai->OnTriggerEnter(yard.toucher("Player1"));
+    ai->OnTriggerEnter(yard.toucher(AI::kPlayerTag));
     EXPECT_EQ(yard.death->dying(), c.kills);
     yard.frames(1);
     const auto shown = static_cast<std::size_t>(yard.death->x);
@@ -237,7 +237,7 @@ TEST_P(Missing, AHitStillKillsAndCountsAndSaysSoOnce) {
     Yard yard(GetParam().without);
     AI* ai = outWithOneAttacker(yard);
     ASSERT_NE(ai, nullptr);
-    ai->OnTriggerEnter(yard.toucher("Bullet"));
+    ai->OnTriggerEnter(yard.toucher(AI::kBulletTag));
     EXPECT_TRUE(ai->death);
     EXPECT_EQ(yard.defence->kills, 1);
     EXPECT_EQ(eng::Log::count(GetParam().report), 1);

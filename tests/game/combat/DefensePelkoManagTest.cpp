@@ -335,6 +335,23 @@ TEST(Kills, ShowTheExitExactlyAtTheNightsTarget) {
     EXPECT_TRUE(yard.buttonExit->activeSelf());
 }
 
+TEST(Kills, TheLastAttackerSentBringsTheExitWithNoneLeftRunning) {
+    Yard yard;
+    storeNight(yard, 1);
+    warnedAndStarted(yard);
+    yard.seconds(7 * yard_test::kSpawnEvery + 1.0);
+    auto sent = yard.attackers();
+    ASSERT_EQ(sent.size(), 7u);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_FALSE(yard.buttonExit->activeSelf()) << "before hit " << i + 1;
+        sent[i]->OnTriggerEnter(yard.toucher(AI::kBulletTag));
+    }
+    EXPECT_TRUE(yard.buttonExit->activeSelf());
+    for (AI* ai : sent) EXPECT_TRUE(ai->death);
+    yard.seconds(yard_test::kSpawnEvery * 3);
+    EXPECT_EQ(yard.attackers().size(), 0u);  // the dead are gone and nobody else came
+}
+
 struct ExitCase {
     const char* name;
     int saved;

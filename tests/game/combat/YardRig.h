@@ -55,6 +55,7 @@ public:
     eng::GameObject* attackerTemplate = nullptr;
     eng::GameObject* attackerScreamer = nullptr;
     eng::GameObject* attackerDeathUI = nullptr;
+    eng::GameObject* burst = nullptr;  // the explosion template of the last rocket pie made
 
     explicit Yard(Without without = {}) : Rig(2) {
         cctv->setEnabled(false);  // a desk that only holds its state
@@ -72,7 +73,7 @@ public:
         deaths->death.push_back(deathShown);
 
         player = world.create("playerController");
-        player->tag = "Player1";
+        player->tag = AI::kPlayerTag;
         player->transform.localPosition = {1.0f, 2.0f, 3.0f};
         player->SetActive(false);
 
@@ -132,7 +133,7 @@ public:
 
     // A pie or the player touching an attacker's trigger.
     eng::Collider* toucher(const std::string& tag, bool rocket = false) {
-        eng::GameObject* o = world.create(tag == "Bullet" ? "pie" : "body");
+        eng::GameObject* o = world.create(tag == AI::kBulletTag ? "pie" : "body");
         o->tag = tag;
         if (rocket) {
             burst = hidden("vzruv", nullptr);
@@ -140,7 +141,6 @@ public:
         }
         return o->AddComponent<eng::SphereCollider>();
     }
-    eng::GameObject* burst = nullptr;
 
 private:
     void buildTilt() {
@@ -148,13 +148,13 @@ private:
         controls = head->AddComponent<RoomControls>();
         tilt = head->AddComponent<eng::Animator>();
         tilt->addState(RoomControls::viewState(0));
-        tilt->addState(RoomControls::kOpenTV, kitClip(RoomControls::kOpenTV));
-        tilt->addState(RoomControls::kCloseTV, kitClip(RoomControls::kCloseTV));
+        tilt->addState(RoomControls::kOpenTV, tiltClip(RoomControls::kOpenTV));
+        tilt->addState(RoomControls::kCloseTV, tiltClip(RoomControls::kCloseTV));
         tilt->defaultState = RoomControls::viewState(0);
         controls->cameraAnimator = tilt;
     }
 
-    static std::shared_ptr<eng::AnimationClip> kitClip(const std::string& name) {
+    static std::shared_ptr<eng::AnimationClip> tiltClip(const std::string& name) {
         auto clip = std::make_shared<eng::AnimationClip>();
         clip->name = name;
         clip->length = kTilt;
