@@ -197,7 +197,7 @@ void buildDefence(eng::World& world, const NightManagers& night, const OfficeRoo
     spec.hudSortingOrder = kYardHudSortingOrder;
     GameObject* outside = world.create("playerOutside");
     kit::FirstPersonRig rig = kit::buildFirstPersonRig(world, outside, "playerController", spec);
-    rig.body->tag = "Player1";  // what the prowlers chase and bite
+    rig.body->tag = AI::kPlayerTag;  // what the prowlers chase and bite
     rig.camera->GetComponent<eng::Camera>()->depth = 5;  // over the office's view, which stays on behind a raised monitor
     kit::buildOfficeWeapon(world, {rig.body, rig.recoil, rig.weaponMount, rig.fireButton});
     buildTally(world, rig.hud, board);

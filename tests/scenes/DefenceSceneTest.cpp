@@ -91,20 +91,14 @@ protected:
         eng::GameObject* pie = Shooting::instance->bulletTemplate();
         game.world.Instantiate(pie, ai->transform().position() + eng::Vec3{0, 1.0f, 0}, eng::Quat{});
     }
-    int street() {
-        int shown = -1;
-        auto& d = *deathScream::instance;
-        for (std::size_t i = 0; i < d.screamersStreet.size(); ++i)
-            if (d.screamersStreet[i]->activeInHierarchy()) shown = static_cast<int>(i);
-        return shown;
+    // Which of the list's screamers shows, or -1.
+    static int shownOf(const std::vector<eng::Ref<eng::GameObject>>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]->activeInHierarchy()) return static_cast<int>(i);
+        return -1;
     }
-    int office() {
-        int shown = -1;
-        auto& d = *deathScream::instance;
-        for (std::size_t i = 0; i < d.screamers.size(); ++i)
-            if (d.screamers[i]->activeInHierarchy()) shown = static_cast<int>(i);
-        return shown;
-    }
+    int street() { return shownOf(deathScream::instance->screamersStreet); }
+    int office() { return shownOf(deathScream::instance->screamers); }
 };
 
 struct Draw {
