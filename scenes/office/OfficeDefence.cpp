@@ -65,6 +65,7 @@ constexpr int kStreetScreamers = 3;   // as many as the office's own  // the cop
 
 // ---- the screens
 constexpr int kDefenceSortingOrder = 12;  // over the monitor (10) and the yard's controls, under the end screens
+constexpr int kYardHudSortingOrder = 11;
 constexpr float kAlarmVolume = 0.55f;
 constexpr const char* kAlarm = "yard_alarm";
 constexpr Color kWarningFace{0.28f, 0.02f, 0.02f, 0.93f};
@@ -192,9 +193,11 @@ void buildDefence(eng::World& world, const NightManagers& night, const OfficeRoo
     kit::FirstPersonRigSpec spec;
     spec.position = yard.startPosition.front()->transform.position();
     spec.fireButton = true;
+    // Over the monitor's canvas, whose catcher of taps stays on when he goes out with it up.
+    spec.hudSortingOrder = kYardHudSortingOrder;
     GameObject* outside = world.create("playerOutside");
     kit::FirstPersonRig rig = kit::buildFirstPersonRig(world, outside, "playerController", spec);
-    rig.body->tag = "Player1";  // what the prowlers chase and bite
+    rig.body->tag = AI::kPlayerTag;  // what the prowlers chase and bite
     rig.camera->GetComponent<eng::Camera>()->depth = 5;  // over the office's view, which stays on behind a raised monitor
     kit::buildOfficeWeapon(world, {rig.body, rig.recoil, rig.weaponMount, rig.fireButton});
     buildTally(world, rig.hud, board);

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerRouter.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/combat/AI.h"
@@ -90,20 +91,14 @@ protected:
         eng::GameObject* pie = Shooting::instance->bulletTemplate();
         game.world.Instantiate(pie, ai->transform().position() + eng::Vec3{0, 1.0f, 0}, eng::Quat{});
     }
-    int street() {
-        int shown = -1;
-        auto& d = *deathScream::instance;
-        for (std::size_t i = 0; i < d.screamersStreet.size(); ++i)
-            if (d.screamersStreet[i]->activeInHierarchy()) shown = static_cast<int>(i);
-        return shown;
+    // Which of the list's screamers shows, or -1.
+    static int shownOf(const std::vector<eng::Ref<eng::GameObject>>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]->activeInHierarchy()) return static_cast<int>(i);
+        return -1;
     }
-    int office() {
-        int shown = -1;
-        auto& d = *deathScream::instance;
-        for (std::size_t i = 0; i < d.screamers.size(); ++i)
-            if (d.screamers[i]->activeInHierarchy()) shown = static_cast<int>(i);
-        return shown;
-    }
+    int street() { return shownOf(deathScream::instance->screamersStreet); }
+    int office() { return shownOf(deathScream::instance->screamers); }
 };
 
 struct Draw {
@@ -213,6 +208,20 @@ TEST_F(Defence, GoingOutFadesTheOfficeControlsAndComingBackRestoresThem) {
     EXPECT_TRUE(active("roomCamera"));
     EXPECT_FALSE(active("playerController"));
     EXPECT_FALSE(active("playerControllerHud"));
+}
+
+// Out with the monitor up, the look field still takes the finger over the monitor's canvas.
+TEST_F(Defence, GoingOutWithTheMonitorUpLeavesTheLookFieldOnTop) {
+    open(2);
+    ASSERT_TRUE(game.tap("OnOpenTVClick"));
+    ASSERT_TRUE(until([&] { return active("gameCanvas") && CCTV::instance->allowInteractions; }, 3.0));
+    defence().startShoot();
+    step();
+    EXPECT_FALSE(active("gameCanvas"));
+    eng::GameObject* field = game.find("touchField");
+    const auto centre = game.world.pointer().screenPointOf(field);
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_EQ(game.world.pointer().uiHit(*centre), field);
 }
 
 TEST_F(Defence, TheWayBackShowsExactlyAtTheLastKill) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/kitchen/Pirozhok.h"
+#include "game/combat/DefensePelkoManag.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
@@ -44,8 +45,10 @@ TEST_F(NeedBarsScene, BarsStartFullOnTheHudThatADeathHides) {
 }
 
 TEST_F(NeedBarsScene, AnUnfedFirstNightEndsAtAboutTwoHundredSeconds) {
-    // The dark would come first: 250 s of power is far off, so keep it full.
+    // The dark would come first: 250 s of power is far off, so keep it full; and no attack on
+    // the building comes.
     EnergyGG::instance->speed_power = 1e9f;
+    DefensePelkoManag::instance->StopAllCoroutines();
     double offered = until([&] { return active("ShowRewardAdshungry"); }, 160.0);
     EXPECT_NEAR(offered, 150.0, 1.1);  // a quarter left
     double killed = until([&] { return deathScream::instance->dying(); }, 60.0);

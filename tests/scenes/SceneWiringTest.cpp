@@ -290,7 +290,7 @@ void yardWires(eng::World& world, Wires& w) {
     eng::GameObject* body = m->playerController;
     w.insert(w.end(), {
         {"the yard's navigation mesh", nav && nav->hasMesh()},
-        {"DefensePelkoManag.playerController is the hidden Player1", body && !body->activeSelf() && body->tag == "Player1"},
+        {"DefensePelkoManag.playerController is the hidden Player1", body && !body->activeSelf() && body->tag == AI::kPlayerTag},
         {"DefensePelkoManag.GameCanvas", m->GameCanvas != nullptr},
         {"DefensePelkoManag.roomCamera", m->roomCamera != nullptr},
         {"DefensePelkoManag.roomCanvas", m->roomCanvas != nullptr},
