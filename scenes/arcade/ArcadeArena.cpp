@@ -35,6 +35,8 @@ constexpr Color kDrainGlow{0.5f, 0.05f, 0.03f, 1};  // something stirs down ther
 constexpr Color kCarColors[] = {{0.45f, 0.08f, 0.07f, 1}, {0.15f, 0.22f, 0.4f, 1}, {0.6f, 0.6f, 0.58f, 1},
                                 {0.12f, 0.3f, 0.18f, 1}};
 constexpr Color kGlass{0.06f, 0.08f, 0.1f, 1};
+constexpr Color kTown{0.06f, 0.06f, 0.08f, 1};
+constexpr Color kWindow{0.95f, 0.8f, 0.45f, 1};
 constexpr Color kContainer[] = {{0.55f, 0.25f, 0.1f, 1}, {0.12f, 0.3f, 0.4f, 1}};
 
 // ---- lamps: near enough that the nearest few always light the fight
@@ -121,6 +123,30 @@ void lamps(eng::World& world, GameObject* root) {
     l->intensity = kMoonIntensity;
 }
 
+// The town behind the warehouse: dark blocks with a few lit windows, and the moon over them,
+// so the sky above the wall is a place and not a void.
+void skyline(eng::World& world, GameObject* root) {
+    GameObject* town = world.create("skyline", root);
+    for (int i = 0; i < 9; ++i) {
+        const float x = -60.0f + 15.0f * static_cast<float>(i);
+        const float h = 14.0f + static_cast<float>((i * 7) % 5) * 4.0f;
+        const float z = kHalfDepth + 16.0f + static_cast<float>(i % 3) * 6.0f;
+        GameObject* block = world.create("block" + std::to_string(i), town);
+        block->transform.localPosition = {x, 0, z};
+        kit::box(world, block, "walls", {0, h / 2, 0}, {12.0f, h, 8.0f}, kTown);
+        for (int w = 0; w < 6; ++w) {
+            if ((i + w * 3) % 4 == 0) continue;  // dark rooms
+            const float wx = -4.0f + 1.6f * static_cast<float>(w);
+            const float wy = h - 3.0f - 2.5f * static_cast<float>((w + i) % 4);
+            kit::mesh(world, block, "window", Primitive::Box, {wx, wy, -4.05f}, {0.8f, 1.1f, 0.05f},
+                      kit::glowing(kWindow, kWindow));
+        }
+    }
+    auto moonLook = kit::glowing({0.9f, 0.92f, 1.0f, 1}, {0.75f, 0.8f, 0.9f, 1});
+    moonLook->unlit = true;
+    kit::mesh(world, town, "moonDisc", Primitive::Sphere, {-45.0f, 48.0f, 110.0f}, Vec3::one() * 7.0f, moonLook);
+}
+
 // The attackers climb out of the storm drains; each faces the middle of the yard. The lane
 // the player faces at the start comes first.
 void spawnPoints(eng::World& world, GameObject* root) {
@@ -145,12 +171,13 @@ void buildArena(eng::World& world) {
     parked(world, root);
     lamps(world, root);
     spawnPoints(world, root);
+    skyline(world, root);
     look::Atmosphere air;
     air.ambient = {0.2f, 0.2f, 0.24f, 1};
     air.fog = true;
     air.fogColor = pal::kNight;
-    air.fogStart = 20.0f;
-    air.fogEnd = 60.0f;
+    air.fogStart = 25.0f;
+    air.fogEnd = 110.0f;
     look::applyAtmosphere(world, air);
 }
 

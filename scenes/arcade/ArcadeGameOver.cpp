@@ -30,13 +30,13 @@ using eng::Vec2;
 
 // Above the yard's HUD and the first-person controls, under the pause and the adverts.
 constexpr int kGameOverSortingOrder = 60;
-constexpr eng::Color kShade{0.12f, 0.0f, 0.0f, 0.55f};
+constexpr eng::Color kShade{0.25f, 0.0f, 0.0f, 0.3f};
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kCameraBack = 5.5f;
 constexpr float kCameraFrom = 2.0f;  // height at the fall
 constexpr float kCameraTo = 7.0f;
-constexpr float kCameraPitch = 45.0f;
-constexpr Vec2 kPanelSize{900, 660};
+constexpr float kCameraPitch = 62.0f;  // the place of the fall in the upper third, over the panel
+constexpr Vec2 kPanelSize{900, 560};
 constexpr Vec2 kButtonSize{380, 110};
 constexpr int kValueFont = 90;
 
@@ -53,21 +53,21 @@ void deathView(eng::World& world, GameObject* root) {
 
 void panel(eng::World& world, GameObject* canvas) {
     kit::layer(world, canvas, "gameOverShade", kShade);
-    GameObject* box = kit::panel(world, canvas, "gameOverPanel", {{0, -20}, kPanelSize}, pal::kPanel, true);
+    GameObject* box = kit::panel(world, canvas, "gameOverPanel", {{0, -230}, kPanelSize}, pal::kPanel, true);
     auto* over = box->AddComponent<ButtonsGOver>();
-    kit::text(world, box, "gameOverTitle", kit::tr("arcade.gameOver"), {{0.5f, 1}, {0, -90}, {860, 120}}, 96, pal::kBlood)
+    kit::text(world, box, "gameOverTitle", kit::tr("arcade.gameOver"), {{0.5f, 1}, {0, -75}, {860, 110}}, 90, pal::kBlood)
         ->bold = true;
-    kit::text(world, box, "scoreCaption", kit::tr("arcade.score"), {{-200, 120}, {380, 60}}, 40, pal::kTextDim);
-    over->txt_score = kit::text(world, box, "txt_score", kit::asIs("0"), {{-200, 30}, {380, 110}}, kValueFont, pal::kText);
-    kit::text(world, box, "recordCaption", kit::tr("arcade.record"), {{200, 120}, {380, 60}}, 40, pal::kTextDim);
+    kit::text(world, box, "scoreCaption", kit::tr("arcade.score"), {{-200, 90}, {380, 60}}, 40, pal::kTextDim);
+    over->txt_score = kit::text(world, box, "txt_score", kit::asIs("0"), {{-200, 5}, {380, 110}}, kValueFont, pal::kText);
+    kit::text(world, box, "recordCaption", kit::tr("arcade.record"), {{200, 90}, {380, 60}}, 40, pal::kTextDim);
     over->txt_scoreRecord =
-        kit::text(world, box, "txt_scoreRecord", kit::asIs("0"), {{200, 30}, {380, 110}}, kValueFont, look::palette::kDawnLow);
-    kit::text(world, box, "moneyBanked", kit::tr("arcade.banked"), {{0, -70}, {860, 50}}, 34, pal::kTextDim);
+        kit::text(world, box, "txt_scoreRecord", kit::asIs("0"), {{200, 5}, {380, 110}}, kValueFont, look::palette::kDawnLow);
+    kit::text(world, box, "moneyBanked", kit::tr("arcade.banked"), {{0, -85}, {860, 50}}, 34, pal::kTextDim);
     kit::button(world, box, "loadInd" + std::to_string(scene::kArcade.index), kit::tr("arcade.again"),
-                {{0.5f, 0}, {-210, 100}, kButtonSize}, look::edgedButton())
+                {{0.5f, 0}, {-210, 85}, kButtonSize}, look::edgedButton())
         ->onClick.add(over, &ButtonsGOver::loadInd, scene::kArcade.index);
     kit::button(world, box, "loadInd" + std::to_string(scene::kMenu.index), kit::tr("arcade.menu"),
-                {{0.5f, 0}, {210, 100}, kButtonSize}, look::edgedButton())
+                {{0.5f, 0}, {210, 85}, kButtonSize}, look::edgedButton())
         ->onClick.add(over, &ButtonsGOver::loadInd, scene::kMenu.index);
 }
 

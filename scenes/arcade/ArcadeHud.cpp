@@ -20,6 +20,7 @@
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Rects.h"
 #include "scenes/kit/Sounds.h"
+#include "scenes/look/MirrorShown.h"
 #include "scenes/look/Palette.h"
 
 namespace scenes::arcade {
@@ -37,6 +38,9 @@ constexpr Color kBarBack{0.08f, 0.02f, 0.02f, 0.8f};
 constexpr Color kBarFill{0.85f, 0.12f, 0.1f, 1};
 constexpr Color kBiteFlash{0.8f, 0.0f, 0.0f, 0.35f};
 constexpr Color kHealFlash{0.1f, 0.8f, 0.25f, 0.3f};
+constexpr Color kShieldTint{0.3f, 0.7f, 1.0f, 0.16f};
+constexpr Color kShieldRim{0.35f, 0.75f, 1.0f, 0.55f};
+constexpr float kRimWidth = 18;
 constexpr Color kMoneyInk{1.0f, 0.82f, 0.3f, 1};
 constexpr float kStartHealth = 1.0f;
 constexpr float kHintSeconds = 9.0f;
@@ -122,6 +126,21 @@ void counters(eng::World& world, GameObject* canvas, LevelManager* level) {
     level->animKill = pop;
 }
 
+// The bubble is round the camera, so from within it shows as a blue tint with a rim round the
+// screen, up exactly while the shield is.
+void shieldView(eng::World& world, GameObject* canvas, GameObject* shield) {
+    GameObject* tint = kit::layer(world, canvas, "shieldTint", kShieldTint, false);
+    for (const kit::Place& edge : {kit::Place{{0.5f, 1}, {0, -kRimWidth / 2}, {4000, kRimWidth}},
+                                   kit::Place{{0.5f, 0}, {0, kRimWidth / 2}, {4000, kRimWidth}},
+                                   kit::Place{{0, 0.5f}, {kRimWidth / 2, 0}, {kRimWidth, 2000}},
+                                   kit::Place{{1, 0.5f}, {-kRimWidth / 2, 0}, {kRimWidth, 2000}}})
+        kit::panel(world, tint, "rim", edge, kShieldRim);
+    auto* mirror = canvas->AddComponent<look::MirrorShown>();  // on the shown canvas, so it runs while the tint is hidden
+    mirror->source = shield;
+    mirror->target = tint;
+    tint->SetActive(false);
+}
+
 void hint(eng::World& world, GameObject* canvas) {
     eng::Text* t = kit::text(world, canvas, "arcadeHint", kit::tr("arcade.hint"), {{0.5f, 0.5f}, {0, 250}, {1300, 110}}, 40,
                              pal::kText);
@@ -133,6 +152,7 @@ void hint(eng::World& world, GameObject* canvas) {
 ArcadeHud buildArcadeHud(eng::World& world, const ArcadePlayer& player, GameObject* deathDruzhok) {
     ArcadeHud hud;
     hud.canvas = kit::canvas(world, "arcadeHud", kHudSortingOrder);
+    shieldView(world, hud.canvas, player.shield);  // under the counters
     GameObject* sounds = world.create("hudSounds", hud.canvas);
 
     hud.level = world.create("LevelManager")->AddComponent<LevelManager>();

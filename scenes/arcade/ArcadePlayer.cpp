@@ -32,8 +32,8 @@ eng::GameObject* bigPie(eng::World& world, const kit::BuiltWeapon& weapon) {
 }
 
 // Tagged and layered as a projectile, so an attacker it touches dies as by a pie, while the
-// player's own capsule and the pies pass through it. Drawn inside out, so it shows from
-// within as a tint round the view, and from outside as a bubble.
+// player's own capsule and the pies pass through it. A bubble from outside; from within, the
+// HUD tints the view while it is up.
 eng::GameObject* shield(eng::World& world, eng::GameObject* body) {
     eng::GameObject* s = world.create("shitObject", body);
     s->tag = ::arcade::kBulletTag;
@@ -49,7 +49,6 @@ eng::GameObject* shield(eng::World& world, eng::GameObject* body) {
     auto glass = kit::glowing(kShieldColor, kShieldGlow);
     glass->transparent = true;
     const float d = 2 * kShieldRadius;
-    kit::mesh(world, s, "bubbleInside", eng::Primitive::Sphere, {}, {-d, d, d}, glass);
     kit::mesh(world, s, "bubble", eng::Primitive::Sphere, {}, {d, d, d}, glass);
     s->SetActive(false);
     return s;
