@@ -334,9 +334,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ArcadeEnd,
                          ::testing::Values(EndCase{3, 5, 5, "loadInd5", kArcade}, EndCase{9, 5, 9, "loadInd0", 0}),
                          [](const ::testing::TestParamInfo<EndCase>& i) { return caseName(i.param); });
 
+// Two minutes of game time at a coarse frame step, to keep the sanitizer build quick.
+constexpr double kAdvertFps = 15.0;
 class ArcadeAdverts : public ArcadeScene {
 protected:
-    ArcadeAdverts() : ArcadeScene(30.0) {}
+    ArcadeAdverts() : ArcadeScene(kAdvertFps) {}
 };
 
 // Two minutes of game time into the run the interstitial comes, the pause holding it and the
@@ -351,13 +353,13 @@ TEST_F(ArcadeAdverts, TheInterstitialComesAtTwoMinutesOfGameTime) {
     ASSERT_TRUE(game.tap("pauseOff"));
     HpBar::instance->hpMinus(1.0f);
     int frames = 0;
-    while (shown() == 0 && frames < 150 * 30) {
+    while (shown() == 0 && frames < 150 * kAdvertFps) {
         game.frames(1);
         ++frames;
     }
     ASSERT_EQ(shown(), 1);
     // 10 s, the frames of the pausing tap, none while paused, then the rest.
-    EXPECT_NEAR(10.0 + 2 / 30.0 + frames / 30.0, 120.0, 0.1);
+    EXPECT_NEAR(10.0 + (2 + frames) / kAdvertFps, 120.0, 0.1);
     for (const std::string& line : eng::Log::lines()) {
         EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
         EXPECT_EQ(line.find("Animator on"), std::string::npos) << line;
