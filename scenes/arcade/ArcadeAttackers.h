@@ -12,10 +12,10 @@ namespace scenes::arcade {
 
 // Tunable values of the fight, named once here and told in the README.
 struct FightValues {
-    float spawnTimer = 2.5f;   // seconds between spawn attempts
-    int maxCount = 1;          // so two at once to begin with, one more every 7 s
-    float damage = 0.1f;       // ten bites from a full bar
-    float agentSpeed = 2.6f;   // m/s: a walking player (4 m/s) pulls away, a standing one is caught
+    float spawnTimer = 3.0f;   // seconds between spawn attempts
+    int maxCount = 0;          // so one at a time to begin with, one more every 7 s
+    float damage = 0.07f;      // fifteen bites from a full bar
+    float agentSpeed = 2.4f;   // m/s: a walking player (4 m/s) pulls away, a standing one is caught
 };
 inline constexpr FightValues kFight{};
 
