@@ -55,7 +55,7 @@ void panel(eng::World& world, GameObject* canvas) {
     kit::layer(world, canvas, "gameOverShade", kShade);
     GameObject* box = kit::panel(world, canvas, "gameOverPanel", {{0, -230}, kPanelSize}, pal::kPanel, true);
     auto* over = box->AddComponent<ButtonsGOver>();
-    kit::text(world, box, "gameOverTitle", kit::tr("arcade.gameOver"), {{0.5f, 1}, {0, -75}, {860, 110}}, 90, pal::kBlood)
+    kit::text(world, box, "gameOverTitle", kit::tr("arcade.gameOver"), {{0.5f, 1}, {0, -75}, {880, 110}}, 76, pal::kBlood)
         ->bold = true;
     kit::text(world, box, "scoreCaption", kit::tr("arcade.score"), {{-200, 90}, {380, 60}}, 40, pal::kTextDim);
     over->txt_score = kit::text(world, box, "txt_score", kit::asIs("0"), {{-200, 5}, {380, 110}}, kValueFont, pal::kText);
