@@ -142,9 +142,9 @@ void shieldView(eng::World& world, GameObject* canvas, GameObject* shield) {
 }
 
 void hint(eng::World& world, GameObject* canvas) {
-    eng::Text* t = kit::text(world, canvas, "arcadeHint", kit::tr("arcade.hint"), {{0.5f, 0.5f}, {0, 250}, {1300, 110}}, 40,
-                             pal::kText);
-    t->gameObject()->AddComponent<destroyTimer>()->destTime = kHintSeconds;
+    GameObject* back = kit::panel(world, canvas, "arcadeHint", {{0, 250}, {1360, 130}}, pal::kPanel);
+    kit::text(world, back, "hintText", kit::tr("arcade.hint"), {{0, 0}, {1300, 110}}, 40, pal::kText);
+    back->AddComponent<destroyTimer>()->destTime = kHintSeconds;
 }
 
 } // namespace
