@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -164,11 +165,14 @@ TEST_F(ArcadeScene, EverythingTheFightNeedsIsWired) {
         {"a pause", game.world.findObjectsOfType<PauseMenu>().size() == 1},
     };
     for (const auto& w : wires) EXPECT_TRUE(w.set) << w.what;
-    // A pick-up scattered at a point's widest offsets lands on the asphalt, off every car.
+    // Wherever the scatter puts a pick-up, from 15 m to the left of its point to 14 m to the
+    // right, open asphalt lies under it: no car, post, container or fence in the way.
     for (eng::GameObject* p : game.world.findGameObjectsWithTag("point")) {
-        for (float dx : {-15.0f, 14.0f}) {
-            const eng::Vec3 at = p->transform.position() + eng::Vec3{dx, 0, 0};
-            EXPECT_LT(std::fabs(at.x), 31.0f) << p->name << " " << dx;
+        for (int dx = SpawnerPelkos::kOffsetFrom; dx < SpawnerPelkos::kOffsetTo; ++dx) {
+            const eng::Vec3 at = p->transform.position() + eng::Vec3{static_cast<float>(dx), 0, 0};
+            eng::RaycastHit hit;
+            ASSERT_TRUE(eng::Physics::Raycast({at + eng::Vec3{0, 10, 0}, {0, -1, 0}}, hit, 20.0f)) << p->name << " " << dx;
+            EXPECT_EQ(hit.gameObject->name, "asphalt") << p->name << " " << dx;
         }
     }
 }
