@@ -15,6 +15,8 @@ inline constexpr SceneId kOffice{2, "Office"};
 // Plays the night stored under the custom-night key and never advances the story.
 inline constexpr SceneId kCustomNight{3, "CustomNight"};
 inline constexpr SceneId kEnding{4, "Ending"};
+// The endless fight for a score and the shop's money, entered from the menu.
+inline constexpr SceneId kArcade{5, "Arcade"};
 // A firing range for looking at the weapons; nothing in the game loads it.
 inline constexpr SceneId kWeaponRange{50, "WeaponRange"};
 

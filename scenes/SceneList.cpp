@@ -6,6 +6,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/World.h"
 #include "game/SceneIds.h"
+#include "scenes/arcade/ArcadeScene.h"
 #include "scenes/ending/EndingScene.h"
 #include "scenes/firstnight/FirstNightScene.h"
 #include "scenes/kit/Language.h"
@@ -32,6 +33,7 @@ void registerAll(eng::SceneRegistry& registry) {
     add(registry, scene::kOffice, [](eng::World& w) { buildOffice(w, false); });
     add(registry, scene::kCustomNight, [](eng::World& w) { buildOffice(w, true); });
     add(registry, scene::kEnding, [](eng::World& w) { buildEnding(w); });
+    add(registry, scene::kArcade, [](eng::World& w) { buildArcade(w); });
     add(registry, scene::kWeaponRange, [](eng::World& w) { buildWeaponRange(w); });
 }
 

@@ -774,6 +774,115 @@ Samples loadingDrone() {
     return s;
 }
 
+// ---- the arcade fight
+Samples attackerGrowl() {
+    // A throat dragging air: noise in a low formant, roughened at a flutter, over a groaning saw.
+    const float len = 0.9f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(233);
+    BandPass throat, rasp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), u = t / len;
+        float env = std::sin(kPi * std::min(1.0f, u * 1.1f));
+        float flutter = 0.6f + 0.4f * sine(23.0f, t);
+        float f0 = 68.0f + 10.0f * sine(3.0f, t);
+        float voice = throat.run(saw(f0 * t), 320, 1.5f) * 2.0f;
+        float air = rasp.run(n.next(), 650 + 150 * sine(5.0f, t), 3.0f) * 1.5f;
+        s[i] = (voice + air) * flutter * env;
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples attackerDeath() {
+    // A shriek that falls away into a gurgle.
+    const float len = 0.8f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(239);
+    BandPass bp;
+    float phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), u = t / len;
+        float f = 620.0f * std::pow(110.0f / 620.0f, u);
+        phase += f / kRate;
+        float cry = bp.run(saw(phase) + 0.4f * n.next(), f * 2.2f, 2.0f) * 3.0f;
+        s[i] = cry * decay(t, 0.35f) * std::min(1.0f, t / 0.01f);
+    }
+    normalize(s, 0.75f);
+    fadeEdges(s);
+    return s;
+}
+
+Samples arcadeBite() {
+    // Teeth: a snap, a crunch of noise and a thump felt more than heard.
+    const float len = 0.35f;
+    Samples s(static_cast<std::size_t>(count(len)));
+    Noise n(241);
+    HighPass hp;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i));
+        float snap = decay(t, 0.004f) * sine(2200, t);
+        float crunch = hp.run(n.next(), 900) * decay(t - 0.02f, 0.06f) * (t > 0.02f);
+        float thump = sine(90 - 40 * t, t) * decay(t, 0.08f);
+        s[i] = snap * 0.8f + crunch * 1.4f + thump * 1.2f;
+    }
+    normalize(s, 0.85f);
+    fadeEdges(s, 0.001f);
+    return s;
+}
+
+// Notes one after another, each a struck bell that rings down.
+Samples chimes(const float* notes, int n, float step, float ring, float len) {
+    Samples s(static_cast<std::size_t>(count(len)));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), v = 0;
+        for (int k = 0; k < n; ++k) {
+            float tk = t - step * static_cast<float>(k);
+            if (tk >= 0) v += (sine(notes[k], tk) + 0.3f * sine(2 * notes[k], tk)) * decay(tk, ring);
+        }
+        s[i] = v;
+    }
+    normalize(s, 0.6f);
+    fadeEdges(s, 0.001f);
+    return s;
+}
+
+Samples arcadeHeal() {
+    const float notes[] = {660, 880, 990};
+    return chimes(notes, 3, 0.08f, 0.18f, 0.5f);
+}
+
+Samples bonusOn() {
+    const float notes[] = {523, 659, 784, 1047};
+    return chimes(notes, 4, 0.06f, 0.12f, 0.45f);
+}
+
+Samples bonusOff() {
+    const float notes[] = {784, 587, 440};
+    return chimes(notes, 3, 0.1f, 0.14f, 0.5f);
+}
+
+Samples gameOver() {
+    // Four falling notes over a low drone: the run is over.
+    const float len = 2.4f;
+    const float notes[] = {392, 349, 311, 233};
+    Samples s(static_cast<std::size_t>(count(len)));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float t = at(static_cast<int>(i)), v = 0;
+        for (int k = 0; k < 4; ++k) {
+            float tk = t - 0.32f * static_cast<float>(k);
+            if (tk >= 0) v += (square(notes[k] * tk) * 0.25f + sine(notes[k], tk)) * decay(tk, k == 3 ? 0.8f : 0.3f);
+        }
+        const float drone = std::min(1.0f, t / 0.3f) * (t < 1.2f ? 1.0f : decay(t - 1.2f, 0.6f));
+        v += (sine(58, t) + 0.5f * sine(87, t)) * 0.5f * drone;
+        s[i] = v;
+    }
+    normalize(s, 0.7f);
+    fadeEdges(s, 0.002f, 0.2f);
+    return s;
+}
+
 struct Recipe {
     SoundInfo info;
     std::function<Samples()> make;
@@ -850,6 +959,14 @@ const std::vector<Recipe>& recipes() {
         {{"loading_drone", 4.0f, true}, loadingDrone},
         // the yard's attack warning
         {{"yard_alarm", 1.6f, true}, yardAlarm},
+        // The arcade fight: the attackers' growl and death cry, a bite, a heal, a bonus begun and run out, the game over.
+        {{"attacker_growl", 0.9f, false}, attackerGrowl},
+        {{"attacker_death", 0.8f, false}, attackerDeath},
+        {{"arcade_bite", 0.35f, false}, arcadeBite},
+        {{"arcade_heal", 0.5f, false}, arcadeHeal},
+        {{"bonus_on", 0.45f, false}, bonusOn},
+        {{"bonus_off", 0.5f, false}, bonusOff},
+        {{"game_over", 2.4f, false}, gameOver},
     };
     return list;
 }

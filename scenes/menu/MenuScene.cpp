@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SceneIds.h"
+#include "game/menu/LoadLevelTrig.h"
 #include "game/menu/LoadManager.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Panels.h"
@@ -143,7 +145,16 @@ void buildMenu(eng::World& world) {
     eng::Button* settingsButton =
         menuButton(world, mainColumn, "openSettings", kit::tr("settings.open"), {{kLeftColumn, -100}, kMainButtonSize}).button;
     menu::buildMenuNotice(world, mainColumn);
-    buildCustomNights(world, kit::sideFrame(world, gmenu, "customColumn", 1), menu);
+    eng::GameObject* customColumn = kit::sideFrame(world, gmenu, "customColumn", 1);
+    buildCustomNights(world, customColumn, menu);
+    // The arcade fight, at the foot of the corridor between the columns (kept with the right
+    // column, so a narrower screen moves it left of the lowered tablet), under the raised
+    // tablet: a scene-load trigger used as the button's action.
+    kit::ButtonParts arcade = menuButton(world, customColumn, "loadScene", kit::tr("menu.arcade"), {{0, -470}, {440, 90}});
+    auto* toArcade = arcade->gameObject()->AddComponent<LoadLevelTrig>();
+    toArcade->sceneIndex = scene::kArcade.index;
+    arcade->onClick.add(toArcade, &LoadLevelTrig::loadScene);
+
     eng::GameObject* extras = kit::group(world, gmenu, "extras");
     buildSecurityTablet(world, extras);
     menu->gmenu = gmenu;

@@ -136,7 +136,7 @@ TEST(OptionsTest, ABadOptionIsRefusedBeforeTheFirstFrame) {
         {"--fps 0", "--fps needs a number from 1 to 1000"},
         {"--fps 1e9", "--fps needs a number from 1 to 1000"},
         {"--scene 7", "--scene 7: this build has no scene 7"},
-        {"--scene 5", "--scene 5: this build has no scene 5"},
+        {"--scene 49", "--scene 49: this build has no scene 49"},
         {"--seed -1", "--seed needs a whole number of 0 or more"},
     };
     const auto dir = std::filesystem::temp_directory_path() / ("nightoffice-badopt-" + std::to_string(::getpid()));

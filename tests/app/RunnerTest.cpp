@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"FramesHuge", "frames 1e19", "frames takes a number from 0 to 10000000, not '1e19'"},
                       BadLine{"LoadBeyondInt", "load 4294967296", "there is no scene 4294967296"},
                       BadLine{"LoadNegative", "load -1", "there is no scene -1"},
-                      BadLine{"LoadUnregistered", "load 5", "there is no scene 5"},
+                      BadLine{"LoadUnregistered", "load 49", "there is no scene 49"},
                       BadLine{"HourZero", "hour 0", "hour takes the seconds of a clock hour, a number from 0.0001 to 86400"},
                       BadLine{"HourHuge", "hour 1e300", "hour takes the seconds of a clock hour"},
                       BadLine{"RandomIntExponent", "random int 1e12", "'1e12' is not a 32-bit whole number"},
