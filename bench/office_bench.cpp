@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Light.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
@@ -96,16 +97,19 @@ void BM_Office(benchmark::State& state, int view) {
 }
 
 // The same views with the film look (grade, vignette, grain, glow, the monitor's scanlines)
-// and without it: the look's cost is the ratio of the two.
-void BM_OfficeLook(benchmark::State& state, int view, bool look) {
+// and without it, and with the lamps' shadows and without them: the cost of each is the
+// ratio to the plain frame.
+void BM_OfficeLook(benchmark::State& state, int view, bool look, bool shadows = false) {
     eng::World world;
     std::string what = view == 0 ? "monitor down" : "monitor up, room " + std::to_string(view - 1);
     what += look ? ", film look" : ", no film look";
+    what += shadows ? ", shadows" : ", no shadows";
     bench::timeFrames(
         state, world,
-        [view, look](eng::World& w, std::string& error) {
+        [view, look, shadows](eng::World& w, std::string& error) {
             if (!enterOffice(w, view, error)) return false;
             w.renderSettings().post.on = look;
+            for (eng::Light* l : w.findObjectsOfType<eng::Light>(true)) l->shadows = l->shadows && shadows;
             return true;
         },
         what);
@@ -145,6 +149,7 @@ BENCHMARK_CAPTURE(BM_Office, camera_room_3, 4)
     ->MinTime(1.0)
     ->UseRealTime();
 
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look_shadows, 0, true, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look, 0, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_plain, 0, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_look, 1, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();

@@ -85,7 +85,7 @@ auto batchKey(const ItemT& it) {
 } // namespace
 
 bool SceneRenderer::init(std::string& error) {
-    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error) || !shadows_.init(error)) return false;
     glGenBuffers(1, &instanceVbo_);
     for (int p = 0; p < 6; ++p) {
         MeshData d = MeshBuilder::build(static_cast<Primitive>(p));
@@ -112,6 +112,7 @@ bool SceneRenderer::init(std::string& error) {
         }
         glBindVertexArray(0);
         g.count = static_cast<int>(d.indices.size());
+        halfSize_[p] = d.bounds.size * 0.5f;
     }
     locViewProj_ = lit_.uniform("uViewProj");
     locEye_ = lit_.uniform("uEye");
@@ -129,6 +130,7 @@ void SceneRenderer::forgetGpu() {
     for (GpuMesh& g : meshes_) g = {};
     instanceVbo_ = 0;
     cache_.forgetGpu();
+    shadows_.forgetGpu();
 }
 
 void SceneRenderer::releaseGpu() {
@@ -142,6 +144,7 @@ void SceneRenderer::releaseGpu() {
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     instanceVbo_ = 0;
     cache_.releaseGpu();
+    shadows_.releaseGpu();
 }
 
 bool SceneRenderer::prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed,
@@ -186,6 +189,7 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
             seen->second.since = frame_;
         }
         seen->second.lastSeen = frame_;
+        it.look = look;
         it.still = !it.transparent && frame_ - seen->second.since >= kStillFrames;
     }
     if (frame_ % kForgetFrames == 0)
@@ -195,6 +199,7 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
     useCache_ = false;
     if (cameras_.empty()) return false;
     setLights(*cameras_.front(), quality);
+    planShadows(quality);
     if (!cacheAllowed || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer) {
         viewSteadyFrames_ = 0;
         return false;
@@ -206,6 +211,8 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
     lastViewKey_ = key;
     Hash still;
     still.add(key);
+    still.add(shadows_.key());
+    still.add(shadowLight_);
     int stillCount = 0;
     for (const Item& it : items_)
         if (it.still) {
@@ -272,6 +279,46 @@ void SceneRenderer::setLights(const Camera& cam, const QualityPreset& quality) {
     lights_ = n;
 }
 
+void SceneRenderer::planShadows(const QualityPreset& quality) {
+    casting_.clear();
+    for (const Light* l : sceneLights_)
+        if (l->shadows) casting_.push_back(l);
+    shadows_.plan(casting_.data(), static_cast<int>(casting_.size()), quality.shadowSize);
+    for (int m = 0; m < shadows_.maps(); ++m) {
+        casters_[m].clear();
+        for (Item& it : items_)
+            if (!it.transparent && !materialOf(it.renderer).unlit &&
+                shadows_.reaches(m, it.model, halfSize_[static_cast<int>(it.renderer->mesh)])) {
+                casters_[m].push_back(&it);
+                shadows_.add(m, it.look);
+            }
+    }
+    matchShadowsToLights();
+}
+
+void SceneRenderer::matchShadowsToLights() {
+    for (int m = 0; m < ShadowPass::kMaxMaps; ++m) {
+        shadowLight_[m] = -1;
+        for (int i = 0; m < shadows_.maps() && i < lights_; ++i)
+            if (picks_[static_cast<std::size_t>(i)].second == shadows_.light(m)) shadowLight_[m] = i;
+    }
+}
+
+void SceneRenderer::drawShadowMaps() {
+    auto batchOrder = [](const Item* a, const Item* b) {
+        auto ka = batchKey(*a), kb = batchKey(*b);
+        if (ka != kb) return ka < kb;
+        return a < b;
+    };
+    for (int m = 0; m < shadows_.maps(); ++m) {
+        if (!shadows_.stale(m)) continue;
+        shadows_.begin(m);
+        std::sort(casters_[m].begin(), casters_[m].end(), batchOrder);
+        drawItems(casters_[m], false, false);
+        shadows_.finish(m);
+    }
+}
+
 void SceneRenderer::setViewUniforms(const Camera& cam, float aspect) {
     Vec3 eye = cam.transform().position();
     Mat4 viewProj = cam.projection(aspect) * cam.view();
@@ -283,7 +330,7 @@ void SceneRenderer::setViewUniforms(const Camera& cam, float aspect) {
     glUniform4fv(locLightColor_, shaders::kMaxLights, lightColor_);
 }
 
-void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend) {
+void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool shade) {
     if (list.empty()) return;
     instances_.resize(list.size() * kInstanceFloats);
     float* out = instances_.data();
@@ -314,9 +361,11 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend) {
         const Material& m = materialOf(first.renderer);
         const GpuMesh& g = meshes_[static_cast<int>(first.renderer->mesh)];
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);
-        glUniform1f(locUnlit_, m.unlit ? 1.0f : 0.0f);
-        glUniform2f(locUv_, m.textureScale.x, m.textureScale.y);
-        glBindTexture(GL_TEXTURE_2D, first.texture);
+        if (shade) {
+            glUniform1f(locUnlit_, m.unlit ? 1.0f : 0.0f);
+            glUniform2f(locUv_, m.textureScale.x, m.textureScale.y);
+            glBindTexture(GL_TEXTURE_2D, first.texture);
+        }
         glBindVertexArray(g.vao);
         const std::size_t base = start * static_cast<std::size_t>(kInstanceStride);
         auto at = [base](int floats) { return reinterpret_cast<void*>(base + static_cast<std::size_t>(floats) * sizeof(float)); };
@@ -349,6 +398,12 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
     }
     for (Item& it : items_) it.texture = textures.get(materialOf(it.renderer).mainTexture);
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    drawShadowMaps();
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width_, height_);
+
     const RenderSettings& rs = world.renderSettings();
     lit_.use();
     glUniform1i(lit_.uniform("uTex"), 0);
@@ -371,8 +426,12 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
     for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
         Camera* cam = cameras_[ci];
         const Vec3 eye = cam->transform().position();
-        if (ci > 0) setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
+        if (ci > 0) {
+            setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
+            matchShadowsToLights();
+        }
         setViewUniforms(*cam, aspect);
+        shadows_.apply(lit_, 1, shadowLight_);
 
         opaque_.clear();
         stillOpaque_.clear();

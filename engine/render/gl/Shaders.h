@@ -44,12 +44,34 @@ uniform vec4 uLightDir[8];    // xyz direction of travel, w cosine of the half c
 uniform vec4 uLightColor[8];  // rgb times intensity, w range
 uniform vec3 uFog;            // start, end, on
 uniform vec3 uFogColor;
+uniform highp sampler2DShadow uShadow0;
+uniform highp sampler2DShadow uShadow1;
+uniform highp sampler2DShadow uShadow2;
+uniform int uShadowLight[3];  // the light each shadow map darkens, -1 none
+uniform mat4 uShadowMat[3];
+uniform float uShadowTexel;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmission;
 out vec4 fragColor;
+// Four filtered taps: a soft edge without a blocky stair.
+float shadowIn(highp sampler2DShadow map, mat4 m, vec3 p) {
+    vec4 c = m * vec4(p, 1.0);
+    if (c.w <= 0.0) return 1.0;
+    vec3 q = c.xyz / c.w * 0.5 + 0.5;
+    if (q.x < 0.0 || q.y < 0.0 || q.x > 1.0 || q.y > 1.0 || q.z > 1.0) return 1.0;
+    float t = uShadowTexel * 0.75;
+    return 0.25 * (texture(map, vec3(q.xy + vec2(-t, -t), q.z)) + texture(map, vec3(q.xy + vec2(t, -t), q.z)) +
+                   texture(map, vec3(q.xy + vec2(-t, t), q.z)) + texture(map, vec3(q.xy + vec2(t, t), q.z)));
+}
+float shadowOf(int i, vec3 p) {
+    if (i == uShadowLight[0]) return shadowIn(uShadow0, uShadowMat[0], p);
+    if (i == uShadowLight[1]) return shadowIn(uShadow1, uShadowMat[1], p);
+    if (i == uShadowLight[2]) return shadowIn(uShadow2, uShadowMat[2], p);
+    return 1.0;
+}
 void main() {
     vec4 base = vColor * texture(uTex, vUv);
     vec3 c = base.rgb;
@@ -79,6 +101,8 @@ void main() {
                 }
             }
             float ndl = max(dot(n, l), 0.0);
+            // Looked up a little off the surface, so that a face does not shade itself.
+            if (att > 0.0 && ndl > 0.0) att *= shadowOf(i, vWorld + n * 0.02);
             diffuse += uLightColor[i].rgb * ndl * att;
             vec3 h = normalize(l + v);
             spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), 32.0) * 0.15 * att * step(0.0001, ndl);
