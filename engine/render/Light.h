@@ -17,6 +17,9 @@ public:
     // within shadowAngle (degrees, full cone) about its forward, as a spot would.
     bool shadows = false;
     float shadowAngle = 110.0f;
+    // Also of what moves, such as a figure that sways: each frame it does, the map and what
+    // it falls on are drawn again, so this suits a small lit patch, not a whole room.
+    bool movingShadows = false;
 };
 
 } // namespace eng

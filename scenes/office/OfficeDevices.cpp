@@ -111,8 +111,9 @@ eng::Animator* buildLight(eng::World& world, eng::GameObject* parent, const std:
     // Narrow enough that the cone ends inside the doorway: a wider one lit the front wall's
     // corner through the side wall.
     lamp->spotAngle = kBeamAngle;
-    // Whoever stands in the lit doorway throws his shadow into the room.
+    // Whoever stands in the lit doorway throws his shadow into the room, swaying as he does.
     lamp->shadows = true;
+    lamp->movingShadows = true;
     eng::GameObject* beam = lamp->gameObject();
     beam->transform.localRotation = eng::Quat::lookRotation(Vec3{-side * 0.45f, -1.0f, 0.0f});
     eng::AudioSource* buzz = kit::speaker(world, beam, "buzz", kLampSound);

@@ -82,6 +82,14 @@ auto batchKey(const ItemT& it) {
     return std::tuple(it.renderer->mesh, it.texture, it.mirrored, m.unlit, m.textureScale.x, m.textureScale.y);
 }
 
+// Opaque meshes grouped by what they share, ties in hierarchy order (items_ is in it).
+template <class ItemT>
+bool batchOrder(const ItemT* a, const ItemT* b) {
+    auto ka = batchKey(*a), kb = batchKey(*b);
+    if (ka != kb) return ka < kb;
+    return a < b;
+}
+
 } // namespace
 
 bool SceneRenderer::init(std::string& error) {
@@ -286,11 +294,14 @@ void SceneRenderer::planShadows(const QualityPreset& quality) {
     shadows_.plan(casting_.data(), static_cast<int>(casting_.size()), quality.shadowSize);
     for (int m = 0; m < shadows_.maps(); ++m) {
         casters_[m].clear();
+        const bool moving = shadows_.light(m)->movingShadows;
         for (Item& it : items_)
-            if (!it.transparent && !materialOf(it.renderer).unlit &&
+            // Elsewhere only what has settled casts: the map, and the still image under it,
+            // then stand while a fan turns or a handset shakes.
+            if (!it.transparent && (it.still || moving) && !materialOf(it.renderer).unlit &&
                 shadows_.reaches(m, it.model, halfSize_[static_cast<int>(it.renderer->mesh)])) {
                 casters_[m].push_back(&it);
-                shadows_.add(m, it.look);
+                shadows_.add(m, it.look, !it.still);
             }
     }
     matchShadowsToLights();
@@ -305,15 +316,10 @@ void SceneRenderer::matchShadowsToLights() {
 }
 
 void SceneRenderer::drawShadowMaps() {
-    auto batchOrder = [](const Item* a, const Item* b) {
-        auto ka = batchKey(*a), kb = batchKey(*b);
-        if (ka != kb) return ka < kb;
-        return a < b;
-    };
     for (int m = 0; m < shadows_.maps(); ++m) {
         if (!shadows_.stale(m)) continue;
         shadows_.begin(m);
-        std::sort(casters_[m].begin(), casters_[m].end(), batchOrder);
+        std::sort(casters_[m].begin(), casters_[m].end(), batchOrder<Item>);
         drawItems(casters_[m], false, false);
         shadows_.finish(m);
     }
@@ -416,12 +422,6 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
-    // Opaque meshes grouped by what they share, ties in hierarchy order (items_ is in it).
-    auto batchOrder = [](const Item* a, const Item* b) {
-        auto ka = batchKey(*a), kb = batchKey(*b);
-        if (ka != kb) return ka < kb;
-        return a < b;
-    };
     const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f;
     for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
         Camera* cam = cameras_[ci];
@@ -460,16 +460,32 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
                 glViewport(0, 0, width_, height_);
                 glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1.0f);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                std::sort(stillOpaque_.begin(), stillOpaque_.end(), batchOrder);
+                std::sort(stillOpaque_.begin(), stillOpaque_.end(), batchOrder<Item>);
                 drawItems(stillOpaque_, false);
                 cache_.store(stillKey_);
                 ++rebuilds_;
             }
+            // A moving shadow falls on still meshes too: those it can reach are drawn again
+            // over themselves.
+            underMoving_.clear();
+            for (Item* it : stillOpaque_)
+                for (int m = 0; m < shadows_.maps(); ++m)
+                    if (shadows_.moving(m) && shadows_.reaches(m, it->model, halfSize_[static_cast<int>(it->renderer->mesh)])) {
+                        underMoving_.push_back(it);
+                        break;
+                    }
             // Depth only matters to what is drawn over the image.
-            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty());
+            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty() || !underMoving_.empty());
             glViewport(0, 0, width_, height_);
             cachedItems_ = static_cast<int>(stillOpaque_.size());
-            std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder);
+            // Pulled a hair nearer: the same triangles need not land on exactly the depth
+            // they left in the image.
+            std::sort(underMoving_.begin(), underMoving_.end(), batchOrder<Item>);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1.0f, -2.0f);
+            drawItems(underMoving_, false);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);
             drawItems(movingOpaque_, false);
         } else {
             if (cam->clearColorBuffer) {
@@ -478,7 +494,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
             } else {
                 glClear(GL_DEPTH_BUFFER_BIT);
             }
-            std::sort(opaque_.begin(), opaque_.end(), batchOrder);
+            std::sort(opaque_.begin(), opaque_.end(), batchOrder<Item>);
             drawItems(opaque_, false);
         }
         drawItems(transparent_, true);

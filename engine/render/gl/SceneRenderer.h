@@ -24,8 +24,10 @@ class TextureCache;
 //
 // With one camera and its lights unchanged, the meshes that have stood still for a while
 // are drawn once into an off-screen image; each frame copies it and draws only the rest.
-// The lights that cast shadows keep depth maps of their own, redrawn only when what they
-// see changes; the still image is drawn again whenever a shadow over it moves.
+// The lights that cast shadows keep depth maps of the still meshes, redrawn only when one
+// of those changes, so a steady frame draws no shadow at all; what moves casts none until
+// it settles, but where the light asks for moving shadows: there the map is redrawn and the
+// still meshes it reaches are drawn again over the image.
 class SceneRenderer {
 public:
     bool init(std::string& error);
@@ -107,6 +109,7 @@ private:
     ShadowPass shadows_;
     std::vector<const Light*> casting_;
     std::vector<Item*> casters_[ShadowPass::kMaxMaps];
+    std::vector<Item*> underMoving_;  // still meshes a moving shadow may fall on
     int shadowLight_[ShadowPass::kMaxMaps] = {-1, -1, -1};  // which picked light each map serves
 
     // The still image and what decides whether it can be used.

@@ -101,8 +101,9 @@ void main() {
                 }
             }
             float ndl = max(dot(n, l), 0.0);
-            // Looked up a little off the surface, so that a face does not shade itself.
-            if (att > 0.0 && ndl > 0.0) att *= shadowOf(i, vWorld + n * 0.02);
+            // Looked up a little off the surface, further where the light grazes it, so that
+            // a face does not shade itself.
+            if (att > 0.0 && ndl > 0.0) att *= shadowOf(i, vWorld + n * (0.015 + 0.045 * (1.0 - ndl)));
             diffuse += uLightColor[i].rgb * ndl * att;
             vec3 h = normalize(l + v);
             spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), 32.0) * 0.15 * att * step(0.0001, ndl);

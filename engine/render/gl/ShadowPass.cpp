@@ -75,7 +75,8 @@ void ShadowPass::plan(const Light* const* lights, int count, int size) {
         std::uint64_t h = 1469598103934665603ull;
         h = mixKey(h, s.viewProj.m, sizeof s.viewProj.m);
         h = mixKey(h, &size, sizeof size);
-        s.key = h;
+        s.stillKey = s.key = h;
+        s.moving = false;
     }
 }
 
@@ -97,14 +98,18 @@ bool ShadowPass::reaches(int map, const Mat4& model, Vec3 halfSize) const {
     return std::fabs(local.x) > halfSize.x || std::fabs(local.y) > halfSize.y || std::fabs(local.z) > halfSize.z;
 }
 
-void ShadowPass::add(int map, std::uint64_t look) {
+void ShadowPass::add(int map, std::uint64_t look, bool moving) {
     Slot& s = slots_[map];
     s.key = mixKey(s.key, &look, sizeof look);
+    if (moving)
+        s.moving = true;
+    else
+        s.stillKey = mixKey(s.stillKey, &look, sizeof look);
 }
 
 std::uint64_t ShadowPass::key() const {
     std::uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i < count_; ++i) h = mixKey(h, &slots_[i].key, sizeof slots_[i].key);
+    for (int i = 0; i < count_; ++i) h = mixKey(h, &slots_[i].stillKey, sizeof slots_[i].stillKey);
     return h;
 }
 

@@ -27,10 +27,12 @@ public:
     // Whether a mesh with this model matrix (its primitive `halfSize` about its centre) can
     // throw a shadow from the map's light: within its reach, and not the fitting round the lamp.
     bool reaches(int map, const Mat4& model, Vec3 halfSize) const;
-    // Adds one caster's look to what the map must show.
-    void add(int map, std::uint64_t look);
-    // What every map shows, once all casters are added.
+    // Adds one caster's look to what the map must show: a still one, or one that moves.
+    void add(int map, std::uint64_t look, bool moving = false);
+    // What every map shows of the still casters, once all are added.
     std::uint64_t key() const;
+    // Whether a caster that moves is in the map this frame.
+    bool moving(int map) const { return slots_[map].moving; }
     bool stale(int map) const;
     // Binds the map's framebuffer, cleared, with the depth program in use; the caller draws
     // the casters, then calls finish.
@@ -47,7 +49,8 @@ private:
         Mat4 viewProj;
         Vec3 position, direction;
         float reach = 0, halfCone = 0;
-        std::uint64_t key = 0;
+        std::uint64_t stillKey = 0, key = 0;
+        bool moving = false;
         std::uint64_t drawnKey = 0;
         bool drawn = false;
         unsigned texture = 0, fbo = 0;

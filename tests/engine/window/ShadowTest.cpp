@@ -1,6 +1,6 @@
 // Shadows: a casting light darkens the floor under a box and nothing else, only at the
-// levels that allow them; the still image keeps them true and redraws nothing in a steady
-// frame.
+// levels that allow them; a steady frame redraws no shadow, and a box moved casts again
+// once it has settled.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -109,7 +109,7 @@ TEST_F(Shadows, WhatNoShadowFallsOnLooksAsBefore) {
     EXPECT_LE(changed, kWidth * kHeight / 2000);
 }
 
-TEST_F(Shadows, AStillRoomsShadowsCostNothingAndAMovingBoxTakesItsAlong) {
+TEST_F(Shadows, AStillRoomsShadowsCostNothingAndAMovedBoxCastsOnceSettled) {
     world->renderSettings().qualityLevel = 2;
     testsupport::Frame before = settled();
     EXPECT_EQ(device->renderer().lastShadowMaps(), 1);
@@ -117,13 +117,46 @@ TEST_F(Shadows, AStillRoomsShadowsCostNothingAndAMovingBoxTakesItsAlong) {
     EXPECT_GT(device->renderer().lastCachedItems(), 0) << "and the still image is in use";
     EXPECT_LT(brightness(before, kUnderTheBox), brightness(before, kBesideIt) / 2);
 
-    // The box slides over to beside: in the very next frame its shadow is there, not here.
+    // The box is moved over to beside: in the very next frame its old shadow is gone, and
+    // once it has settled there its new one is drawn.
     caster->transform.localPosition = {0.9f, 1.2f, 0.0f};
     ASSERT_TRUE(frame());
     EXPECT_EQ(device->renderer().lastShadowRedraws(), 1);
-    testsupport::Frame after = grab();
-    EXPECT_GT(brightness(after, kUnderTheBox), brightness(before, kBesideIt)) << "the old shadow is gone";
+    EXPECT_GT(brightness(grab(), kUnderTheBox), brightness(before, kBesideIt)) << "the old shadow is gone";
+    testsupport::Frame after = settled();
     EXPECT_LT(brightness(after, kBesideIt), brightness(before, kBesideIt) / 2) << "the new one is drawn";
+    EXPECT_EQ(device->renderer().lastShadowRedraws(), 0);
+}
+
+// A light that asks for the shadows of what moves: the swaying box's shadow follows it in
+// every frame, the still image in use, and the picture is the one drawn straight.
+TEST_F(Shadows, AMovingShadowFollowsItsCasterEveryFrameOverTheStillImage) {
+    world->renderSettings().qualityLevel = 2;
+    lamp->movingShadows = true;
+    settled();
+    const float xs[] = {0.3f, 0.6f, 0.9f, 0.45f};
+    for (float x : xs) {
+        SCOPED_TRACE("box at x " + std::to_string(x));
+        caster->transform.localPosition = {x, 1.2f, 0.0f};
+        ASSERT_TRUE(frame());
+        EXPECT_GT(device->renderer().lastCachedItems(), 0) << "the floor comes from the still image";
+        EXPECT_EQ(device->renderer().lastShadowRedraws(), 1);
+        device->renderer().setViewCache(true);
+        testsupport::Frame cached = grab();
+        const Vec3 under{x / 0.6f, 0.0f, -0.2f};  // where the lamp overhead throws it
+        EXPECT_LT(brightness(cached, under), brightness(cached, {-1.5f, 0.0f, -0.2f}) / 2) << "its shadow is under it";
+        device->renderer().setViewCache(false);
+        testsupport::Frame straight = grab();
+        device->renderer().setViewCache(true);
+        int differing = 0;
+        for (std::size_t i = 0; i + 3 < cached.raw().size(); i += 4)
+            for (std::size_t k = 0; k < 3; ++k)
+                if (std::abs(cached.raw()[i + k] - straight.raw()[i + k]) > 2) {
+                    ++differing;
+                    break;
+                }
+        EXPECT_LE(differing, kWidth * kHeight / 2000);
+    }
 }
 
 } // namespace
