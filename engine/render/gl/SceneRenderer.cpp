@@ -482,7 +482,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
             // they left in the image.
             std::sort(underMoving_.begin(), underMoving_.end(), batchOrder<Item>);
             glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(-1.0f, -2.0f);
+            glPolygonOffset(0.0f, -4.0f);
             drawItems(underMoving_, false);
             glDisable(GL_POLYGON_OFFSET_FILL);
             std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);
