@@ -141,21 +141,10 @@ TEST_F(Shadows, AMovingShadowFollowsItsCasterEveryFrameOverTheStillImage) {
         ASSERT_TRUE(frame());
         EXPECT_GT(device->renderer().lastCachedItems(), 0) << "the floor comes from the still image";
         EXPECT_EQ(device->renderer().lastShadowRedraws(), 1);
-        device->renderer().setViewCache(true);
         testsupport::Frame cached = grab();
         const Vec3 under{x / 0.6f, 0.0f, -0.2f};  // where the lamp overhead throws it
         EXPECT_LT(brightness(cached, under), brightness(cached, {-1.5f, 0.0f, -0.2f}) / 2) << "its shadow is under it";
-        device->renderer().setViewCache(false);
-        testsupport::Frame straight = grab();
-        device->renderer().setViewCache(true);
-        int differing = 0;
-        for (std::size_t i = 0; i + 3 < cached.raw().size(); i += 4)
-            for (std::size_t k = 0; k < 3; ++k)
-                if (std::abs(cached.raw()[i + k] - straight.raw()[i + k]) > 2) {
-                    ++differing;
-                    break;
-                }
-        EXPECT_LE(differing, kWidth * kHeight / 2000);
+        EXPECT_LE(stillImageDifference(), kWidth * kHeight / 2000);
     }
 }
 
