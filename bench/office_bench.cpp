@@ -18,6 +18,7 @@
 #include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
+#include "game/office/RoomControls.h"
 #include "game/threats/TimerShkatulka.h"
 #include "scenes/SceneList.h"
 
@@ -115,6 +116,35 @@ void BM_OfficeLook(benchmark::State& state, int view, bool look, bool shadows = 
         what);
 }
 
+// The guard turned to the right doorway, its lamp on and the Vorlan standing in it: his
+// swaying shadow is drawn each frame over the still image, or not at all.
+void BM_OfficeDoorway(benchmark::State& state, bool shadows) {
+    eng::World world;
+    bench::timeFrames(
+        state, world,
+        [shadows](eng::World& w, std::string& error) {
+            if (!enterOffice(w, 0, error)) return false;
+            CCTV* desk = CCTV::instance;
+            w.random().queueInt(1);
+            desk->VorlanPosition(static_cast<int>(desk->cameras.size()));
+            if (!RoomControls::instance || desk->vorlanDoorIndex != 1) {
+                error = "the Vorlan is not at the right door";
+                return false;
+            }
+            RoomControls::instance->OnRightButtonClick();
+            settle(w, 1.0);
+            RoomControls::instance->OnRightLightClick();
+            settle(w, 0.5);
+            if (!RoomControls::instance->lightRightOpen) {
+                error = "the right door's lamp did not come on";
+                return false;
+            }
+            for (eng::Light* l : w.findObjectsOfType<eng::Light>(true)) l->shadows = l->shadows && shadows;
+            return true;
+        },
+        shadows ? "right doorway lit, him in it, shadows" : "right doorway lit, him in it, no shadows");
+}
+
 // Medium (the default; a software rasteriser leaves its look out) and High (the whole look).
 void lookQualityArgs(benchmark::internal::Benchmark* b) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}})
@@ -149,6 +179,8 @@ BENCHMARK_CAPTURE(BM_Office, camera_room_3, 4)
     ->MinTime(1.0)
     ->UseRealTime();
 
+BENCHMARK_CAPTURE(BM_OfficeDoorway, shadows, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeDoorway, no_shadows, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look_shadows, 0, true, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look, 0, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_plain, 0, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();

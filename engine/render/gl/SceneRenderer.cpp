@@ -208,7 +208,10 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
     if (cameras_.empty()) return false;
     setLights(*cameras_.front(), quality);
     planShadows(quality);
-    if (!cacheAllowed || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer) {
+    // A moving shadow may fall anywhere on the still meshes: that frame is drawn straight.
+    bool movingShadow = false;
+    for (int m = 0; m < shadows_.maps(); ++m) movingShadow = movingShadow || shadows_.moving(m);
+    if (!cacheAllowed || movingShadow || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer) {
         viewSteadyFrames_ = 0;
         return false;
     }
@@ -465,26 +468,10 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
                 cache_.store(stillKey_);
                 ++rebuilds_;
             }
-            // A moving shadow falls on still meshes too: those it can reach are drawn again
-            // over themselves.
-            underMoving_.clear();
-            for (Item* it : stillOpaque_)
-                for (int m = 0; m < shadows_.maps(); ++m)
-                    if (shadows_.moving(m) && shadows_.reaches(m, it->model, halfSize_[static_cast<int>(it->renderer->mesh)])) {
-                        underMoving_.push_back(it);
-                        break;
-                    }
             // Depth only matters to what is drawn over the image.
-            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty() || !underMoving_.empty());
+            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty());
             glViewport(0, 0, width_, height_);
             cachedItems_ = static_cast<int>(stillOpaque_.size());
-            // Pulled a hair nearer: the same triangles need not land on exactly the depth
-            // they left in the image.
-            std::sort(underMoving_.begin(), underMoving_.end(), batchOrder<Item>);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(0.0f, -4.0f);
-            drawItems(underMoving_, false);
-            glDisable(GL_POLYGON_OFFSET_FILL);
             std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);
             drawItems(movingOpaque_, false);
         } else {

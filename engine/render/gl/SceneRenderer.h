@@ -26,8 +26,8 @@ class TextureCache;
 // are drawn once into an off-screen image; each frame copies it and draws only the rest.
 // The lights that cast shadows keep depth maps of the still meshes, redrawn only when one
 // of those changes, so a steady frame draws no shadow at all; what moves casts none until
-// it settles, but where the light asks for moving shadows: there the map is redrawn and the
-// still meshes it reaches are drawn again over the image.
+// it settles, but where the light asks for moving shadows: while one moves, its map is
+// redrawn and the frame drawn straight.
 class SceneRenderer {
 public:
     bool init(std::string& error);
@@ -109,7 +109,6 @@ private:
     ShadowPass shadows_;
     std::vector<const Light*> casting_;
     std::vector<Item*> casters_[ShadowPass::kMaxMaps];
-    std::vector<Item*> underMoving_;  // still meshes a moving shadow may fall on
     int shadowLight_[ShadowPass::kMaxMaps] = {-1, -1, -1};  // which picked light each map serves
 
     // The still image and what decides whether it can be used.

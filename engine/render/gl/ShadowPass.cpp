@@ -177,7 +177,6 @@ void ShadowPass::apply(ShaderProgram& lit, int firstUnit, const int* lightIndex)
     glActiveTexture(GL_TEXTURE0);
     glUniform1iv(lit.uniform("uShadowLight"), kMaxMaps, index);
     glUniformMatrix4fv(lit.uniform("uShadowMat"), kMaxMaps, GL_FALSE, matrices);
-    glUniform1f(lit.uniform("uShadowTexel"), size_ > 0 ? 1.0f / static_cast<float>(size_) : 0.0f);
 }
 
 } // namespace eng

@@ -129,8 +129,8 @@ TEST_F(Shadows, AStillRoomsShadowsCostNothingAndAMovedBoxCastsOnceSettled) {
 }
 
 // A light that asks for the shadows of what moves: the swaying box's shadow follows it in
-// every frame, the still image in use, and the picture is the one drawn straight.
-TEST_F(Shadows, AMovingShadowFollowsItsCasterEveryFrameOverTheStillImage) {
+// every frame, drawn straight while it moves, and the still image comes back once it stands.
+TEST_F(Shadows, AMovingShadowFollowsItsCasterEveryFrame) {
     world->renderSettings().qualityLevel = 2;
     lamp->movingShadows = true;
     settled();
@@ -139,13 +139,16 @@ TEST_F(Shadows, AMovingShadowFollowsItsCasterEveryFrameOverTheStillImage) {
         SCOPED_TRACE("box at x " + std::to_string(x));
         caster->transform.localPosition = {x, 1.2f, 0.0f};
         ASSERT_TRUE(frame());
-        EXPECT_GT(device->renderer().lastCachedItems(), 0) << "the floor comes from the still image";
         EXPECT_EQ(device->renderer().lastShadowRedraws(), 1);
-        testsupport::Frame cached = grab();
+        EXPECT_EQ(device->renderer().lastCachedItems(), 0) << "a moving shadow may fall anywhere: drawn straight";
+        testsupport::Frame f = grab();
         const Vec3 under{x / 0.6f, 0.0f, -0.2f};  // where the lamp overhead throws it
-        EXPECT_LT(brightness(cached, under), brightness(cached, {-1.5f, 0.0f, -0.2f}) / 2) << "its shadow is under it";
-        EXPECT_LE(stillImageDifference(), kWidth * kHeight / 2000);
+        EXPECT_LT(brightness(f, under), brightness(f, {-1.5f, 0.0f, -0.2f}) / 2) << "its shadow is under it";
     }
+    settled();
+    EXPECT_GT(device->renderer().lastCachedItems(), 0) << "standing, it goes into the still image again";
+    EXPECT_EQ(device->renderer().lastShadowRedraws(), 0);
+    EXPECT_LE(stillImageDifference(), kWidth * kHeight / 2000);
 }
 
 } // namespace
