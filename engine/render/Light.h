@@ -17,8 +17,8 @@ public:
     // within shadowAngle (degrees, full cone) about its forward, as a spot would.
     bool shadows = false;
     float shadowAngle = 110.0f;
-    // Also of what moves, such as a figure that sways: each frame it does, the map and what
-    // it falls on are drawn again, so this suits a small lit patch, not a whole room.
+    // Also of what moves, such as a figure that sways: each frame it does, the map is drawn
+    // again and the view drawn straight, so this suits a lamp that is seldom on.
     bool movingShadows = false;
 };
 
