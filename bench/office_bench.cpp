@@ -12,11 +12,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Light.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "game/office/EnergyGG.h"
+#include "game/office/RoomControls.h"
 #include "game/threats/TimerShkatulka.h"
 #include "scenes/SceneList.h"
 
@@ -96,19 +98,51 @@ void BM_Office(benchmark::State& state, int view) {
 }
 
 // The same views with the film look (grade, vignette, grain, glow, the monitor's scanlines)
-// and without it: the look's cost is the ratio of the two.
-void BM_OfficeLook(benchmark::State& state, int view, bool look) {
+// and without it, and with the lamps' shadows and without them: the cost of each is the
+// ratio to the plain frame.
+void BM_OfficeLook(benchmark::State& state, int view, bool look, bool shadows = false) {
     eng::World world;
     std::string what = view == 0 ? "monitor down" : "monitor up, room " + std::to_string(view - 1);
     what += look ? ", film look" : ", no film look";
+    what += shadows ? ", shadows" : ", no shadows";
     bench::timeFrames(
         state, world,
-        [view, look](eng::World& w, std::string& error) {
+        [view, look, shadows](eng::World& w, std::string& error) {
             if (!enterOffice(w, view, error)) return false;
             w.renderSettings().post.on = look;
+            for (eng::Light* l : w.findObjectsOfType<eng::Light>(true)) l->shadows = l->shadows && shadows;
             return true;
         },
         what);
+}
+
+// The guard turned to the right doorway, its lamp on and the Vorlan standing in it: his
+// swaying shadow is drawn each frame over the still image, or not at all.
+void BM_OfficeDoorway(benchmark::State& state, bool shadows) {
+    eng::World world;
+    bench::timeFrames(
+        state, world,
+        [shadows](eng::World& w, std::string& error) {
+            if (!enterOffice(w, 0, error)) return false;
+            CCTV* desk = CCTV::instance;
+            w.random().queueInt(1);
+            desk->VorlanPosition(static_cast<int>(desk->cameras.size()));
+            if (!RoomControls::instance || desk->vorlanDoorIndex != 1) {
+                error = "the Vorlan is not at the right door";
+                return false;
+            }
+            RoomControls::instance->OnRightButtonClick();
+            settle(w, 1.0);
+            RoomControls::instance->OnRightLightClick();
+            settle(w, 0.5);
+            if (!RoomControls::instance->lightRightOpen) {
+                error = "the right door's lamp did not come on";
+                return false;
+            }
+            for (eng::Light* l : w.findObjectsOfType<eng::Light>(true)) l->shadows = l->shadows && shadows;
+            return true;
+        },
+        shadows ? "right doorway lit, him in it, shadows" : "right doorway lit, him in it, no shadows");
 }
 
 // Medium (the default; a software rasteriser leaves its look out) and High (the whole look).
@@ -145,6 +179,9 @@ BENCHMARK_CAPTURE(BM_Office, camera_room_3, 4)
     ->MinTime(1.0)
     ->UseRealTime();
 
+BENCHMARK_CAPTURE(BM_OfficeDoorway, shadows, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeDoorway, no_shadows, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look_shadows, 0, true, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look, 0, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_plain, 0, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_look, 1, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();

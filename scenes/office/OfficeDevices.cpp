@@ -108,9 +108,12 @@ eng::Animator* buildLight(eng::World& world, eng::GameObject* parent, const std:
     // so whoever stands there is lit from above.
     eng::Light* lamp = kit::light(world, sw, "beam", {side * 0.55f, 1.0f, kDoorZ - kSwitchZ}, {1.0f, 0.95f, 0.8f}, 2.5f, 5.0f);
     lamp->type = eng::LightType::Spot;
-    // Narrow enough that the cone ends inside the doorway: lights have no shadows, and a wider
-    // one lit the front wall's corner through the side wall.
+    // Narrow enough that the cone ends inside the doorway: a wider one lit the front wall's
+    // corner through the side wall.
     lamp->spotAngle = kBeamAngle;
+    // Whoever stands in the lit doorway throws his shadow into the room, swaying as he does.
+    lamp->shadows = true;
+    lamp->movingShadows = true;
     eng::GameObject* beam = lamp->gameObject();
     beam->transform.localRotation = eng::Quat::lookRotation(Vec3{-side * 0.45f, -1.0f, 0.0f});
     eng::AudioSource* buzz = kit::speaker(world, beam, "buzz", kLampSound);

@@ -28,6 +28,7 @@ constexpr float kStartLevel = 1.0f;
 constexpr float kRunDown = 0.005f;
 constexpr float kWind = 0.04f;
 constexpr const char* kMelody = "music_box";
+constexpr float kMelodyVolume = 0.6f;  // a tune in the room, not over his steps
 // ---- on the desk, on top of the old monitor under the window, where the guard sees it
 constexpr Vec3 kOnDesk{-0.64f, 1.17f, 1.33f};
 constexpr eng::Color kWood{0.42f, 0.22f, 0.1f, 1};
@@ -64,6 +65,7 @@ void buildMusicBox(eng::World& world, const OfficeRoom& room, const OfficeHud& h
     box->clips = {kit::sound(kMelody)};
     eng::AudioSource* melody = kit::speaker(world, sounds, "aud", kMelody);
     melody->loop = true;
+    melody->volume = kMelodyVolume;
     melody->playOnAwake = true;
     box->aud = melody;
     buildBoxOnDesk(world, room.game);

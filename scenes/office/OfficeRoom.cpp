@@ -179,7 +179,10 @@ OfficeRoom buildOfficeRoom(eng::World& world, const NightManagers& night) {
     kit::box(world, room, "monitor", {0.0f, 1.1f, 1.3f}, {0.7f, 0.45f, 0.3f}, kBlackPlastic);
     look::dressOffice(world, room, night.energy);
     // One tired tube over the desk: enough to read the room, not to feel safe in it.
-    kit::light(world, room, "ceilingLamp", kCeiling, {0.85f, 0.9f, 0.82f}, 0.6f);
+    // It throws the desk's and the chair's shadows on the floor, aimed straight down.
+    eng::Light* lamp = kit::light(world, room, "ceilingLamp", kCeiling, {0.85f, 0.9f, 0.82f}, 0.6f);
+    lamp->shadows = true;
+    lamp->transform().localRotation = eng::Quat::euler(90.0f, 0.0f, 0.0f);
 
     // ---- the power-out: only the emergency lamp and the dark
     eng::GameObject* roomDeath = world.create("room_death", out.game);

@@ -26,6 +26,7 @@ void buildOfficeWarnings(eng::World& world, eng::GameObject* sounds, CCTV* cctv)
     warnings->stepClip = kit::sound(kStepSound);
     warnings->arrivalClip = kit::sound(kArrivalSound);
     warnings->steps = world.create("vorlanSteps", root)->AddComponent<eng::AudioSource>();
+    warnings->masks.emplace_back(cctv->telehp_aud);
     for (std::size_t d = 0; d < std::size(kDoorPan); ++d) {
         eng::GameObject* spot = world.create("vorlanAtDoorSound" + std::to_string(d), root);
         if (d < cctv->vorlanAtDoors.size() && cctv->vorlanAtDoors[d])

@@ -12,6 +12,7 @@
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
 #include "game/office/CCTV.h"
+#include "game/threats/TimerShkatulka.h"
 #include "scenes/office/VorlanWarnings.h"
 #include "tests/scenes/MixerEar.h"
 #include "tests/support/FirstStart.h"
@@ -142,6 +143,49 @@ TEST_F(OfficeWarningsTest, TheArrivalIsHeardWithTheMonitorUpToo) {
     desk->VorlanPosition(rooms());
     game.frames(1);
     EXPECT_GT(testing_support::voiceVolume(game.world, "vorlan_arrival"), 0.0f);
+}
+
+// The music box's melody and the night's call must not drown him: his near steps and his
+// arrival stand well above the two together, and the two come back after.
+TEST_F(OfficeWarningsTest, HisStepsAndArrivalStandAboveTheMusicBoxAndTheCall) {
+    auto* warnings = game.world.findObjectsOfType<scenes::office::VorlanWarnings>(true).front();
+    ASSERT_NE(TimerShkatulka::instance, nullptr);
+    eng::AudioSource* box = TimerShkatulka::instance->aud;
+    eng::AudioSource* call = desk->telehp_aud;
+    ASSERT_TRUE(box && call);
+    const float boxVolume = box->volume, callVolume = call->volume;
+    struct Case {
+        const char* what;
+        const char* clip;
+        int from, to;  // rooms, counted back from the doors (0: at the doors)
+        double seconds;
+        bool rightOnly;
+    } cases[] = {
+        {"a step into the room next to the office", "footstep", 2, 1, 0.3, false},
+        {"his arrival at the right door", "vorlan_arrival", 1, 0, 4.5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desk->VorlanPosition(rooms() - c.from);
+        game.seconds(warnings->arrivalMaskSeconds + 1);  // all before has died away and come back
+        if (!call->isPlaying()) call->Play();  // as at the start of the night, for each case
+        game.frames(1);
+        ASSERT_TRUE(box->isPlaying()) << "the melody plays";
+        ASSERT_TRUE(call->isPlaying() && call->clip) << "the call is on";
+        ASSERT_FLOAT_EQ(box->volume, boxVolume);
+        ASSERT_FLOAT_EQ(call->volume, callVolume);
+        ear->listenApart({c.clip}, {box->clip->name, call->clip->name});
+        game.world.random().queueInt(1);
+        desk->VorlanPosition(rooms() - c.to);
+        game.seconds(c.seconds);
+        const double him = c.rightOnly ? ear->apartRms(true) : ear->apartRms(false) + ear->apartRms(true);
+        const double rest = c.rightOnly ? ear->restRms(true) : ear->restRms(false) + ear->restRms(true);
+        // At least 6 dB above the two together, in power.
+        EXPECT_GT(him * him, 4.0 * rest * rest) << "him " << him << ", the box and the call " << rest;
+    }
+    game.seconds(warnings->arrivalMaskSeconds + 1);
+    EXPECT_FLOAT_EQ(box->volume, boxVolume) << "the melody comes back in full";
+    EXPECT_FLOAT_EQ(call->volume, callVolume) << "and the call";
 }
 
 } // namespace

@@ -56,6 +56,8 @@ public:
     void setViewCache(bool on) { viewCache_ = on; }
     int lastCachedItems() const { return scene_.lastCachedItems(); }
     std::uint64_t viewCacheRebuilds() const { return scene_.cacheRebuilds(); }
+    int lastShadowMaps() const { return scene_.lastShadowMaps(); }
+    int lastShadowRedraws() const { return scene_.lastShadowRedraws(); }
 
 private:
     void ensureTargets(int w, int h, int samples);

@@ -10,12 +10,13 @@ namespace eng {
 namespace {
 // Very Low, Low, Medium, High: a slow phone gets a quarter of the pixels, one light and no
 // film look at all (Low neither: each pass over the whole window is a few milliseconds on a
-// software rasteriser); the glow, a second such pass, is High's alone.
+// software rasteriser); the glow, a second such pass, is High's alone. Shadows start at
+// Medium, sharper at High.
 constexpr QualityPreset kLevels[] = {
-    {0.5f, 0, 1, false, false},
-    {0.75f, 0, 2, false, false},
-    {1.0f, 2, 4, true, false},
-    {1.0f, 4, 8, true, true},
+    {0.5f, 0, 1, false, false, 0},
+    {0.75f, 0, 2, false, false, 0},
+    {1.0f, 2, 4, true, false, 512},
+    {1.0f, 4, 8, true, true, 1024},
 };
 constexpr int kCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
 } // namespace

@@ -9,6 +9,7 @@ struct QualityPreset {
     int maxLights = 4;         // lights that reach a surface
     bool post = true;          // grade, vignette, grain, scanlines
     bool glow = true;          // the glow of bright parts (a copy of the picture each frame)
+    int shadowSize = 512;      // texels a side of each light's shadow map; 0: no shadows
 };
 
 // The levels behind RenderSettings::qualityNames, lowest first.

@@ -82,10 +82,18 @@ auto batchKey(const ItemT& it) {
     return std::tuple(it.renderer->mesh, it.texture, it.mirrored, m.unlit, m.textureScale.x, m.textureScale.y);
 }
 
+// Opaque meshes grouped by what they share, ties in hierarchy order (items_ is in it).
+template <class ItemT>
+bool batchOrder(const ItemT* a, const ItemT* b) {
+    auto ka = batchKey(*a), kb = batchKey(*b);
+    if (ka != kb) return ka < kb;
+    return a < b;
+}
+
 } // namespace
 
 bool SceneRenderer::init(std::string& error) {
-    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error) || !shadows_.init(error)) return false;
     glGenBuffers(1, &instanceVbo_);
     for (int p = 0; p < 6; ++p) {
         MeshData d = MeshBuilder::build(static_cast<Primitive>(p));
@@ -112,6 +120,7 @@ bool SceneRenderer::init(std::string& error) {
         }
         glBindVertexArray(0);
         g.count = static_cast<int>(d.indices.size());
+        halfSize_[p] = d.bounds.size * 0.5f;
     }
     locViewProj_ = lit_.uniform("uViewProj");
     locEye_ = lit_.uniform("uEye");
@@ -129,6 +138,7 @@ void SceneRenderer::forgetGpu() {
     for (GpuMesh& g : meshes_) g = {};
     instanceVbo_ = 0;
     cache_.forgetGpu();
+    shadows_.forgetGpu();
 }
 
 void SceneRenderer::releaseGpu() {
@@ -142,6 +152,7 @@ void SceneRenderer::releaseGpu() {
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     instanceVbo_ = 0;
     cache_.releaseGpu();
+    shadows_.releaseGpu();
 }
 
 bool SceneRenderer::prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed,
@@ -186,6 +197,7 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
             seen->second.since = frame_;
         }
         seen->second.lastSeen = frame_;
+        it.look = look;
         it.still = !it.transparent && frame_ - seen->second.since >= kStillFrames;
     }
     if (frame_ % kForgetFrames == 0)
@@ -195,7 +207,12 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
     useCache_ = false;
     if (cameras_.empty()) return false;
     setLights(*cameras_.front(), quality);
-    if (!cacheAllowed || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer || !cameras_.front()->wholeTarget()) {
+    planShadows(quality);
+    // A moving shadow may fall anywhere on the still meshes: that frame is drawn straight.
+    bool movingShadow = false;
+    for (int m = 0; m < shadows_.maps(); ++m) movingShadow = movingShadow || shadows_.moving(m);
+    if (!cacheAllowed || movingShadow || cameras_.size() != 1 || !cameras_.front()->clearColorBuffer ||
+        !cameras_.front()->wholeTarget()) {
         viewSteadyFrames_ = 0;
         return false;
     }
@@ -206,6 +223,8 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
     lastViewKey_ = key;
     Hash still;
     still.add(key);
+    still.add(shadows_.key());
+    still.add(shadowLight_);
     int stillCount = 0;
     for (const Item& it : items_)
         if (it.still) {
@@ -272,6 +291,44 @@ void SceneRenderer::setLights(const Camera& cam, const QualityPreset& quality) {
     lights_ = n;
 }
 
+void SceneRenderer::planShadows(const QualityPreset& quality) {
+    casting_.clear();
+    for (const Light* l : sceneLights_)
+        if (l->shadows) casting_.push_back(l);
+    shadows_.plan(casting_.data(), static_cast<int>(casting_.size()), quality.shadowSize);
+    for (int m = 0; m < shadows_.maps(); ++m) {
+        casters_[m].clear();
+        const bool moving = shadows_.light(m)->movingShadows;
+        for (Item& it : items_)
+            // Elsewhere only what has settled casts: the map, and the still image under it,
+            // then stand while a fan turns or a handset shakes.
+            if (!it.transparent && (it.still || moving) && !materialOf(it.renderer).unlit &&
+                shadows_.reaches(m, it.model, halfSize_[static_cast<int>(it.renderer->mesh)])) {
+                casters_[m].push_back(&it);
+                shadows_.add(m, it.look, !it.still);
+            }
+    }
+    matchShadowsToLights();
+}
+
+void SceneRenderer::matchShadowsToLights() {
+    for (int m = 0; m < ShadowPass::kMaxMaps; ++m) {
+        shadowLight_[m] = -1;
+        for (int i = 0; m < shadows_.maps() && i < lights_; ++i)
+            if (picks_[static_cast<std::size_t>(i)].second == shadows_.light(m)) shadowLight_[m] = i;
+    }
+}
+
+void SceneRenderer::drawShadowMaps() {
+    for (int m = 0; m < shadows_.maps(); ++m) {
+        if (!shadows_.stale(m)) continue;
+        shadows_.begin(m);
+        std::sort(casters_[m].begin(), casters_[m].end(), batchOrder<Item>);
+        drawItems(casters_[m], false, false);
+        shadows_.finish(m);
+    }
+}
+
 void SceneRenderer::setViewUniforms(const Camera& cam, float aspect) {
     Vec3 eye = cam.transform().position();
     Mat4 viewProj = cam.projection(aspect) * cam.view();
@@ -297,7 +354,7 @@ float SceneRenderer::enterViewport(const Camera& cam) {
     return static_cast<float>(px.w) / static_cast<float>(px.h);
 }
 
-void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend) {
+void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool shade) {
     if (list.empty()) return;
     instances_.resize(list.size() * kInstanceFloats);
     float* out = instances_.data();
@@ -328,9 +385,11 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend) {
         const Material& m = materialOf(first.renderer);
         const GpuMesh& g = meshes_[static_cast<int>(first.renderer->mesh)];
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);
-        glUniform1f(locUnlit_, m.unlit ? 1.0f : 0.0f);
-        glUniform2f(locUv_, m.textureScale.x, m.textureScale.y);
-        glBindTexture(GL_TEXTURE_2D, first.texture);
+        if (shade) {
+            glUniform1f(locUnlit_, m.unlit ? 1.0f : 0.0f);
+            glUniform2f(locUv_, m.textureScale.x, m.textureScale.y);
+            glBindTexture(GL_TEXTURE_2D, first.texture);
+        }
         glBindVertexArray(g.vao);
         const std::size_t base = start * static_cast<std::size_t>(kInstanceStride);
         auto at = [base](int floats) { return reinterpret_cast<void*>(base + static_cast<std::size_t>(floats) * sizeof(float)); };
@@ -363,6 +422,12 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
     }
     for (Item& it : items_) it.texture = textures.get(materialOf(it.renderer).mainTexture);
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    drawShadowMaps();
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width_, height_);
+
     const RenderSettings& rs = world.renderSettings();
     lit_.use();
     glUniform1i(lit_.uniform("uTex"), 0);
@@ -375,17 +440,15 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
-    // Opaque meshes grouped by what they share, ties in hierarchy order (items_ is in it).
-    auto batchOrder = [](const Item* a, const Item* b) {
-        auto ka = batchKey(*a), kb = batchKey(*b);
-        if (ka != kb) return ka < kb;
-        return a < b;
-    };
     for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
         Camera* cam = cameras_[ci];
         const Vec3 eye = cam->transform().position();
-        if (ci > 0) setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
+        if (ci > 0) {
+            setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
+            matchShadowsToLights();
+        }
         setViewUniforms(*cam, enterViewport(*cam));
+        shadows_.apply(lit_, 1, shadowLight_);
 
         opaque_.clear();
         stillOpaque_.clear();
@@ -414,7 +477,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
                 glViewport(0, 0, width_, height_);
                 glClearColor(cam->clearColor.r, cam->clearColor.g, cam->clearColor.b, 1.0f);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                std::sort(stillOpaque_.begin(), stillOpaque_.end(), batchOrder);
+                std::sort(stillOpaque_.begin(), stillOpaque_.end(), batchOrder<Item>);
                 drawItems(stillOpaque_, false);
                 cache_.store(stillKey_);
                 ++rebuilds_;
@@ -423,7 +486,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
             cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty());
             glViewport(0, 0, width_, height_);
             cachedItems_ = static_cast<int>(stillOpaque_.size());
-            std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder);
+            std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);
             drawItems(movingOpaque_, false);
         } else {
             if (cam->clearColorBuffer) {
@@ -432,7 +495,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
             } else {
                 glClear(GL_DEPTH_BUFFER_BIT);
             }
-            std::sort(opaque_.begin(), opaque_.end(), batchOrder);
+            std::sort(opaque_.begin(), opaque_.end(), batchOrder<Item>);
             drawItems(opaque_, false);
         }
         drawItems(transparent_, true);

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/gl/QualityPresets.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ShadowPass.h"
 #include "engine/render/gl/ViewCache.h"
 
 namespace eng {
@@ -23,6 +24,10 @@ class TextureCache;
 //
 // With one camera and its lights unchanged, the meshes that have stood still for a while
 // are drawn once into an off-screen image; each frame copies it and draws only the rest.
+// The lights that cast shadows keep depth maps of the still meshes, redrawn only when one
+// of those changes, so a steady frame draws no shadow at all; what moves casts none until
+// it settles, but where the light asks for moving shadows: while one moves, its map is
+// redrawn and the frame drawn straight.
 class SceneRenderer {
 public:
     bool init(std::string& error);
@@ -41,6 +46,9 @@ public:
     // Whether a camera of the last frame showed a monitor's picture.
     bool lastDrewMonitor() const { return drewMonitor_; }
     std::uint64_t cacheRebuilds() const { return rebuilds_; }
+    // Shadow maps in use last frame, and how many of them had to be drawn again.
+    int lastShadowMaps() const { return shadows_.maps(); }
+    int lastShadowRedraws() const { return shadows_.redraws(); }
 
 private:
     struct GpuMesh {
@@ -54,6 +62,7 @@ private:
         bool transparent;
         bool still;
         const MeshRenderer* renderer;
+        std::uint64_t look;
         unsigned texture;
         float distance;
     };
@@ -67,12 +76,17 @@ private:
     void setViewUniforms(const Camera& cam, float aspect);
     // Sets the camera's viewport and scissor; its aspect.
     float enterViewport(const Camera& cam);
-    void drawItems(const std::vector<Item*>& list, bool blend);
+    // Without shading, for depth only: the program in use takes the model matrices alone.
+    void drawItems(const std::vector<Item*>& list, bool blend, bool shade = true);
+    void planShadows(const QualityPreset& quality);
+    void matchShadowsToLights();
+    void drawShadowMaps();
     void drawOpaqueAndTransparent(const std::vector<Item*>& opaque);
     std::uint64_t viewKey(World& world, const Camera& cam) const;
 
     ShaderProgram lit_;
     GpuMesh meshes_[6];
+    Vec3 halfSize_[6];
     unsigned instanceVbo_ = 0;
     int locViewProj_ = -1, locEye_ = -1, locUnlit_ = -1, locUv_ = -1;
     int locLightCount_ = -1, locLightPos_ = -1, locLightDir_ = -1, locLightColor_ = -1;
@@ -93,6 +107,11 @@ private:
     std::vector<Item*> opaque_, stillOpaque_, movingOpaque_, transparent_;
     std::vector<float> instances_;
     float lightPos_[32] = {}, lightDir_[32] = {}, lightColor_[32] = {};
+
+    ShadowPass shadows_;
+    std::vector<const Light*> casting_;
+    std::vector<Item*> casters_[ShadowPass::kMaxMaps];
+    int shadowLight_[ShadowPass::kMaxMaps] = {-1, -1, -1};  // which picked light each map serves
 
     // The still image and what decides whether it can be used.
     ViewCache cache_;

@@ -44,12 +44,26 @@ uniform vec4 uLightDir[8];    // xyz direction of travel, w cosine of the half c
 uniform vec4 uLightColor[8];  // rgb times intensity, w range
 uniform vec3 uFog;            // start, end, on
 uniform vec3 uFogColor;
+uniform highp sampler2DShadow uShadow0;
+uniform highp sampler2DShadow uShadow1;
+uniform highp sampler2DShadow uShadow2;
+uniform int uShadowLight[3];  // the light each shadow map darkens, -1 none
+uniform mat4 uShadowMat[3];
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmission;
 out vec4 fragColor;
+// One filtered tap: the comparison's own blend of four texels softens the edge, at a
+// quarter of the cost of four taps on a software rasteriser.
+float shadowIn(highp sampler2DShadow map, mat4 m, vec3 p) {
+    vec4 c = m * vec4(p, 1.0);
+    if (c.w <= 0.0) return 1.0;
+    vec3 q = c.xyz / c.w * 0.5 + 0.5;
+    if (q.x < 0.0 || q.y < 0.0 || q.x > 1.0 || q.y > 1.0 || q.z > 1.0) return 1.0;
+    return texture(map, q);
+}
 void main() {
     vec4 base = vColor * texture(uTex, vUv);
     vec3 c = base.rgb;
@@ -59,6 +73,12 @@ void main() {
         vec3 v = normalize(uEye - vWorld);
         vec3 diffuse = uAmbient;
         vec3 spec = vec3(0.0);
+        // Each map looked up once, a little off the surface so that a face does not shade
+        // itself; the lights' loop below only picks them up.
+        vec3 off = vWorld + n * 0.04;
+        float shade0 = uShadowLight[0] >= 0 ? shadowIn(uShadow0, uShadowMat[0], off) : 1.0;
+        float shade1 = uShadowLight[1] >= 0 ? shadowIn(uShadow1, uShadowMat[1], off) : 1.0;
+        float shade2 = uShadowLight[2] >= 0 ? shadowIn(uShadow2, uShadowMat[2], off) : 1.0;
         for (int i = 0; i < 8; ++i) {
             if (i >= uLightCount) break;
             vec3 l;
@@ -79,6 +99,7 @@ void main() {
                 }
             }
             float ndl = max(dot(n, l), 0.0);
+            att *= i == uShadowLight[0] ? shade0 : (i == uShadowLight[1] ? shade1 : (i == uShadowLight[2] ? shade2 : 1.0));
             diffuse += uLightColor[i].rgb * ndl * att;
             vec3 h = normalize(l + v);
             spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), 32.0) * 0.15 * att * step(0.0001, ndl);

@@ -1,5 +1,6 @@
 #pragma once
 // Building small scenes for window tests and reading back what they drew.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,25 @@ protected:
         int w = 0, h = 0;
         auto px = device->capture(*world, w, h);
         return Frame(std::move(px), w, h);
+    }
+    // Pixels whose channels differ by more than a rounding step between the picture drawn
+    // through the still image and the one drawn straight. The window's own depth buffer may
+    // round an edge pixel differently from the image's, so a handful may; a box out of place
+    // is a thousand.
+    int stillImageDifference() {
+        device->renderer().setViewCache(true);
+        Frame cached = grab();
+        device->renderer().setViewCache(false);
+        Frame straight = grab();
+        device->renderer().setViewCache(true);
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < cached.raw().size(); i += 4)
+            for (std::size_t k = 0; k < 3; ++k)
+                if (std::abs(cached.raw()[i + k] - straight.raw()[i + k]) > 2) {
+                    ++n;
+                    break;
+                }
+        return n;
     }
     int cameras_ = 0;
 };

@@ -51,24 +51,7 @@ protected:
         ASSERT_TRUE(frame());
     }
 
-    // Pixels whose channels differ by more than a rounding step between the cached picture
-    // and the one drawn straight. The window's own depth buffer may round an edge pixel
-    // differently from the image's, so a handful may; a box out of place is a thousand.
-    int differingPixels() {
-        device->renderer().setViewCache(true);
-        testsupport::Frame cached = grab();
-        device->renderer().setViewCache(false);
-        testsupport::Frame straight = grab();
-        device->renderer().setViewCache(true);
-        int n = 0;
-        for (std::size_t i = 0; i + 3 < cached.raw().size(); i += 4)
-            for (std::size_t k = 0; k < 3; ++k)
-                if (std::abs(cached.raw()[i + k] - straight.raw()[i + k]) > 2) {
-                    ++n;
-                    break;
-                }
-        return n;
-    }
+    int differingPixels() { return stillImageDifference(); }
 
 public:
     GameObject* cam = nullptr;
