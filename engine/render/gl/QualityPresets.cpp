@@ -13,10 +13,10 @@ namespace {
 // software rasteriser); the glow, a second such pass, is High's alone. Shadows start at
 // Medium, sharper at High.
 constexpr QualityPreset kLevels[] = {
-    {0.5f, 0, 1, false, false, 0},
-    {0.75f, 0, 2, false, false, 0},
-    {1.0f, 2, 4, true, false, 512},
-    {1.0f, 4, 8, true, true, 1024},
+    {0.5f, 0, 1, false, false, 0, false},
+    {0.75f, 0, 2, false, false, 0, false},
+    {1.0f, 2, 4, true, false, 512, false},
+    {1.0f, 4, 8, true, true, 1024, true},
 };
 constexpr int kCount = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
 } // namespace

@@ -10,6 +10,9 @@ struct QualityPreset {
     bool post = true;          // grade, vignette, grain, scanlines
     bool glow = true;          // the glow of bright parts (a copy of the picture each frame)
     int shadowSize = 512;      // texels a side of each light's shadow map; 0: no shadows
+    // Things that move cast too; every frame one moves in a lamp's reach is then drawn whole,
+    // which a software rasteriser cannot afford below the top level.
+    bool movingShadows = false;
 };
 
 // The levels behind RenderSettings::qualityNames, lowest first.

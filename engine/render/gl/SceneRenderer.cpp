@@ -298,7 +298,7 @@ void SceneRenderer::planShadows(const QualityPreset& quality) {
     shadows_.plan(casting_.data(), static_cast<int>(casting_.size()), quality.shadowSize);
     for (int m = 0; m < shadows_.maps(); ++m) {
         casters_[m].clear();
-        const bool moving = shadows_.light(m)->movingShadows;
+        const bool moving = quality.movingShadows && shadows_.light(m)->movingShadows;
         for (Item& it : items_)
             // Elsewhere only what has settled casts: the map, and the still image under it,
             // then stand while a fan turns or a handset shakes.

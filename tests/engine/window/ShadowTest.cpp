@@ -128,11 +128,22 @@ TEST_F(Shadows, AStillRoomsShadowsCostNothingAndAMovedBoxCastsOnceSettled) {
     EXPECT_EQ(device->renderer().lastShadowRedraws(), 0);
 }
 
-// A light that asks for the shadows of what moves: the swaying box's shadow follows it in
-// every frame, drawn straight while it moves, and the still image comes back once it stands.
+// A light that asks for the shadows of what moves: at High the swaying box's shadow follows
+// it in every frame, drawn straight while it moves, and the still image comes back once it
+// stands; below High what moves casts nothing and the still image stays in use.
 TEST_F(Shadows, AMovingShadowFollowsItsCasterEveryFrame) {
-    world->renderSettings().qualityLevel = 2;
     lamp->movingShadows = true;
+    world->renderSettings().qualityLevel = 2;
+    settled();
+    // Its first move takes its settled shadow away; after that nothing is drawn again.
+    caster->transform.localPosition = {0.75f, 1.2f, 0.0f};
+    ASSERT_TRUE(frame());
+    caster->transform.localPosition = {0.8f, 1.2f, 0.0f};
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(device->renderer().lastShadowRedraws(), 0) << "Medium: a moving caster is left out";
+    EXPECT_GT(device->renderer().lastCachedItems(), 0);
+
+    world->renderSettings().qualityLevel = 3;
     settled();
     const float xs[] = {0.3f, 0.6f, 0.9f, 0.45f};
     for (float x : xs) {
