@@ -208,6 +208,8 @@ void buildDefence(eng::World& world, const NightManagers& night, const OfficeRoo
     rig.body->SetActive(false);
     defence->playerController = rig.body;
     night.dying->cameras_Room.emplace_back(rig.hud);
+    // The launcher goes with the controls, or it would hang over his own screamer.
+    night.dying->cameras_Room.emplace_back(rig.weaponMount);
     // A death out here comes at him out here: the street screamers hang from his own view.
     for (auto& office : night.dying->screamersStreet) world.Destroy(office);
     night.dying->screamersStreet.clear();

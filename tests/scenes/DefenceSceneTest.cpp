@@ -185,6 +185,8 @@ TEST_P(Marker, AProwlerReachesTheGuardAndTheDeathShowsAStreetScreamer) {
     EXPECT_GE(street(), 0);
     EXPECT_EQ(office(), -1);
     EXPECT_FALSE(active("playerControllerHud"));
+    EXPECT_FALSE(defence().playerController->findChild("cameraPivot/recoil/weaponMount")->activeInHierarchy())
+        << "the launcher hangs over the screamer";
     EXPECT_FALSE(active("defenceCanvas"));
 }
 

@@ -153,7 +153,7 @@ void nightWires(eng::World&, Wires& w) {
         {"deathScream.roomCanvas", d->roomCanvas != nullptr},
         {"deathScream.totalCanvas", d->totalCanvas != nullptr},
         {"deathScream.death_UI", d->death_UI != nullptr},
-        {"deathScream.cameras_Room", allSet(d->cameras_Room, kRooms + 1)},  // the rooms and the yard's controls
+        {"deathScream.cameras_Room", allSet(d->cameras_Room, kRooms + 2)},  // the rooms, the yard's controls and launcher
         {"deathScream.telephone", d->telephone != nullptr},
         {"deathScream.tv_controller is the CCTV", d->tv_controller.get() == c},
 
