@@ -14,7 +14,9 @@ constexpr float kEatBelow = 0.75f;
 constexpr float kStarving = 0.3f;
 constexpr float kWindBelow = 0.4f;
 constexpr float kWoundAt = 0.97f;
-constexpr int kPiesWanted = 10;
+// Besides the prowlers: the defenders' and his own, and a few for throws that miss.
+constexpr int kPiesBesidesAttack = 6;
+constexpr float kMissesPerThrow = 0.25f;
 constexpr int kTeaWanted = 6;
 constexpr int kPowerToDrinkAt = 6;  // a kitchen scene may be under way when it runs out
 // Looking away from the monitor: how often he checks the window, how long he waits for the
@@ -37,7 +39,17 @@ constexpr float kWindBeforeLeaving = 0.75f;
 constexpr double kWindowFresh = 2.5;
 constexpr int kPowerDrinkWhenSafe = 25;
 constexpr double kDrinkSeconds = 9.0;
-constexpr float kAnswerBy = 0.5f;  // of the warning's time left
+// Of the warning's time left: above the first he prepares and waits for the Vorlan to be far;
+// below the second he goes whatever he has not done, unless he is feeding the defenders.
+constexpr float kPrepareAbove = 0.55f;
+constexpr float kGoBelow = 0.35f;
+constexpr float kGoAnywayBelow = 0.15f;
+constexpr float kWindBeforeAttack = 0.9f;
+// He comes back to the window some 35 s after he was sent away.
+constexpr double kIntruderDueAfter = 22.0;
+constexpr float kWaitForIntruderAbove = 0.65f;
+// Back in, the Vorlan is looked for first and the window soon after.
+constexpr double kWindowAfterBack = 3.0;
 constexpr double kHitSpacing = 0.5;  // of the reaction time, between blows at the window
 
 std::string room(const char* prefix, int i) { return prefix + std::to_string(i); }
@@ -61,12 +73,10 @@ void CarefulPlayer::play() {
         return;
     }
     if (yard_.out()) {
-        yard_.fight();
-        // Back in, he looks for the Vorlan afresh: he was not watched while outside.
-        lastSeenRoom_ = -1;
-        lostSince_ = s_.now();
+        outInYard();
         return;
     }
+    if (wasOut_) backIn();
     // A held wind control is let go as soon as the box is full, whatever else he is doing.
     if (s_.holding()) {
         const float level = s_.fill("timerImage", 1.0f);
@@ -100,9 +110,13 @@ CarefulPlayer::View CarefulPlayer::view() {
 bool CarefulPlayer::act() {
     if (answerAdvert() || stopDrinking()) return true;
     if (!s_.shown("totalCanvas")) return false;
-    if (answerAttack()) return true;
     intruderNights_ = s_.number("txt_day", 1) >= 2;
     const View v = view();
+    if (answerAttack(v)) {
+        if (trace_) std::fprintf(stderr, "%7.2f view %d attack time %.2f pies %d\n", s_.now(), static_cast<int>(v),
+                                 s_.fill("timeLeft", 1.0f), pies_);
+        return true;
+    }
     if (v == View::Kitchen) readKitchen();
     if (v == View::Front && !s_.shown("vexo")) windowGlanceAt_ = s_.now();
     // Whatever he does next, he has seen what the monitor shows.
@@ -127,11 +141,58 @@ bool CarefulPlayer::act() {
     return what != nullptr;
 }
 
-bool CarefulPlayer::answerAttack() {
+bool CarefulPlayer::answerAttack(View v) {
     if (!s_.shown("buttonStart")) return false;
-    if (s_.fill("timeLeft", 1.0f) > kAnswerBy && !safeToLeave()) return false;
+    const float left = s_.fill("timeLeft", 1.0f);
+    if (left > kPrepareAbove) {
+        if (windBox(kWindBeforeAttack)) return true;
+        if (driveOffIntruder(v)) return true;
+        if (intruderNights_ && door_ == DoorStep::None) {
+            // Sent away long ago, the intruder is due back: better met now than while outside.
+            const bool due = s_.now() - intruderHitAt_ > kIntruderDueAfter;
+            if (s_.now() - windowGlanceAt_ > kWindowFresh || (due && left > kWaitForIntruderAbove))
+                return v == View::Monitor ? s_.tap("OnCloseTVClick") : (turnTowards(v, View::Front) || due);
+        }
+    }
+    const bool go = left < kGoAnywayBelow || (door_ == DoorStep::None && (left < kGoBelow || safeToLeave()));
+    if (!go) return false;
+    // The kitchen's panel open, the warning's control is refused.
+    if (v == View::Kitchen) return s_.tap("closeKitchen");
     if (s_.holding()) s_.release();
     return s_.tap("buttonStart");
+}
+
+void CarefulPlayer::outInYard() {
+    wasOut_ = true;
+    const std::string tally = s_.text("kills");
+    const auto slash = tally.find('/');
+    if (slash != std::string::npos) {
+        const int target = std::atoi(tally.c_str() + slash + 1);
+        if (target > 0) prowlers_ = target;
+    }
+    const int pies = s_.number("pies", pies_);
+    if (trace_ && pies != pies_) std::fprintf(stderr, "%7.2f yard %s pies %d\n", s_.now(), tally.c_str(), pies);
+    pies_ = pies;
+    yard_.fight();
+}
+
+void CarefulPlayer::backIn() {
+    if (trace_) std::fprintf(stderr, "%7.2f back in, pies %d of %d wanted\n", s_.now(), pies_, piesWanted());
+    // He was not watching while outside: the Vorlan is looked for afresh, from the doors'
+    // side, and the doors lit soon if he is not found.
+    wasOut_ = false;
+    const double now = s_.now();
+    lastSeenRoom_ = -1;
+    lostFrom_ = kLastRoom;
+    lostSince_ = now;
+    scanNext_ = kLastRoom;
+    searchStep_ = 0;
+    doorCheckedAt_ = now - kLostBeforeDoors;
+    windowGlanceAt_ = now - kGlanceEvery + kWindowAfterBack;
+}
+
+int CarefulPlayer::piesWanted() const {
+    return static_cast<int>(static_cast<float>(prowlers_) * (1.0f + kMissesPerThrow)) + kPiesBesidesAttack;
 }
 
 bool CarefulPlayer::answerAdvert() { return s_.shown("closeAdvert") && s_.tap("closeAdvert"); }
@@ -187,6 +248,7 @@ bool CarefulPlayer::stopDrinking() {
 bool CarefulPlayer::driveOffIntruder(View v) {
     if (v != View::Front || !s_.shown("vexo")) return false;
     windowGlanceAt_ = s_.now();
+    intruderHitAt_ = s_.now();
     if (!s_.tap("vexo")) return false;
     // Blow after blow: only the first waits for the whole reaction.
     quick_ = true;
@@ -312,7 +374,9 @@ bool CarefulPlayer::readyToLeave(View v, bool& acted) {
 }
 
 bool CarefulPlayer::cook(View v) {
-    const bool pies = !batchOn_ && pies_ < kPiesWanted;
+    // The warning up, the kitchen's scene would keep him from answering it.
+    if (s_.shown("buttonStart")) return false;
+    const bool pies = !batchOn_ && pies_ < piesWanted();
     const bool tea = !kettleOn_ && tea_ < kTeaWanted;
     if (!pies && !tea) return false;
     if (v != View::Kitchen && !errand_) {

@@ -26,9 +26,13 @@ private:
     View view();
     bool act();
     bool answerAdvert();
-    // The warning of an attack: he goes out when the Vorlan is seen far, or when half the
-    // time to answer has gone.
-    bool answerAttack();
+    // The warning of an attack: the box topped up and the window seen first while time allows,
+    // then out when the Vorlan is seen far, or when the time to answer runs short.
+    bool answerAttack(View v);
+    // Out in the yard; what the yard's board shows is remembered for the next attack.
+    void outInYard();
+    void backIn();
+    int piesWanted() const;
     bool windBox(float below);
     bool driveOffIntruder(View v);
     bool powerOut(View v);
@@ -86,7 +90,12 @@ private:
     bool wantDrink_ = false;
     double drinkingSince_ = -1.0;
 
+    // What he has learnt of the attacks: how many come (until the first, a guess).
+    int prowlers_ = 15;
+    bool wasOut_ = false;
+
     double windowGlanceAt_ = 0.0;
+    double intruderHitAt_ = 0.0;
     bool intruderNights_ = false;
     float boxWhenPressed_ = 0.0f;
     double pressedAt_ = 0.0;

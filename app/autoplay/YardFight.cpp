@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include <cstdio>
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
 
 namespace autoplay {
 namespace {
@@ -42,9 +39,7 @@ void YardFight::look(float dx, float dy) {
     }
     if (!s_.holding()) {
         travel_ = {};
-        bool ok = s_.press("touchField");
-        std::fprintf(stderr, "   press touchField %d\n", ok);
-        if (!ok) s_.frame();
+        if (!s_.press("touchField")) s_.frame();
         return;
     }
     travel_ = {travel_.x + dx, travel_.y + dy};
@@ -81,12 +76,6 @@ bool YardFight::aimAndThrow() {
 }
 
 void YardFight::fight() {
-    {
-        eng::Camera* eye = eng::Camera::main();
-        if (eye) { auto f = eye->transform().rotation() * eng::Vec3{0,0,1}; auto sz = s_.size(); auto sp = eye->WorldToScreenPoint(eng::Vec3{10, 1.4f, -198}); std::fprintf(stderr, "   fwd %.2f %.2f %.2f size %.0f %.0f sp %.0f %.0f %.1f\n", f.x, f.y, f.z, sz.x, sz.y, sp.x, sp.y, sp.z); }
-        std::fprintf(stderr, "%7.2f eye %s at %.1f %.1f %.1f fire %d total %d street %d office %d\n", s_.now(), eye ? eye->gameObject()->name.c_str() : "-", eye ? eye->transform().position().x : 0.f, eye ? eye->transform().position().y : 0.f, eye ? eye->transform().position().z : 0.f, s_.shown("fireButton"), s_.shown("totalCanvas"), s_.shown("screamersStreet0")||s_.shown("screamersStreet1")||s_.shown("screamersStreet2"), s_.shown("screamers0")||s_.shown("screamers1")||s_.shown("screamers2"));
-        s_.world().forEachObject([&](eng::GameObject* o) { if (o->name == "pelko(Clone)" && o->activeInHierarchy()) { auto p = o->transform.position(); std::fprintf(stderr, "   pelko %.1f %.1f %.1f\n", p.x, p.y, p.z);} });
-    }
     if (s_.shown("buttonExit")) {
         if (s_.holding()) s_.release();
         if (!s_.tap("buttonExit")) s_.frame();

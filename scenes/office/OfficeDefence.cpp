@@ -48,8 +48,9 @@ using eng::GameObject;
 using eng::Vec2;
 
 // ---- the attack's editor values
-// Long enough to finish a kitchen action, turn round and press; short enough to be a scare.
-constexpr float kTimerWaiting = 20.0f;
+// Long enough to finish a kitchen action, see to the box and the window and wait for the
+// Vorlan to be seen far; at 20 s a careful guard mostly went out blind and did not come back.
+constexpr float kTimerWaiting = 40.0f;
 // One prowler every 1.5 s: at 8 m/s each crosses the yard in some five seconds, so the guard
 // faces three or four at a time, and the night's twelve to twenty are down well within the
 // window intruder's round (35 to 45 s once he has been sent away).
