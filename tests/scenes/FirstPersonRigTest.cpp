@@ -37,6 +37,15 @@ struct Rigged {
     void frames(int n) {
         for (int i = 0; i < n; ++i) w.step(kFrame);
     }
+    // A finger put down, moved by `by`, held there for `held` frames and lifted.
+    void slide(int finger, eng::Vec2 from, eng::Vec2 by, int held) {
+        w.input().fingerDown(finger, from);
+        frames(1);
+        w.input().fingerMove(finger, from + by);
+        frames(held);
+        w.input().fingerUp(finger, from + by);
+        frames(1);
+    }
     eng::Vec2 at(const char* name) {
         eng::GameObject* o = w.find(name);
         EXPECT_NE(o, nullptr) << name;
@@ -137,25 +146,15 @@ TEST(FirstPersonRig, HoldingTheLookStickAsideKeepsTurningUntilLetGo) {
 
         // the finger on the view still looks as before
         const eng::Vec2 look{900, 600};
-        r.w.input().fingerDown(2, look);
+        r.slide(2, look, {10, 0}, 3);
         r.frames(1);
-        r.w.input().fingerMove(2, look + eng::Vec2{10, 0});
-        r.frames(3);
-        r.w.input().fingerUp(2, look + eng::Vec2{10, 0});
-        r.frames(2);
         EXPECT_NEAR(r.yaw() - released, 10.0f, 0.5f) << push.dx;
     }
 }
 
 TEST(FirstPersonRig, PushingTheLookStickUpLooksUp) {
     Rigged r(1920, 1080, {{}, 0, 1.6f, false, true});
-    const eng::Vec2 stick = r.at("lookStick");
-    r.w.input().fingerDown(1, stick);
-    r.frames(1);
-    r.w.input().fingerMove(1, stick + eng::Vec2{0, 200});
-    r.frames(60);
-    r.w.input().fingerUp(1, stick + eng::Vec2{0, 200});
-    r.frames(1);
+    r.slide(1, r.at("lookStick"), {0, 200}, 60);
     EXPECT_GT(r.rig.camera->transform.forward().y, 0.1f);
     EXPECT_NEAR(r.yaw(), 0.0f, 1e-3f);
 }
