@@ -62,6 +62,7 @@ ArcadePlayer buildArcadePlayer(eng::World& world) {
     kit::FirstPersonRigSpec spec;
     spec.position = kPlayerStart;
     spec.fireButton = true;
+    spec.lookStick = true;
     p.rig = kit::buildFirstPersonRig(world, p.controller, std::string(::arcade::kPlayerTag), spec);
     p.rig.body->tag = ::arcade::kPlayerTag;
     p.weapon = kit::buildArcadeWeapon(world, {p.rig.body, p.rig.recoil, p.rig.weaponMount, p.rig.fireButton});

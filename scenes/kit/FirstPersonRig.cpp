@@ -22,6 +22,7 @@
 #include "game/controls/Settings.h"
 #include "game/controls/Stamina.h"
 #include "game/controls/TouchField.h"
+#include "game/controls/UIVirtualJoystickLook.h"
 #include "game/controls/rotateRunning.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Cameras.h"
@@ -71,6 +72,14 @@ constexpr Vec2 kRunAt{-480, 170};
 constexpr Vec2 kJumpAt{-220, 490};
 constexpr float kSmallButton = 180;
 constexpr Vec2 kGaugeSize{150, 18};
+// Up and to the left of Fire, where the right thumb comes to rest between shots, clear of Run
+// below it and Jump to its right.
+constexpr Vec2 kLookStickAt{-560, 470};
+constexpr float kLookStickSize = 260;
+constexpr float kLookKnobSize = 100;
+// At 60 frames a second and the stored joystick sensitivity of 0.02, a knob pushed to its rim
+// turns the view 0.02 * 75 = 1.5 degrees a frame, 90 degrees a second; past the rim up to 112.
+constexpr float kLookStickGain = 75;
 constexpr Vec2 kGearAt{-90, -90};
 constexpr Vec2 kGearSize{170, 90};
 constexpr int kControlFont = 36;
@@ -109,6 +118,26 @@ eng::Animator* headBob(eng::GameObject* bob) {
     return anim;
 }
 
+eng::GameObject* buildLookStick(eng::World& world, eng::GameObject* hud, eng::PlayerInputs* inputs, TouchField* field) {
+    eng::GameObject* area =
+        panel(world, hud, "lookStick", {{1, 0}, kLookStickAt, {kLookStickSize, kLookStickSize}}, kControl, true);
+    eng::GameObject* knob = panel(world, area, "lookKnob", {kCentre, {0, 0}, {kLookKnobSize, kLookKnobSize}}, kKnob);
+    auto* stick = area->AddComponent<UIVirtualJoystickLook>();
+    stick->containerRect = eng::Ref<eng::RectTransform>(area->GetComponent<eng::RectTransform>());
+    stick->handleRect = eng::Ref<eng::RectTransform>(knob->GetComponent<eng::RectTransform>());
+    stick->joystickRange = (kLookStickSize - kLookKnobSize) * 0.5f;
+    stick->magnitudeMultiplier = kLookStickGain;
+    // The controller pitches by the joystick the other way from a finger drag: without this a
+    // push up would look down.
+    stick->invertYOutputValue = true;
+    stick->touch = eng::Ref<TouchField>(field);
+    stick->joystickOutputEvent.add([record = eng::Ref<eng::PlayerInputs>(inputs)](eng::Vec2 v) {
+        if (eng::PlayerInputs* in = record.get()) in->look = v;
+    });
+    text(world, area, "aimCaption", tr("fp.aim"), {{0.5f, 0}, {0, 26}, {kLookStickSize, 50}}, kControlFont - 6, pal::kTextDim);
+    return area;
+}
+
 eng::GameObject* buildHud(eng::World& world, eng::GameObject* parent, const std::string& name, const FirstPersonRigSpec& spec,
                           eng::PlayerInputs* inputs, FirstPersonRig& rig, TouchField*& field, eng::Image*& gauge,
                           eng::GameObject*& runButton) {
@@ -144,6 +173,8 @@ eng::GameObject* buildHud(eng::World& world, eng::GameObject* parent, const std:
     auto* jumper = jump->gameObject()->AddComponent<eng::OnScreenButton>();
     jumper->inputs = eng::Ref<eng::PlayerInputs>(inputs);
     jumper->control = eng::OnScreenButton::Control::Jump;
+
+    if (spec.lookStick) rig.lookStick = buildLookStick(world, hud, inputs, field);
 
     if (spec.fireButton) {
         ButtonStyle fire = controlStyle();

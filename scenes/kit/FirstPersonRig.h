@@ -18,6 +18,7 @@ struct FirstPersonRigSpec {
     float yawDegrees = 0;
     float eyeHeight = 1.6f;
     bool fireButton = false;
+    bool lookStick = false;  // an aiming joystick by the fire button, turning the view while held
     int hudSortingOrder = 5;
 };
 
@@ -29,6 +30,7 @@ struct FirstPersonRig {
     eng::GameObject* weaponMount = nullptr; // child of the recoil, lower right of the view, where a weapon model goes
     eng::GameObject* hud = nullptr;         // canvas: move stick, look field, run button with stamina gauge, jump; fire button when asked
     eng::GameObject* fireButton = nullptr;  // null unless spec.fireButton; the weapon builder binds its press/release
+    eng::GameObject* lookStick = nullptr;   // null unless spec.lookStick; its knob is "lookKnob"
     eng::GameObject* settingsPanel = nullptr; // in-scene settings: sensitivity slider, quality buttons; opened by a small gear button
 };
 

@@ -194,6 +194,7 @@ void buildDefence(eng::World& world, const NightManagers& night, const OfficeRoo
     kit::FirstPersonRigSpec spec;
     spec.position = yard.startPosition.front()->transform.position();
     spec.fireButton = true;
+    spec.lookStick = true;
     // Over the monitor's canvas, whose catcher of taps stays on when he goes out with it up.
     spec.hudSortingOrder = kYardHudSortingOrder;
     GameObject* outside = world.create("playerOutside");

@@ -37,6 +37,15 @@ struct Rigged {
     void frames(int n) {
         for (int i = 0; i < n; ++i) w.step(kFrame);
     }
+    // A finger put down, moved by `by`, held there for `held` frames and lifted.
+    void slide(int finger, eng::Vec2 from, eng::Vec2 by, int held) {
+        w.input().fingerDown(finger, from);
+        frames(1);
+        w.input().fingerMove(finger, from + by);
+        frames(held);
+        w.input().fingerUp(finger, from + by);
+        frames(1);
+    }
     eng::Vec2 at(const char* name) {
         eng::GameObject* o = w.find(name);
         EXPECT_NE(o, nullptr) << name;
@@ -98,6 +107,56 @@ TEST(FirstPersonRig, ADragOnTheLookFieldTurnsTheBodyWhileTheStickIsHeld) {
     }
     r.frames(2);
     EXPECT_NEAR(r.yaw(), 30.0f, 0.5f) << "one degree a pixel with nothing stored";
+}
+
+TEST(FirstPersonRig, WithoutAskingThereIsNoLookStick) {
+    Rigged r;
+    EXPECT_EQ(r.rig.lookStick, nullptr);
+    EXPECT_EQ(r.w.find("lookStick"), nullptr);
+}
+
+TEST(FirstPersonRig, HoldingTheLookStickAsideKeepsTurningUntilLetGo) {
+    struct Push {
+        float dx;
+        float sign;  // which way the view turns
+    };
+    // 104 pixels puts the knob at its rim on a 1920 x 1080 screen
+    for (Push push : {Push{104, 1}, Push{-104, -1}}) {
+        Rigged r(1920, 1080, {{}, 0, 1.6f, false, true});
+        ASSERT_NE(r.rig.lookStick, nullptr);
+        const eng::Vec2 stick = r.at("lookStick");
+        r.w.input().fingerDown(1, stick);
+        r.frames(1);
+        r.w.input().fingerMove(1, stick + eng::Vec2{push.dx, 0});
+        r.frames(30);
+        const float half = r.yaw() * push.sign;
+        r.frames(30);
+        const float second = r.yaw() * push.sign;
+        EXPECT_GT(half, 30.0f) << push.dx << ": a player can aim at 60 to 120 degrees a second";
+        EXPECT_LT(half, 60.0f) << push.dx;
+        EXPECT_NEAR(second, 2 * half, 2.0f) << push.dx << ": a held stick keeps turning at one speed";
+        const eng::Vec2 knob = r.w.find("lookKnob")->GetComponent<eng::RectTransform>()->anchoredPosition;
+        EXPECT_GT(knob.x * push.sign, 0.0f) << "the knob shows the push";
+        r.w.input().fingerUp(1, stick + eng::Vec2{push.dx, 0});
+        r.frames(1);
+        const float released = r.yaw();
+        r.frames(30);
+        EXPECT_NEAR(r.yaw(), released, 1e-3f) << push.dx << ": let go, the view stands still";
+        EXPECT_EQ(r.w.find("lookKnob")->GetComponent<eng::RectTransform>()->anchoredPosition, eng::Vec2{});
+
+        // the finger on the view still looks as before
+        const eng::Vec2 look{900, 600};
+        r.slide(2, look, {10, 0}, 3);
+        r.frames(1);
+        EXPECT_NEAR(r.yaw() - released, 10.0f, 0.5f) << push.dx;
+    }
+}
+
+TEST(FirstPersonRig, PushingTheLookStickUpLooksUp) {
+    Rigged r(1920, 1080, {{}, 0, 1.6f, false, true});
+    r.slide(1, r.at("lookStick"), {0, 200}, 60);
+    EXPECT_GT(r.rig.camera->transform.forward().y, 0.1f);
+    EXPECT_NEAR(r.yaw(), 0.0f, 1e-3f);
 }
 
 TEST(FirstPersonRig, DesktopKeysWalkAndTheMouseLooksAtOnce) {
@@ -167,13 +226,13 @@ struct Shape {
 
 TEST(FirstPersonRig, TheControlsKeepToTheirCornersAtAnyScreenShape) {
     for (Shape s : {Shape{1920, 1080}, Shape{1024, 768}, Shape{2400, 1080}}) {
-        Rigged r(s.w, s.h, {{}, 0, 1.6f, true});
+        Rigged r(s.w, s.h, {{}, 0, 1.6f, true, true});
         const float W = static_cast<float>(s.w), H = static_cast<float>(s.h);
         const eng::Rect stick = r.screenRect("moveStick");
         EXPECT_LT(stick.x, W * 0.2f) << s.w;
         EXPECT_GE(stick.x, 0.0f) << s.w;
         EXPECT_LT(stick.y, H * 0.2f) << s.w;
-        for (const char* right : {"runButton", "jumpButton", "fireButton"}) {
+        for (const char* right : {"runButton", "jumpButton", "fireButton", "lookStick"}) {
             const eng::Rect b = r.screenRect(right);
             EXPECT_GT(b.x, W * 0.5f) << right << " " << s.w;
             EXPECT_LE(b.x + b.w, W) << right << " " << s.w;
@@ -183,16 +242,17 @@ TEST(FirstPersonRig, TheControlsKeepToTheirCornersAtAnyScreenShape) {
         EXPECT_LE(gear.x + gear.w, W) << s.w;
         EXPECT_LE(gear.y + gear.h, H) << s.w;
         EXPECT_GT(gear.y, H * 0.7f) << s.w;
-        const char* controls[] = {"runButton", "jumpButton", "fireButton", "moveStick"};
-        for (int a = 0; a < 4; ++a)
-            for (int b = a + 1; b < 4; ++b)
+        const char* controls[] = {"runButton", "jumpButton", "fireButton", "moveStick", "lookStick", "openSettings"};
+        constexpr int kControls = sizeof controls / sizeof controls[0];
+        for (int a = 0; a < kControls; ++a)
+            for (int b = a + 1; b < kControls; ++b)
                 EXPECT_FALSE(r.screenRect(controls[a]).overlaps(r.screenRect(controls[b])))
                     << controls[a] << " " << controls[b] << " " << s.w;
     }
 }
 
 TEST(FirstPersonRig, EveryLabelOfTheHudIsKeyed) {
-    Rigged r({}, {}, {{}, 0, 1.6f, true});
+    Rigged r({}, {}, {{}, 0, 1.6f, true, true});
     int labels = 0;
     r.w.forEachObject([&labels](eng::GameObject* o) {
         if (!o->GetComponent<eng::Text>()) return;
