@@ -5,6 +5,7 @@
 
 #include "app/Session.h"
 #include "app/autoplay/ArcadeCheck.h"
+#include "app/autoplay/Headless.h"
 #include "engine/platform/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -131,12 +132,7 @@ bool ArcadeRun::play() {
 }
 
 ArcadeResult playArcade(const ArcadePlan& plan) {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = plan.dataDir;
-    o.seed = plan.seed;
-    o.fps = plan.fps;
-    app::Session session(o, nullptr);
+    app::Session session(headless(plan.dataDir, plan.seed, plan.fps), nullptr);
     std::string error;
     if (!session.start(error)) {
         std::cerr << "autoplay: " << error << "\n";

@@ -9,6 +9,7 @@
 #include "app/autoplay/ArcadeCheck.h"
 #include "app/autoplay/ArcadeRun.h"
 #include "app/autoplay/CarefulPlayer.h"
+#include "app/autoplay/Headless.h"
 #include "app/autoplay/NightWatch.h"
 #include "app/autoplay/RandomTapper.h"
 #include "app/autoplay/Screen.h"
@@ -132,10 +133,7 @@ ArcadeLeg arcadeLeg(Screen& screen, const SoakPlan& plan, Arcader who, unsigned 
 } // namespace
 
 int runSoak(const SoakPlan& plan, std::ostream& out) {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = plan.dataDir;
-    o.seed = plan.firstSeed;
+    app::Options o = headless(plan.dataDir, plan.firstSeed);
     o.ads = "overlay";  // adverts stay up until someone closes them
     app::Session session(o, nullptr);
     std::string error;
