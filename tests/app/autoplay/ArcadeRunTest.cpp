@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct RecordCase {
     const char* name;
     int recordBefore;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name << ", record " << c.recordBefore; }
 
 class ArcadeRunBanks : public testing::TestWithParam<RecordCase> {};
 
