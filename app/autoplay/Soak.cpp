@@ -153,6 +153,9 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
         const unsigned long long seed = plan.firstSeed * 1000003ULL + static_cast<unsigned long long>(i);
         w.random().seed(seed);
         const bool tapping = i % plan.tapperEvery == plan.tapperEvery - 1;
+        // Every other tapper night the careful guard plays it until an attack is announced, so
+        // that the tapper's hands meet the warning, the yard and its way back, not only the pause.
+        const bool tapAtAttack = tapping && (i / plan.tapperEvery) % 2 == 1;
         Stored before = readStored(w.prefs());
         // Past the last night the story starts again, as a player would.
         if (before.save > 7 && screen.shown("newGame")) {
@@ -174,7 +177,7 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
             }
             if (w.activeSceneIndex() == scene::kFirstNight.index) {
                 walkStep(screen);
-            } else if (resumed && tapping) {
+            } else if (resumed && tapping && !tapAtAttack) {
                 tapper.play();
             } else {
                 resumed = resumed || screen.shown("gzaeta") || screen.shown("loading");
@@ -196,7 +199,7 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
                 wentOut = wentOut || screen.shown("fireButton");
             }
             if (!ended) ended = watch.look();
-            if (tapping) tapper.play();
+            if (tapping && (!tapAtAttack || warned)) tapper.play();
             else if (!ended) player.play();
             else if (!(screen.shown("closeAdvert") && screen.tap("closeAdvert"))) screen.frame();
         }
@@ -226,7 +229,7 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
         attacks += warned;
         answered += warned && wentOut;
         faults += storeFaults(dir, after, asideAtStart);
-        out << "night " << night << " seed " << seed << (tapping ? " tapper " : " careful ")
+        out << "night " << night << " seed " << seed << (tapAtAttack ? " tapper-at-attack " : tapping ? " tapper " : " careful ")
             << (!r.ended ? "left" : r.won ? "won" : "lost " + r.cause) << (warned ? wentOut ? " attack out" : " attack" : "")
             << " save " << after.save << " deathCount "
             << after.deathCount << " money " << after.money << " taps " << screen.taps()
