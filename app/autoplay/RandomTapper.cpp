@@ -34,6 +34,13 @@ bool RandomTapper::aimAtButton(eng::Vec2& at) {
     return true;
 }
 
+void RandomTapper::lift() {
+    if (!dragFinger_) return;
+    s_.up(dragFinger_, dragAt_);
+    dragFinger_ = 0;
+    s_.frame();
+}
+
 void RandomTapper::play() {
     if (dragFinger_) {
         if (--dragFrames_ <= 0) {

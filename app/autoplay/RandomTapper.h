@@ -13,6 +13,8 @@ public:
 
     // One frame, with perhaps a touch in it.
     void play();
+    // Lifts a finger still down from a drag, so that another player can take over.
+    void lift();
 
 private:
     eng::Vec2 somewhere();

@@ -1,11 +1,15 @@
 #include "app/autoplay/Soak.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Session.h"
+#include "app/autoplay/ArcadeCheck.h"
+#include "app/autoplay/ArcadeRun.h"
 #include "app/autoplay/CarefulPlayer.h"
+#include "app/autoplay/Headless.h"
 #include "app/autoplay/NightWatch.h"
 #include "app/autoplay/RandomTapper.h"
 #include "app/autoplay/Screen.h"
@@ -18,23 +22,26 @@
 namespace autoplay {
 namespace {
 
-// The story's saved values the night is checked against.
-struct Saved {
-    int save = 0, deathCount = 0, money = 0;
-};
-
-Saved read(eng::PrefStore& p) {
-    return {p.getInt(std::string(pref::kSave), pref::kSaveDefault),
-            p.getInt(std::string(pref::kDeathCount), pref::kDeathCountDefault),
-            p.getInt(std::string(pref::kMoney), pref::kMoneyDefault)};
-}
-
 int setAside(const std::filesystem::path& dir) {
     int n = 0;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
         if (e.path().filename().string().find(".corrupt-") != std::string::npos) ++n;
     return n;
+}
+
+// The file as another copy of the game would find it: it opens, passes its check and holds
+// what this copy wrote; nothing was set aside as damaged.
+std::string storeFaults(const std::filesystem::path& dir, const Stored& after, int asideAtStart) {
+    std::string faults;
+    auto copy = eng::PrefStore::open(dir / "prefs.db");
+    if (!copy->persistent()) faults += " store did not open";
+    const Stored onDisk = readStored(*copy);
+    if (onDisk.save != after.save || onDisk.deathCount != after.deathCount || onDisk.money != after.money ||
+        onDisk.score != after.score)
+        faults += " store on disk differs";
+    if (setAside(dir) != asideAtStart) faults += " store set aside";
+    return faults;
 }
 
 bool inOffice(int scene) { return scene == scene::kOffice.index; }
@@ -56,13 +63,77 @@ void menuStep(Screen& s) {
     s.frame();
 }
 
+// Who plays an arcade run: the arcade player, the tapper from the start, or the tapper from
+// the fall on (the arcade player standing until then), so that his taps meet the game-over
+// panel and its loads as often as the pause.
+enum class Arcader { careful, tapper, tapperAtFall };
+
+// One arcade run from the menu back to it; a tapper still in the arcade after his time is
+// relieved by the arcade player, who ends the run. Its line and whether it held every check.
+struct ArcadeLeg {
+    std::string line;
+    bool ok = true;
+    bool hang = false;
+};
+
+ArcadeLeg arcadeLeg(Screen& screen, const SoakPlan& plan, Arcader who, unsigned long long seed,
+                    const std::filesystem::path& dir, int asideAtStart) {
+    eng::World& w = screen.world();
+    w.random().seed(seed);
+    const Stored before = readStored(w.prefs());
+    ArcadeTake take(before.score);
+    auto inArcade = [&w] { return w.activeSceneIndex() == scene::kArcade.index; };
+    ArcadeResult shown;
+    bool finished = false;
+    if (who != Arcader::careful) {
+        ArcadeRun into(screen, plan.limitSeconds, who == Arcader::tapperAtFall ? 0.0 : plan.arcadeFightSeconds);
+        bool armed = false;  // the controls were up
+        while (screen.open() && into.play()) {
+            if (inArcade()) take.look(screen);
+            if (inArcade() && who == Arcader::tapper) break;
+            armed = armed || (inArcade() && screen.shown("fireButton"));
+            if (armed && !screen.shown("fireButton")) break;
+        }
+        RandomTapper tapper(screen, seed ^ 0x9e3779b97f4a7c15ULL);
+        const double start = screen.now();
+        while (screen.open() && w.activeSceneIndex() != scene::kMenu.index &&
+               screen.now() - start < plan.tapperArcadeSeconds) {
+            tapper.play();
+            if (inArcade()) take.look(screen);
+        }
+        tapper.lift();
+        finished = w.activeSceneIndex() == scene::kMenu.index;
+    }
+    if (!finished) {
+        ArcadeRun rest(screen, plan.limitSeconds, plan.arcadeFightSeconds);
+        while (screen.open() && rest.play())
+            if (inArcade()) take.look(screen);
+        shown = rest.result();
+        finished = shown.backInMenu;
+    }
+    w.prefs().flush();
+    const Stored after = readStored(w.prefs());
+    std::string faults = arcadeFaults(before, after, take);
+    if (!finished) faults += " hang in scene " + std::to_string(w.activeSceneIndex());
+    if (who == Arcader::careful && take.runs() != 1) faults += " " + std::to_string(take.runs()) + " game-over panels, not 1";
+    faults += storeFaults(dir, after, asideAtStart);
+    ArcadeLeg leg;
+    leg.ok = faults.empty();
+    leg.hang = !finished;
+    char survived[32];
+    std::snprintf(survived, sizeof survived, "%.1f", shown.seconds);
+    leg.line = std::string("arcade seed ") + std::to_string(seed) + (who == Arcader::careful ? " careful" : who == Arcader::tapper ? " tapper" : " tapper-at-fall") + " runs " +
+               std::to_string(take.runs()) + " score " + std::to_string(shown.score) + " survived " + survived +
+               " save " + std::to_string(after.save) + " deathCount " + std::to_string(after.deathCount) + " money " +
+               std::to_string(after.money) + " record " + std::to_string(after.score) + " taps " +
+               std::to_string(screen.taps()) + (faults.empty() ? " ok" : " FAULT" + faults);
+    return leg;
+}
+
 } // namespace
 
 int runSoak(const SoakPlan& plan, std::ostream& out) {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = plan.dataDir;
-    o.seed = plan.firstSeed;
+    app::Options o = headless(plan.dataDir, plan.firstSeed);
     o.ads = "overlay";  // adverts stay up until someone closes them
     app::Session session(o, nullptr);
     std::string error;
@@ -76,17 +147,21 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
     const int asideAtStart = setAside(dir);
     int failures = 0;
     int played = 0;
+    int arcadeRuns = 0, attacks = 0, answered = 0;
 
     for (int i = 0; i < plan.nights && screen.open(); ++i) {
         const unsigned long long seed = plan.firstSeed * 1000003ULL + static_cast<unsigned long long>(i);
         w.random().seed(seed);
         const bool tapping = i % plan.tapperEvery == plan.tapperEvery - 1;
-        Saved before = read(w.prefs());
+        // Every other tapper night the careful guard plays it until an attack is announced, so
+        // that the tapper's hands meet the warning, the yard and its way back, not only the pause.
+        const bool tapAtAttack = tapping && (i / plan.tapperEvery) % 2 == 1;
+        Stored before = readStored(w.prefs());
         // Past the last night the story starts again, as a player would.
         if (before.save > 7 && screen.shown("newGame")) {
             screen.tap("newGame");
             if (screen.shown("confirmNewGame")) screen.tap("confirmNewGame");
-            before = read(w.prefs());
+            before = readStored(w.prefs());
         }
         const int night = before.save;
         RandomTapper tapper(screen, seed ^ 0x9e3779b97f4a7c15ULL);
@@ -102,7 +177,7 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
             }
             if (w.activeSceneIndex() == scene::kFirstNight.index) {
                 walkStep(screen);
-            } else if (resumed && tapping) {
+            } else if (resumed && tapping && !tapAtAttack) {
                 tapper.play();
             } else {
                 resumed = resumed || screen.shown("gzaeta") || screen.shown("loading");
@@ -114,20 +189,25 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
         // The night, and its end screens, until the menu is back.
         NightWatch watch(screen, night);
         bool ended = false;
+        bool warned = false, wentOut = false;  // an attack announced; the guard out in the yard
         int earned = 0;  // what the kitchen's panel counts as paid this night
         while (screen.open() && !hang && w.activeSceneIndex() != scene::kMenu.index) {
             if (screen.now() - start > plan.limitSeconds) hang = true;
-            if (inOffice(w.activeSceneIndex())) earned = screen.number("money_txt", earned);
+            if (inOffice(w.activeSceneIndex())) {
+                earned = screen.number("money_txt", earned);
+                warned = warned || screen.shown("buttonStart");
+                wentOut = wentOut || screen.shown("fireButton");
+            }
             if (!ended) ended = watch.look();
-            if (tapping) tapper.play();
+            if (tapping && (!tapAtAttack || warned)) tapper.play();
             else if (!ended) player.play();
             else if (!(screen.shown("closeAdvert") && screen.tap("closeAdvert"))) screen.frame();
         }
         ++played;
         w.prefs().flush();
-        const Saved after = read(w.prefs());
+        const Stored after = readStored(w.prefs());
         const NightResult& r = watch.result();
-        Saved want = before;
+        Stored want = before;
         if (r.ended && r.won) ++want.save;
         if (r.ended && !r.won) ++want.deathCount;
         std::string faults;
@@ -143,25 +223,36 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
         if (after.money < before.money) faults += " money fell";
         if (!tapping && after.money != before.money + earned)
             faults += " money " + std::to_string(after.money) + " not " + std::to_string(before.money + earned);
-        // The file as another copy of the game would find it: it opens, passes its check and
-        // holds what this copy wrote.
-        {
-            auto copy = eng::PrefStore::open(dir / "prefs.db");
-            if (!copy->persistent()) faults += " store did not open";
-            const Saved onDisk = read(*copy);
-            if (onDisk.save != after.save || onDisk.deathCount != after.deathCount || onDisk.money != after.money)
-                faults += " store on disk differs";
-        }
-        if (setAside(dir) != asideAtStart) faults += " store set aside";
-        out << "night " << night << " seed " << seed << (tapping ? " tapper " : " careful ")
-            << (!r.ended ? "left" : r.won ? "won" : "lost " + r.cause) << " save " << after.save << " deathCount "
+        if (after.score != before.score) faults += " score changed";
+        // An attack the careful guard saw is answered in the yard, or the night ends on its own.
+        if (!tapping && warned && !wentOut && !r.ended) faults += " attack left unanswered";
+        attacks += warned;
+        answered += warned && wentOut;
+        faults += storeFaults(dir, after, asideAtStart);
+        out << "night " << night << " seed " << seed << (tapAtAttack ? " tapper-at-attack " : tapping ? " tapper " : " careful ")
+            << (!r.ended ? "left" : r.won ? "won" : "lost " + r.cause) << (warned ? wentOut ? " attack out" : " attack" : "")
+            << " save " << after.save << " deathCount "
             << after.deathCount << " money " << after.money << " taps " << screen.taps()
             << (faults.empty() ? " ok" : " FAULT" + faults) << "\n";
         out.flush();
         if (!faults.empty()) ++failures;
         if (hang) break;
+        if (plan.arcadeEvery > 0 && i % plan.arcadeEvery == plan.arcadeEvery - 1 && screen.open()) {
+            unsigned long long legSeed = seed * 4;
+            for (const Arcader who : {Arcader::careful, Arcader::tapper, Arcader::tapperAtFall}) {
+                const ArcadeLeg leg = arcadeLeg(screen, plan, who, ++legSeed, dir, asideAtStart);
+                out << leg.line << "\n";
+                out.flush();
+                ++arcadeRuns;
+                if (!leg.ok) ++failures;
+                hang = hang || leg.hang;
+                if (hang) break;
+            }
+            if (hang) break;
+        }
     }
-    out << "soak: nights " << played << " taps " << screen.taps() << " faults " << failures << "\n";
+    out << "soak: nights " << played << " taps " << screen.taps() << " faults " << failures << " arcade " << arcadeRuns
+        << " attacks " << attacks << " answered " << answered << "\n";
     return failures ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Session.h"
 #include "app/autoplay/CarefulPlayer.h"
+#include "app/autoplay/Headless.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PrefStore.h"
@@ -14,12 +15,7 @@
 namespace autoplay {
 
 NightRun playStoryNight(const NightPlan& plan) {
-    app::Options o;
-    o.headless = true;
-    o.dataDir = plan.dataDir;
-    o.seed = plan.seed;
-    o.fps = plan.fps;
-    app::Session session(o, nullptr);
+    app::Session session(headless(plan.dataDir, plan.seed, plan.fps), nullptr);
     NightRun run;
     run.result.night = plan.night;
     std::string error;

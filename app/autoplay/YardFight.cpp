@@ -60,29 +60,46 @@ bool YardFight::aimAndThrow() {
     eng::Vec2 at = near.at;
     for (const Screen::Sighting& x : aimed)
         if (x.figure == near.figure) at = x.at;
-    const eng::Vec2 frame = s_.size();
-    const float focal = frame.y * 0.5f / std::tan(kHalfFov / kDeg);
-    const float yaw = std::atan2(at.x - frame.x * 0.5f, focal) * kDeg;
-    const float pitch = std::atan2(at.y - frame.y * 0.5f, focal) * kDeg;
-    const float sights = std::atan2(kHalfBody, std::max(near.distance, 1.0f)) * kDeg;
-    if (std::fabs(yaw) < sights && std::fabs(pitch) < sights && near.distance < kThrowWithin &&
-        s_.now() - lastThrowAt_ > kThrowSpacing) {
+    if (near.distance < kThrowWithin && s_.now() - lastThrowAt_ > kThrowSpacing && onTarget(at, near.distance)) {
         lastThrowAt_ = s_.now();
         return s_.tap("fireButton");
     }
-    auto step = [](float e) { return std::clamp(e * kGain, -kMostPerFrame, kMostPerFrame); };
-    look(step(yaw), kPitchSign * step(pitch));
+    steer(at, near.distance);
     return true;
 }
 
+bool YardFight::onTarget(eng::Vec2 at, float distance) {
+    const Turn t = turnTo(at);
+    const float sights = std::atan2(kHalfBody, std::max(distance, 1.0f)) * kDeg;
+    return std::fabs(t.yaw) < sights && std::fabs(t.pitch) < sights;
+}
+
+YardFight::Turn YardFight::turnTo(eng::Vec2 at) {
+    const eng::Vec2 frame = s_.size();
+    const float focal = frame.y * 0.5f / std::tan(kHalfFov / kDeg);
+    return {std::atan2(at.x - frame.x * 0.5f, focal) * kDeg, std::atan2(at.y - frame.y * 0.5f, focal) * kDeg};
+}
+
+bool YardFight::steer(eng::Vec2 at, float distance) {
+    const bool there = onTarget(at, distance);
+    const Turn t = turnTo(at);
+    auto step = [](float e) { return std::clamp(e * kGain, -kMostPerFrame, kMostPerFrame); };
+    look(step(t.yaw), kPitchSign * step(t.pitch));
+    return there;
+}
+
+void YardFight::scan() { look(kScanStep * static_cast<float>(scanSign_), 0.0f); }
+
 void YardFight::fight() {
-    if (s_.shown("buttonExit")) {
-        if (s_.holding()) s_.release();
-        if (!s_.tap("buttonExit")) s_.frame();
-        return;
-    }
+    // The hour's advert can come up out here too, over the controls.
+    for (const char* name : {"closeAdvert", "buttonExit"})
+        if (s_.shown(name)) {
+            if (s_.holding()) s_.release();
+            if (!s_.tap(name)) s_.frame();
+            return;
+        }
     if (aimAndThrow()) return;
-    look(kScanStep * static_cast<float>(scanSign_), 0.0f);
+    scan();
 }
 
 } // namespace autoplay

@@ -13,8 +13,18 @@ public:
     bool out();
     // One look and at most one throw; steps at least one frame.
     void fight();
+    // Turns the view one step (a frame at least) towards a point on screen of a figure
+    // `distance` away; true when it was in the sights already. The arcade aims with it too.
+    bool steer(eng::Vec2 at, float distance);
+    // One step of turning round while nobody is in view.
+    void scan();
 
 private:
+    struct Turn {
+        float yaw = 0.0f, pitch = 0.0f;  // degrees still to turn
+    };
+    Turn turnTo(eng::Vec2 at);
+    bool onTarget(eng::Vec2 at, float distance);
     bool aimAndThrow();
     void look(float dx, float dy);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/ArcadeRun.h"
 #include "app/autoplay/Soak.h"
 #include "app/autoplay/StoryNight.h"
 #include "app/autoplay/Tally.h"
@@ -15,12 +17,50 @@ namespace {
 const char* kUsage =
     "usage: nightoffice-autoplay [--nights A-B] [--seeds N] [--first-seed S] [--reaction SECONDS]\n"
     "                            [--late CHANCE] [--idle] [--fps F] [--data-dir DIR] [--each]\n"
-    "       nightoffice-autoplay --soak NIGHTS --data-dir DIR [--first-seed S] [--tapper-every K]\n";
+    "       nightoffice-autoplay --soak NIGHTS --data-dir DIR [--first-seed S] [--tapper-every K]\n"
+    "                            [--arcade-every K]\n"
+    "       nightoffice-autoplay --arcade RUNS [--fight SECONDS] [--first-seed S] [--fps F] [--data-dir DIR]\n"
+    "                            [--each]\n";
 
 bool number(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0';
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// Arcade runs one after another on one store: its record carries from run to run.
+int playArcadeRuns(int runs, autoplay::ArcadePlan plan, bool each) {
+    std::vector<double> survived, scores;
+    int ended = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    const unsigned long long first = plan.seed;
+    for (int k = 0; k < runs; ++k) {
+        plan.seed = first + static_cast<unsigned long long>(k);
+        const autoplay::ArcadeResult r = autoplay::playArcade(plan);
+        if (r.ended) {
+            ++ended;
+            survived.push_back(r.seconds);
+            scores.push_back(r.score);
+        }
+        if (each) {
+            std::printf("arcade seed %llu: %s %.1f s score %d record %d money %d\n", plan.seed,
+                        r.ended ? "fell" : (r.started ? "unfinished" : "not started"), r.seconds, r.score, r.record,
+                        r.money);
+            std::fflush(stdout);
+        }
+    }
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("arcade: runs %d, ended %d, median survival %.1f s of game time, median score %.1f\n", runs, ended,
+                median(survived), median(scores));
+    std::printf("cost: %d runs in %.1f s, %.2f runs per second headless\n", runs, secs, secs > 0 ? runs / secs : 0.0);
+    return ended == runs ? 0 : 1;
 }
 
 } // namespace
@@ -32,6 +72,8 @@ int main(int argc, char** argv) {
     int firstNight = 1, lastNight = 6, seeds = 200;
     unsigned long long firstSeed = 1;
     bool each = false, soaking = false;
+    int arcadeRuns = 0;
+    autoplay::ArcadePlan arcade;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -79,6 +121,12 @@ int main(int argc, char** argv) {
         } else if (a == "--soak") {
             soak.nights = static_cast<int>(value(1, 1e6));
             soaking = true;
+        } else if (a == "--arcade") {
+            arcadeRuns = static_cast<int>(value(1, 1e6));
+        } else if (a == "--fight") {
+            arcade.fightSeconds = value(0, 1e6);
+        } else if (a == "--arcade-every") {
+            soak.arcadeEvery = static_cast<int>(value(0, 1000));
         } else if (a == "--tapper-every") {
             soak.tapperEvery = static_cast<int>(value(1, 1000));
         } else if (a == "--help") {
@@ -102,6 +150,14 @@ int main(int argc, char** argv) {
     if (plan.dataDir.empty()) {
         scratch = std::filesystem::temp_directory_path() / ("nightoffice-autoplay-" + std::to_string(::getpid()));
         plan.dataDir = scratch.string();
+    }
+    if (arcadeRuns > 0) {
+        arcade.seed = firstSeed;
+        arcade.fps = plan.fps;
+        arcade.dataDir = plan.dataDir;
+        const int rc = playArcadeRuns(arcadeRuns, arcade, each);
+        if (!scratch.empty()) std::filesystem::remove_all(scratch);
+        return rc;
     }
 
     autoplay::Tally tally;
