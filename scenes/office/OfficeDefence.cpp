@@ -54,7 +54,7 @@ constexpr float kTimerWaiting = 40.0f;
 // One prowler every 1.5 s: at 8 m/s each crosses the yard in some five seconds, so the guard
 // faces three or four at a time, and the night's twelve to twenty are down well within the
 // window intruder's round (35 to 45 s once he has been sent away).
-constexpr float kSpawnEvery = 1.5f;
+constexpr float kSpawnEvery = 0.7f;
 constexpr bool kAutoSpeed = true;
 constexpr float kProwlerRadius = 0.4f;
 constexpr float kProwlerAcceleration = 30.0f;
