@@ -26,6 +26,7 @@ constexpr int kPowerToDrinkAt = 10;  // a kitchen scene may be under way when it
 // monitor to come up, how long a lost Vorlan may stay lost before the doors are lit.
 constexpr double kGlanceEvery = 6.0;
 constexpr double kRaiseSeconds = 1.8;
+constexpr double kMonitorDownSeconds = 1.5;
 constexpr double kLostBeforeDoors = 9.0;
 constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
@@ -452,9 +453,12 @@ bool CarefulPlayer::cook(View v) {
 bool CarefulPlayer::glanceAtWindow(View v) {
     // The window, and the kitchen's cards, are seen only with the monitor down.
     if (!(intruderNights_ || batchOn_ || kettleOn_) || v != View::Monitor) return false;
-    if (s_.now() - windowGlanceAt_ < kGlanceEvery) return false;
-    windowGlanceAt_ = s_.now();
-    return s_.tap("OnCloseTVClick");
+    if (s_.now() - windowGlanceAt_ < kGlanceEvery || s_.now() - glanceTapAt_ < kMonitorDownSeconds) return false;
+    // The window counts as seen only once he faces it: a refused tap (the monitor still
+    // coming up) is tried again.
+    if (!s_.tap("OnCloseTVClick")) return false;
+    glanceTapAt_ = s_.now();
+    return true;
 }
 
 bool CarefulPlayer::turnTowards(View v, View want) {

@@ -100,6 +100,7 @@ private:
     bool wasOut_ = false;
 
     double windowGlanceAt_ = 0.0;
+    double glanceTapAt_ = -100.0;
     double intruderHitAt_ = 0.0;
     bool intruderNights_ = false;
     float boxWhenPressed_ = 0.0f;
