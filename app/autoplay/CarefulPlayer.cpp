@@ -1,5 +1,6 @@
 #include "app/autoplay/CarefulPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,15 +19,24 @@ constexpr float kWoundAt = 0.97f;
 constexpr int kPiesBesidesAttack = 6;
 constexpr float kMissesPerThrow = 0.25f;
 constexpr int kTeaWanted = 6;
-constexpr int kPowerToDrinkAt = 6;  // a kitchen scene may be under way when it runs out
+constexpr int kTeaShort = 2;
+constexpr double kStartGrace = 20.0;
+constexpr int kPowerToDrinkAt = 10;  // a kitchen scene may be under way when it runs out
 // Looking away from the monitor: how often he checks the window, how long he waits for the
 // monitor to come up, how long a lost Vorlan may stay lost before the doors are lit.
 constexpr double kGlanceEvery = 6.0;
 constexpr double kRaiseSeconds = 1.8;
+constexpr double kMonitorDownSeconds = 1.5;
 constexpr double kLostBeforeDoors = 9.0;
 constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
-constexpr double kDoorPatience = 14.0;
+constexpr double kLostPerRoom = 1.5;   // seconds lost before the doors, per room he was from them
+constexpr double kRecheckDoors = 4.0;
+constexpr double kDoorPatience = 10.0;
+// Seen in the last room, he is at the doors with his next step or has stepped back: waiting
+// much longer than a step only leaves the cameras unwatched.
+constexpr double kDoorPatienceSeen = 6.0;
+constexpr int kSweepBehind = 2;  // lost, he is looked for this far behind where he was seen
 constexpr double kTurnSeconds = 0.45;  // the chair turns again after 0.41 s
 constexpr double kKickWatch = 0.4;     // seconds he watches a defender for the kick
 constexpr float kKickDegrees = 30.0f;  // lighting the doors in turn before he is looked for again
@@ -37,14 +47,16 @@ constexpr double kSightingFresh = 3.0;  // he moves a room at a time, never soon
 // Before leaving the doors for long: the box is topped up and the window was seen just now.
 constexpr float kWindBeforeLeaving = 0.75f;
 constexpr double kWindowFresh = 2.5;
-constexpr int kPowerDrinkWhenSafe = 25;
+constexpr int kPowerDrinkWhenSafe = 45;  // a can then fills the power within the drink
 constexpr double kDrinkSeconds = 9.0;
+constexpr double kIntruderJustGone = 8.0;  // driven off, he is away for 20 s at least
 // Of the warning's time left: above the first he prepares and waits for the Vorlan to be far;
 // below the second he goes whatever he has not done, unless he is feeding the defenders.
 constexpr float kPrepareAbove = 0.55f;
 constexpr float kGoBelow = 0.35f;
 constexpr float kGoAnywayBelow = 0.15f;
 constexpr float kWindBeforeAttack = 0.9f;
+constexpr double kFarSightingFresh = 6.0;  // seen far this recently, he is not near yet
 // He comes back to the window some 35 s after he was sent away.
 constexpr double kIntruderDueAfter = 22.0;
 constexpr float kWaitForIntruderAbove = 0.65f;
@@ -144,7 +156,10 @@ bool CarefulPlayer::act() {
 bool CarefulPlayer::answerAttack(View v) {
     if (!s_.shown("buttonStart")) return false;
     const float left = s_.fill("timeLeft", 1.0f);
-    if (left > kPrepareAbove) {
+    // The Vorlan near the doors or lost comes first: the warning leaves time for that.
+    const bool far = door_ == DoorStep::None && lastSeenRoom_ >= 0 && lastSeenRoom_ < kNearRoom &&
+                     s_.now() - lastSeenAt_ < kFarSightingFresh;
+    if (left > kPrepareAbove && far) {
         if (windBox(kWindBeforeAttack)) return true;
         if (driveOffIntruder(v)) return true;
         if (intruderNights_ && door_ == DoorStep::None) {
@@ -183,9 +198,10 @@ void CarefulPlayer::backIn() {
     wasOut_ = false;
     const double now = s_.now();
     lastSeenRoom_ = -1;
-    lostFrom_ = kLastRoom;
+    lostFrom_ = kNearRoom;
     lostSince_ = now;
     scanNext_ = kLastRoom;
+    sweptOnce_ = false;
     searchStep_ = 0;
     doorCheckedAt_ = now - kLostBeforeDoors;
     windowGlanceAt_ = now - kGlanceEvery + kWindowAfterBack;
@@ -211,16 +227,25 @@ bool CarefulPlayer::powerOut(View v) {
     const int power = s_.number("text_power", 100);
     if (dark || power <= kPowerToDrinkAt) wantDrink_ = true;
     if (cans_ <= 0) return false;
-    // A door half answered is finished first: the dark gives five seconds, he does not.
-    if (!dark && door_ != DoorStep::None) return false;
+    // A door half answered is finished first: the dark gives five seconds, he does not. A door
+    // only watched is left for the drink.
     if (!dark && power > kPowerToDrinkAt) wantDrink_ = false;
+    if (!dark && door_ == DoorStep::FeedRight) return false;
+    if (!dark && door_ == DoorStep::OfferLeft && !wantDrink_) return false;
+    if (wantDrink_) door_ = DoorStep::None;
     // Lower but not yet low, he drinks only when the Vorlan is far and the rest is seen to.
     if (!wantDrink_ && power <= kPowerDrinkWhenSafe && v != View::Kitchen && v != View::Back) {
         bool acted = false;
-        if (!readyToLeave(v, acted)) return acted;
+        if (!readyToLeave(v, acted, true)) return acted;
         wantDrink_ = true;
     }
     if (!wantDrink_) return false;
+    // Nothing is seen while drinking: even a drink that must be had waits for a look at the
+    // window, unless the dark leaves no time.
+    if (!dark && intruderNights_ && v != View::Kitchen && v != View::Back && !windowSeenTo()) {
+        if (v == View::Front) return false;
+        return turnTowards(v, View::Front);
+    }
     if (v == View::Kitchen) {
         if (s_.tap("buttonEnergy")) {
             --cans_;
@@ -277,13 +302,16 @@ bool CarefulPlayer::answerDoors(View v) {
     if (door_ == DoorStep::None) {
         // Lost near the doors, he is looked for there soon; lost far from them, only after long.
         const double lostFor = lastSeenRoom_ < 0 ? now - lostSince_ : 0.0;
-        const bool lost = now - doorCheckedAt_ > kLostBeforeDoors &&
-                          (lostFor > kLostLongBeforeDoors || (lostFrom_ >= kNearRoom && lostFor > kLostBeforeDoors));
+        // Lost from the last rooms and not found beside them, he is most likely at the doors.
+        const bool lostNear = lostFrom_ >= kNearRoom && now - doorCheckedAt_ > kRecheckDoors &&
+                              lostFor > kLostPerRoom * (kLastRoom - lostFrom_);
+        const bool lost = lostNear || (now - doorCheckedAt_ > kLostBeforeDoors && lostFor > kLostLongBeforeDoors);
         // In the last room he is one step from the doors: wait for him there.
         const bool inLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ < 2.0;
         if (!lost && !inLastRoom) return false;
         door_ = DoorStep::OfferLeft;
         doorStartedAt_ = now;
+        doorPatience_ = inLastRoom ? kDoorPatienceSeen : kDoorPatience;
     }
     // Waiting for him at a door, he still looks round at the window now and then.
     if (intruderNights_ && now - windowGlanceAt_ > kGlanceEvery && v != View::Front) return turnTowards(v, View::Front);
@@ -295,14 +323,16 @@ bool CarefulPlayer::answerDoors(View v) {
             door_ = DoorStep::FeedRight;
             return true;
         }
-        if (now - doorStartedAt_ < kDoorPatience) return true;
-        // Not at the doors after all: back to the cameras.
+        if (now - doorStartedAt_ < doorPatience_) return true;
+        // Not at the doors after all: back to the cameras, from the last room down.
         door_ = DoorStep::None;
         doorCheckedAt_ = now;
         lastSeenRoom_ = -1;
-        lostFrom_ = kLastRoom;
+        // Seen in the last room he has stepped back a room, most likely; lost long, anywhere.
+        lostFrom_ = doorPatience_ == kDoorPatienceSeen ? kLastRoom - 1 : kNearRoom - 1;
         lostSince_ = now;
         scanNext_ = kLastRoom;
+    sweptOnce_ = false;
         return true;
     }
     if (turnTowards(v, View::Right)) return true;
@@ -359,16 +389,24 @@ bool CarefulPlayer::feed() {
 
 bool CarefulPlayer::safeToLeave() const {
     const double now = s_.now();
-    if (now < 8.0) return true;
+    // Looked for and not seen at the start, he is not yet about, for a while.
+    if (now < kStartGrace && lastSeenAt_ < 0.0 && looked_) return true;
     if (now - sentAwayAt_ < 4.0) return true;
     return lastSeenRoom_ >= 0 && lastSeenRoom_ <= kFarRoom && now - lastSeenAt_ < kSightingFresh;
 }
 
-bool CarefulPlayer::readyToLeave(View v, bool& acted) {
+bool CarefulPlayer::windowSeenTo() const {
+    return !intruderNights_ || s_.now() - windowGlanceAt_ < kWindowFresh || s_.now() - intruderHitAt_ < kIntruderJustGone;
+}
+
+bool CarefulPlayer::readyToLeave(View v, bool& acted, bool shortTrip) {
     acted = windBox(kWindBeforeLeaving);
     if (acted) return false;
-    if (!safeToLeave()) return false;
-    if (!intruderNights_ || s_.now() - windowGlanceAt_ < kWindowFresh) return true;
+    // A drink is over sooner than a kitchen scene: the Vorlan a room nearer will do.
+    const bool nearerWillDo = shortTrip && lastSeenRoom_ >= 0 && lastSeenRoom_ <= kFarRoom + 1 &&
+                              s_.now() - lastSeenAt_ < kSightingFresh;
+    if (!safeToLeave() && !nearerWillDo) return false;
+    if (windowSeenTo()) return true;
     acted = v == View::Monitor ? s_.tap("OnCloseTVClick") : turnTowards(v, View::Front);
     return false;
 }
@@ -388,13 +426,18 @@ bool CarefulPlayer::cook(View v) {
     if (!errand_) return false;
     if (v == View::Kitchen) {
         errand_ = false;
-        // The kettle first: its scene is short and its boil long.
-        if (tea && s_.shown("startChainik") && s_.tap("startChainik")) {
+        // The batch first, as the attacks need many; the kettle first only when tea runs short.
+        const bool kettleFirst = tea && tea_ <= kTeaShort;
+        if (kettleFirst && s_.shown("startChainik") && s_.tap("startChainik")) {
             kettleOn_ = true;
             return true;
         }
         if (pies && s_.shown("startLepka") && s_.tap("startLepka")) {
             batchOn_ = true;
+            return true;
+        }
+        if (tea && s_.shown("startChainik") && s_.tap("startChainik")) {
+            kettleOn_ = true;
             return true;
         }
         // What the panel does not offer is busy already.
@@ -410,9 +453,12 @@ bool CarefulPlayer::cook(View v) {
 bool CarefulPlayer::glanceAtWindow(View v) {
     // The window, and the kitchen's cards, are seen only with the monitor down.
     if (!(intruderNights_ || batchOn_ || kettleOn_) || v != View::Monitor) return false;
-    if (s_.now() - windowGlanceAt_ < kGlanceEvery) return false;
-    windowGlanceAt_ = s_.now();
-    return s_.tap("OnCloseTVClick");
+    if (s_.now() - windowGlanceAt_ < kGlanceEvery || s_.now() - glanceTapAt_ < kMonitorDownSeconds) return false;
+    // The window counts as seen only once he faces it: a refused tap (the monitor still
+    // coming up) is tried again.
+    if (!s_.tap("OnCloseTVClick")) return false;
+    glanceTapAt_ = s_.now();
+    return true;
 }
 
 bool CarefulPlayer::turnTowards(View v, View want) {
@@ -462,6 +508,7 @@ void CarefulPlayer::switchCamera(int r) {
 void CarefulPlayer::lookAtCamera() {
     const double now = s_.now();
     if (s_.shown("noiseObject")) return;
+    looked_ = true;
     if (s_.shownIn(room("cameras", shownRoom_), "vorlanObject")) {
         lastSeenRoom_ = shownRoom_;
         lastSeenAt_ = now;
@@ -482,10 +529,14 @@ void CarefulPlayer::lookAtCamera() {
         lastSeenRoom_ = -1;
         lostSince_ = now;
         scanNext_ = kLastRoom;
+    sweptOnce_ = false;
     }
-    // Lost: sweep from the rooms nearest the doors.
+    // Lost: the first sweep runs from the rooms nearest the doors down to a little behind
+    // where he was seen, as he goes further back only when sent away; the next ones, all rooms.
     switchCamera(scanNext_);
-    scanNext_ = scanNext_ == 0 ? kLastRoom : scanNext_ - 1;
+    const int lowest = sweptOnce_ || lostFrom_ < 0 ? 0 : std::max(0, lostFrom_ - kSweepBehind);
+    if (scanNext_ <= lowest) sweptOnce_ = true;
+    scanNext_ = scanNext_ <= lowest ? kLastRoom : scanNext_ - 1;
 }
 
 } // namespace autoplay

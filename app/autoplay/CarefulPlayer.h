@@ -54,7 +54,9 @@ private:
     void readKitchen();
     bool safeToLeave() const;
     // True when he may go now; otherwise `acted` says whether he did something first.
-    bool readyToLeave(View v, bool& acted);
+    bool readyToLeave(View v, bool& acted, bool shortTrip = false);
+    // The window seen just now, or the intruder driven off just now.
+    bool windowSeenTo() const;
     double reaction();
 
     Screen& s_;
@@ -75,11 +77,14 @@ private:
     double lostSince_ = 0.0;
     int lostFrom_ = -1;         // where he was last seen before he was lost
     int scanNext_ = 7;
+    bool sweptOnce_ = false;
+    bool looked_ = false;  // the monitor seen at least once
     int searchStep_ = 0;
     double sentAwayAt_ = -100.0;
     DoorStep door_ = DoorStep::None;
     double doorCheckedAt_ = -100.0;
     double doorStartedAt_ = -100.0;
+    double doorPatience_ = 0.0;
 
     // What he remembers of the kitchen.
     int pies_ = 0;  // read in the kitchen; until then what the night starts with is unknown
@@ -95,6 +100,7 @@ private:
     bool wasOut_ = false;
 
     double windowGlanceAt_ = 0.0;
+    double glanceTapAt_ = -100.0;
     double intruderHitAt_ = 0.0;
     bool intruderNights_ = false;
     float boxWhenPressed_ = 0.0f;

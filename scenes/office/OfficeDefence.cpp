@@ -51,10 +51,10 @@ using eng::Vec2;
 // Long enough to finish a kitchen action, see to the box and the window and wait for the
 // Vorlan to be seen far; at 20 s a careful guard mostly went out blind and did not come back.
 constexpr float kTimerWaiting = 40.0f;
-// One prowler every 1.5 s: at 8 m/s each crosses the yard in some five seconds, so the guard
-// faces three or four at a time, and the night's twelve to twenty are down well within the
-// window intruder's round (35 to 45 s once he has been sent away).
-constexpr float kSpawnEvery = 1.5f;
+// One prowler every 0.7 s: at 8 m/s each crosses the yard in some five seconds, so the guard
+// faces a stream of them, and the night's twelve to twenty are down in some 15 s, well within
+// the window intruder's round (35 to 45 s once he has been sent away) and the Vorlan's walk.
+constexpr float kSpawnEvery = 0.7f;
 constexpr bool kAutoSpeed = true;
 constexpr float kProwlerRadius = 0.4f;
 constexpr float kProwlerAcceleration = 30.0f;

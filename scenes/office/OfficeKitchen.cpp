@@ -31,7 +31,7 @@ namespace pal = look::palette;
 
 // ---- the night's stock as the night starts
 constexpr int kCansAtStart = 4;
-constexpr int kPiesAtStart = 4;  // enough for the first visits while the first batch bakes
+constexpr int kPiesAtStart = 12;  // enough for the first visits while the first batch bakes
 constexpr int kTeaAtStart = 4;
 // ---- the kitchen panel, opened from the back-wall hatch
 constexpr Vec2 kPanelSize{1000, 720};
