@@ -24,7 +24,6 @@ bool GlRenderer::init(std::string& error) {
     software_ = false;
     for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
         if (name && std::strstr(name, soft)) software_ = true;
-    windowDepth_ = probeWindowDepth();
     ready_ = true;
     return true;
 }
@@ -95,6 +94,8 @@ void GlRenderer::forgetGpu() {
     noise_.forget();
     post_.forgetGpu();
     noiseBuilt_ = postBuilt_ = Pass::Unbuilt;
+    depthProbed_ = windowDepth_ = false;
+    depthFormat_ = GL_DEPTH_COMPONENT24;
     quadVao_ = quadVbo_ = 0;
     msaaFbo_ = msaaColor_ = msaaDepth_ = plainFbo_ = plainColor_ = plainDepth_ = 0;
     targetW_ = targetH_ = 0;
@@ -173,8 +174,16 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     sceneW_ = sw;
     sceneH_ = sh;
     // The still image is copied with its depth: into the window's framebuffer where the
-    // formats match, else into our own target.
-    bool cached = scene_.prepare(world, sw, sh, quality_, viewCache_ && samples == 0, depthFormat_);
+    // formats match, else into our own target. Whether they match is tried once, when the
+    // image may first be drawn: the copy compiles a program in a software driver, which the
+    // first frames would wait for.
+    if (!depthProbed_ && frames_ > SceneRenderer::kStillFrames) {
+        const unsigned was = depthFormat_;
+        windowDepth_ = probeWindowDepth();
+        depthProbed_ = true;
+        if (depthFormat_ != was) dropTargets();
+    }
+    bool cached = scene_.prepare(world, sw, sh, quality_, viewCache_ && depthProbed_ && samples == 0, depthFormat_);
     bool direct = samples == 0 && sw == width && sh == height && (!cached || windowDepth_);
 
     if (direct) {

@@ -88,8 +88,8 @@ private:
     bool software_ = false;
     bool viewCache_ = true;
     bool postDrawn_ = false;
-    unsigned depthFormat_ = 0;  // of our targets: the window's where it can be copied into
-    bool windowDepth_ = false;
+    unsigned depthFormat_ = 0x81A6;  // of our targets (GL_DEPTH_COMPONENT24 until the window's is tried)
+    bool windowDepth_ = false, depthProbed_ = false;
     QualityPreset quality_;
     std::uint64_t frames_ = 0;
 };

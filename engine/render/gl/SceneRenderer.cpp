@@ -20,9 +20,6 @@ namespace eng {
 
 namespace {
 
-// A mesh that has looked the same for this many frames goes into the still image; one that
-// moves now and then stays out of it until it has settled again.
-constexpr std::uint64_t kStillFrames = 8;
 constexpr std::uint64_t kForgetFrames = 600;
 
 // Per instance: model matrix, normal matrix, colour, emission.

@@ -30,6 +30,10 @@ class TextureCache;
 // redrawn and the frame drawn straight.
 class SceneRenderer {
 public:
+    // A mesh that has looked the same for this many frames goes into the still image; one
+    // that moves now and then stays out of it until it has settled again.
+    static constexpr std::uint64_t kStillFrames = 8;
+
     bool init(std::string& error);
     void forgetGpu();
     void releaseGpu();

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/MipChain.h"
 
 namespace eng {
 
@@ -26,6 +27,7 @@ private:
     };
     unsigned upload(const Texture& t, unsigned existing);
     std::unordered_map<const Texture*, Entry> entries_;
+    MipChain mips_;
     unsigned white_ = 0;
 };
 
