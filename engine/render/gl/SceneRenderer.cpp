@@ -409,7 +409,8 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool s
     }
 }
 
-void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) {
+void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, bool mayLeaveInImage) {
+    leftInImage_ = false;
     drawCalls_ = 0;
     cachedItems_ = 0;
     drewMonitor_ = false;
@@ -483,7 +484,12 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
                 ++rebuilds_;
             }
             // Depth only matters to what is drawn over the image.
-            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty());
+            const bool over = !movingOpaque_.empty() || !transparent_.empty();
+            leftInImage_ = mayLeaveInImage && !over;
+            if (leftInImage_)
+                glBindFramebuffer(GL_FRAMEBUFFER, target);  // what comes next is drawn over the window
+            else
+                cache_.copyInto(target, over);
             glViewport(0, 0, width_, height_);
             cachedItems_ = static_cast<int>(stillOpaque_.size());
             std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);

@@ -80,6 +80,27 @@ TEST_F(StillImage, StillMeshesAreDrawnOnceAndTheFrameLooksTheSame) {
     EXPECT_LE(differingPixels(), kEdgePixels);
 }
 
+// With nothing over the still image the film look reads the view from it, and the window
+// gets no copy first: the picture must be the one the look makes over a straight view, with
+// and without the monitor's scanlines, and again once something moves in front.
+TEST_F(StillImage, TheFilmLookOverTheImageAloneLooksTheSame) {
+    settings().post.on = true;
+    glass->SetActive(false);
+    mover->SetActive(false);
+    for (bool monitor : {false, true}) {
+        SCOPED_TRACE(monitor ? "a monitor's picture" : "a room");
+        cam->GetComponent<Camera>()->monitorPicture = monitor;
+        for (int i = 0; i < 20; ++i) ASSERT_TRUE(frame());
+        ASSERT_TRUE(device->renderer().lastPost());
+        ASSERT_EQ(device->renderer().lastDrawCalls(), 0) << "the whole view comes from the image";
+        EXPECT_LE(differingPixels(), kEdgePixels);
+    }
+    mover->SetActive(true);
+    for (int i = 0; i < 20; ++i) step();
+    ASSERT_GT(device->renderer().lastDrawCalls(), 0);
+    EXPECT_LE(differingPixels(), kEdgePixels);
+}
+
 TEST_F(StillImage, EveryChangeShowsInTheVeryNextFrame) {
     struct Case {
         const char* what;
