@@ -145,6 +145,25 @@ void BM_OfficeDoorway(benchmark::State& state, bool shadows) {
         shadows ? "right doorway lit, him in it, shadows" : "right doorway lit, him in it, no shadows");
 }
 
+// The monitor up with the film look, less one layer of its picture: what that layer costs.
+void BM_MonitorLess(benchmark::State& state, const char* layer) {
+    eng::World world;
+    bench::timeFrames(
+        state, world,
+        [layer](eng::World& w, std::string& error) {
+            if (!enterOffice(w, 1, error)) return false;
+            w.renderSettings().post.on = true;
+            eng::GameObject* o = w.find(layer);
+            if (!o) {
+                error = std::string("no ") + layer;
+                return false;
+            }
+            o->SetActive(false);
+            return true;
+        },
+        std::string("monitor up, room 0, film look, without ") + layer);
+}
+
 // Medium (the default; a software rasteriser leaves its look out) and High (the whole look).
 void lookQualityArgs(benchmark::internal::Benchmark* b) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}})
@@ -185,6 +204,9 @@ BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look_shadows, 0, true, true)->Appl
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_look, 0, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_down_plain, 0, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_look, 1, true)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_MonitorLess, feed_static, "feedStatic")->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_MonitorLess, camera_map, "cameraMap")->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_MonitorLess, room_view, "rooms")->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OfficeLook, monitor_up_plain, 1, false)->Apply(lookQualityArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_CAPTURE(BM_Office, monitor_down, 0)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct RenderSettings {
     std::vector<std::string> qualityNames{"Very Low", "Low", "Medium", "High"};
     int targetFrameRate = 60;
     int vSyncCount = 1;
+    // Frames a window has drawn of this world; none headless, where what only shows in a
+    // picture (a feed's snow) need not be made.
+    std::uint64_t framesDrawn = 0;
 };
 
 } // namespace eng

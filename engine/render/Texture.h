@@ -12,6 +12,10 @@ struct Texture {
     int height = 0;
     std::vector<std::uint8_t> pixels;
     bool repeat = true;
+    // Off for a picture only ever shown enlarged and remade often (a feed's snow): a software
+    // rasteriser then samples it without working out a level per pixel, and an upload makes
+    // no smaller copies.
+    bool mipmaps = true;
     std::uint64_t version = 1;  // bump after changing pixels
 };
 

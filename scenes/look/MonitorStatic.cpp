@@ -20,28 +20,12 @@ constexpr int kSnowHeight = 108;
 constexpr float kBarShare = 0.3f;  // the bands' strength beside the snow's
 constexpr float kBarHeight = 60.0f;
 
-// The feeds on screen share one snow texture, so a menu with several views or a monitor
-// with its feed and its switch static still makes and uploads the noise once a frame.
-std::shared_ptr<eng::Texture> sharedSnow() {
-    static std::weak_ptr<eng::Texture> shared;
-    std::shared_ptr<eng::Texture> t = shared.lock();
-    if (t) return t;
-    t = std::make_shared<eng::Texture>();
-    t->name = "monitorSnow";
-    t->width = kSnowWidth;
-    t->height = kSnowHeight;
-    t->repeat = false;
-    t->pixels.assign(static_cast<std::size_t>(kSnowWidth * kSnowHeight * 4), 255);
-    shared = t;
-    return t;
-}
+// A new snow this many times a second of real time, whatever the frame rate: as the
+// renderer's own static, and half the uploads of a frame each.
+constexpr double kSnowRate = 30.0;
 
-void drawSnow(eng::Texture& texture) {
-    static std::uint64_t drawnFrame = ~std::uint64_t{0};
+void drawSnowPixels(eng::Texture& texture) {
     static std::uint32_t noise = 0x9e3779b9u;  // its own sequence: the game's generator is for play
-    const std::uint64_t frame = eng::Time::frameCount();
-    if (frame == drawnFrame && texture.version != 0) return;
-    drawnFrame = frame;
     std::uint8_t* p = texture.pixels.data();
     // Whole rows brighten or dim together now and then, as a real feed's lines do.
     for (int y = 0; y < kSnowHeight; ++y) {
@@ -59,6 +43,37 @@ void drawSnow(eng::Texture& texture) {
         }
     }
     ++texture.version;
+}
+
+// The feeds on screen share one snow texture, so a menu with several views or a monitor
+// with its feed and its switch static still makes and uploads the noise once. It is made
+// with its first snow, so whatever shows it first shows snow.
+std::shared_ptr<eng::Texture> sharedSnow() {
+    static std::weak_ptr<eng::Texture> shared;
+    std::shared_ptr<eng::Texture> t = shared.lock();
+    if (t) return t;
+    t = std::make_shared<eng::Texture>();
+    t->name = "monitorSnow";
+    t->width = kSnowWidth;
+    t->height = kSnowHeight;
+    t->repeat = false;
+    t->mipmaps = false;
+    t->pixels.assign(static_cast<std::size_t>(kSnowWidth * kSnowHeight * 4), 255);
+    drawSnowPixels(*t);
+    shared = t;
+    return t;
+}
+
+// Only while something draws the frames (never headless), and a new snow per slot of the
+// snow's rate, however many frames fall in it.
+void drawSnow(eng::Texture& texture) {
+    static double drawnSlot = -1.0;
+    eng::World& world = eng::World::current();
+    if (world.renderSettings().framesDrawn == 0) return;
+    const double slot = std::floor(world.time().unscaledTime * kSnowRate);
+    if (slot == drawnSlot) return;
+    drawnSlot = slot;
+    drawSnowPixels(texture);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
@@ -168,6 +170,40 @@ TEST_F(MonitorFeel, TheFeedJumpsWhenHeStepsIntoOrOutOfTheWatchedRoom) {
         EXPECT_GT(feed->alpha(), calm + 0.2f);
         game.seconds(1.0);
         EXPECT_FLOAT_EQ(feed->alpha(), calm) << "the jump never settled";
+    }
+}
+
+// The snow is made only for a window that draws it, and no more often than it changes on
+// screen, whatever the frame rate: headless the feed never remakes it.
+TEST_F(MonitorFeel, TheSnowIsRemadeAtItsOwnRateAndOnlyWhereItIsSeen) {
+    ASSERT_TRUE(game.tap("OnOpenTVClick"));
+    game.seconds(kDip + kRise + 0.1);
+    const eng::Texture* snow = game.find("feedStatic")->GetComponent<eng::Image>()->texture.get();
+    ASSERT_NE(snow, nullptr);
+    struct Case {
+        const char* what;
+        bool window;
+        double fps;
+        int atLeast, atMost;  // new snows in a second
+    };
+    const Case cases[] = {
+        {"headless", false, 60, 0, 0},
+        {"a window at 60 fps", true, 60, 29, 31},
+        {"a window at 144 fps", true, 144, 29, 31},
+        {"a window at 20 fps", true, 20, 19, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::RenderSettings& rs = game.world.renderSettings();
+        rs.framesDrawn = c.window ? 1 : 0;
+        const std::uint64_t before = snow->version;
+        for (int i = 0; i < static_cast<int>(c.fps); ++i) {
+            game.world.step(1.0 / c.fps);
+            if (c.window) ++rs.framesDrawn;
+        }
+        const auto made = static_cast<int>(snow->version - before);
+        EXPECT_GE(made, c.atLeast);
+        EXPECT_LE(made, c.atMost);
     }
 }
 

@@ -165,6 +165,7 @@ void GlRenderer::ensureTargets(int w, int h, int samples) {
 void GlRenderer::render(World& world, int width, int height, std::optional<Vec2> hover) {
     if (!ready_ || width <= 0 || height <= 0) return;
     ++frames_;
+    ++world.renderSettings().framesDrawn;
     const RenderSettings& rs = world.renderSettings();
     quality_ = QualityPresets::forLevel(rs.qualityLevel);
     int samples = software_ ? 0 : std::min(quality_.msaaSamples, maxSamples_);
@@ -186,9 +187,14 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     bool cached = scene_.prepare(world, sw, sh, quality_, viewCache_ && depthProbed_ && samples == 0, depthFormat_);
     bool direct = samples == 0 && sw == width && sh == height && (!cached || windowDepth_);
 
+    // One blended pass over the window; the glow's copies are High's alone. Where the view is
+    // the still image alone, the pass reads it from there and the window needs no copy.
+    postDrawn_ = rs.post.on && quality_.post && built(postBuilt_, [this](std::string& e) { return post_.init(e); });
+    const bool postReads = postDrawn_ && post_.readsPicture(rs.post, quality_.glow);
+
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        scene_.draw(world, 0, textures_);
+        scene_.draw(world, 0, textures_, postReads);
     } else {
         ensureTargets(sw, sh, samples);
         unsigned target = samples > 0 ? msaaFbo_ : plainFbo_;
@@ -209,12 +215,15 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
+    unsigned picture = direct ? scene_.stillPicture() : 0u;
+    if (picture && !post_.pictureShadeReady()) {
+        scene_.copyStillInto(0);
+        picture = 0;
+    }
     glViewport(0, 0, width, height);
-    // One blended pass over the window; the glow's copies are High's alone.
-    postDrawn_ = rs.post.on && quality_.post && built(postBuilt_, [this](std::string& e) { return post_.init(e); });
     if (postDrawn_)
         post_.draw(rs.post, width, height, static_cast<float>(world.time().unscaledTime), scene_.lastDrewMonitor(), quality_.glow,
-                   quadVao_);
+                   quadVao_, picture);
     if (rs.staticNoise > 0.0f &&
         built(noiseBuilt_, [this](std::string& e) { return noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, e); })) {
         glDisable(GL_DEPTH_TEST);

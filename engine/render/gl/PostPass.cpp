@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/PostShaders.h"
 
@@ -55,12 +57,35 @@ void makeTarget(int w, int h, unsigned& fbo, unsigned& tex) {
 } // namespace
 
 bool PostPass::init(std::string& error) {
-    return shade_.build(shaders::kPostWindowVertex, shaders::kPostShadeFragment, error) &&
+    const std::string shade = std::string(shaders::kPostShadeHead) + shaders::kPostShadeBody;
+    return shade_.build(shaders::kPostWindowVertex, shade.c_str(), error) &&
            blur_.build(shaders::kPostVertex, shaders::kPostBlurFragment, error) &&
            screen_.build(shaders::kPostVertex, shaders::kPostGlowFragment, error);
 }
 
+// Built when first asked for: most frames that show the look have something over the still
+// image, and a software driver keeps megabytes per linked program.
+bool PostPass::pictureShadeReady() {
+    if (fromPicture_ == Build::Unbuilt) {
+        const std::string source =
+            std::string(shaders::kPostShadeHead) + shaders::kPostPictureDefine + shaders::kPostShadeBody;
+        std::string error;
+        fromPicture_ = shadeFromPicture_.build(shaders::kPostWindowVertex, source.c_str(), error)
+                           ? Build::Built
+                           : Build::Failed;
+        if (fromPicture_ == Build::Failed) Log::line("The film look copies the view before its pass: " + error);
+    }
+    return fromPicture_ == Build::Built;
+}
+
+bool PostPass::readsPicture(const PostLook& look, bool glow) {
+    // The glow halves the window's own picture before the grade.
+    return !(glow && look.bloom > 0.0f) && fromPicture_ != Build::Failed;
+}
+
 void PostPass::forgetGpu() {
+    shadeFromPicture_.forget();
+    fromPicture_ = Build::Unbuilt;
     shade_.forget();
     blur_.forget();
     screen_.forget();
@@ -70,6 +95,7 @@ void PostPass::forgetGpu() {
 
 void PostPass::releaseGpu() {
     dropGlow();
+    shadeFromPicture_.release();
     shade_.release();
     blur_.release();
     screen_.release();
@@ -95,9 +121,10 @@ void PostPass::ensureGlow(int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void PostPass::draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao) {
+void PostPass::draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao,
+                    unsigned picture) {
     const float scale = std::max(1.0f, static_cast<float>(height) / kReferenceHeight);
-    const bool withGlow = glow && look.bloom > 0.0f;
+    const bool withGlow = glow && look.bloom > 0.0f && !picture;
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(quadVao);
     if (withGlow) {
@@ -125,21 +152,29 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, width, height);
-    glEnable(GL_BLEND);
-
-    shade_.use();
     const Grade grade = gradeOf(look);
-    glBlendColor(grade.constant[0], grade.constant[1], grade.constant[2], 0.0f);
-    glBlendFuncSeparate(GL_CONSTANT_COLOR, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    ShaderProgram& shade = picture ? shadeFromPicture_ : shade_;
+    shade.use();
+    if (picture) {
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glUniform1i(shade.uniform("uPicture"), 0);
+        glUniform3f(shade.uniform("uLift"), grade.constant[0], grade.constant[1], grade.constant[2]);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendColor(grade.constant[0], grade.constant[1], grade.constant[2], 0.0f);
+        glBlendFuncSeparate(GL_CONSTANT_COLOR, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    }
     const float frame = std::floor(time * kGrainRate);
-    glUniform2f(shade_.uniform("uSeed"), std::fmod(frame * 17.3f, 251.0f), std::fmod(frame * 5.9f, 241.0f));
-    glUniform3f(shade_.uniform("uSlope"), grade.slope[0], grade.slope[1], grade.slope[2]);
-    glUniform1f(shade_.uniform("uVignette"), std::clamp(look.vignette, 0.0f, 1.0f));
-    glUniform1f(shade_.uniform("uGrain"), std::clamp(look.grain, 0.0f, 1.0f));
-    glUniform1f(shade_.uniform("uGrainCell"), scale);
-    glUniform1f(shade_.uniform("uScan"), monitor ? std::clamp(look.scanlines, 0.0f, 1.0f) : 0.0f);
-    glUniform1f(shade_.uniform("uScanPitch"), kScanPitch * scale);
-    glUniform1f(shade_.uniform("uRoll"), std::fmod(time * kRollSpeed, 1.0f));
+    glUniform2f(shade.uniform("uSeed"), std::fmod(frame * 17.3f, 251.0f), std::fmod(frame * 5.9f, 241.0f));
+    glUniform3f(shade.uniform("uSlope"), grade.slope[0], grade.slope[1], grade.slope[2]);
+    glUniform1f(shade.uniform("uVignette"), std::clamp(look.vignette, 0.0f, 1.0f));
+    glUniform1f(shade.uniform("uGrain"), std::clamp(look.grain, 0.0f, 1.0f));
+    glUniform1f(shade.uniform("uGrainCell"), scale);
+    glUniform1f(shade.uniform("uScan"), monitor ? std::clamp(look.scanlines, 0.0f, 1.0f) : 0.0f);
+    glUniform1f(shade.uniform("uScanPitch"), kScanPitch * scale);
+    glUniform1f(shade.uniform("uRoll"), std::fmod(time * kRollSpeed, 1.0f));
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
     if (withGlow) {

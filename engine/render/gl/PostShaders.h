@@ -31,17 +31,22 @@ void main() {
 // roll, in one pass of a few operations a pixel. The picture itself is read by the blend,
 // not by the shader: with the source factor the constant lift / (gain - lift) and the
 // destination factor this colour, k * (gain - lift), the blend leaves
-// k * (lift + (gain - lift) * picture), where k is the darkening.
-inline constexpr const char* kPostShadeFragment = R"(#version 300 es
-precision highp float;
-uniform vec2 uSeed;
+// k * (lift + (gain - lift) * picture), where k is the darkening. With FROM_PICTURE the
+// same sum is taken of the still image, read a pixel each, and written without a blend:
+// the frame's view is that image alone, so the window needs no copy of it first.
+// Follows a version line, the precision and, for the still image, FROM_PICTURE's define.
+inline constexpr const char* kPostShadeBody = R"(uniform vec2 uSeed;
 uniform vec3 uSlope;  // gain - lift
+uniform vec3 uLift;   // lift / (gain - lift)
 uniform float uVignette;
 uniform float uGrain;
 uniform float uGrainCell;
 uniform float uScan;
 uniform float uScanPitch;
 uniform float uRoll;
+#ifdef FROM_PICTURE
+uniform sampler2D uPicture;
+#endif
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
@@ -56,9 +61,16 @@ void main() {
         float roll = clamp(abs(fract(vUv.y * 0.5 - uRoll) - 0.5) * 12.0, 0.0, 1.0);
         k *= 1.0 - uScan * (0.55 * step(0.5, line) + 0.25 * (1.0 - roll) + 0.3 * n);
     }
+#ifdef FROM_PICTURE
+    vec3 picture = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb;
+    fragColor = vec4(uSlope * k * (uLift + picture), 1.0);
+#else
     fragColor = vec4(uSlope * k, 1.0);
+#endif
 }
 )";
+inline constexpr const char* kPostShadeHead = "#version 300 es\nprecision highp float;\n";
+inline constexpr const char* kPostPictureDefine = "#define FROM_PICTURE\n";
 
 // The bright parts of a small copy of the picture, blurred wide, into another small image.
 inline constexpr const char* kPostBlurFragment = R"(#version 300 es

@@ -87,6 +87,25 @@ bool batchOrder(const ItemT* a, const ItemT* b) {
     return a < b;
 }
 
+// Whether a box of half-size `half` under `mvp` lies wholly beyond one side of the view:
+// then it can change no pixel.
+bool outsideView(const Mat4& mvp, Vec3 half) {
+    const float* m = mvp.m;
+    int beyond[6] = {};
+    for (int c = 0; c < 8; ++c) {
+        const float x = c & 1 ? half.x : -half.x, y = c & 2 ? half.y : -half.y, z = c & 4 ? half.z : -half.z;
+        const float cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+        const float cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+        const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
+        const float cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+        beyond[0] += cx < -cw, beyond[1] += cx > cw, beyond[2] += cy < -cw;
+        beyond[3] += cy > cw, beyond[4] += cz < -cw, beyond[5] += cz > cw;
+    }
+    for (int b : beyond)
+        if (b == 8) return true;
+    return false;
+}
+
 } // namespace
 
 bool SceneRenderer::init(std::string& error) {
@@ -406,7 +425,8 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool s
     }
 }
 
-void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) {
+void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, bool mayLeaveInImage) {
+    leftInImage_ = false;
     drawCalls_ = 0;
     cachedItems_ = 0;
     drewMonitor_ = false;
@@ -444,14 +464,20 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
             setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
             matchShadowsToLights();
         }
-        setViewUniforms(*cam, enterViewport(*cam));
+        const float aspect = enterViewport(*cam);
+        setViewUniforms(*cam, aspect);
         shadows_.apply(lit_, 1, shadowLight_);
+        const Mat4 viewProj = cam->projection(aspect) * cam->view();
 
         opaque_.clear();
         stillOpaque_.clear();
         movingOpaque_.clear();
         transparent_.clear();
         for (Item& it : items_) {
+            // What moves elsewhere in the scene (the office's clock while the monitor shows a
+            // room) would keep the frame from being the still image alone.
+            if ((it.transparent || !it.still) && outsideView(viewProj * it.model, halfSize_[static_cast<int>(it.renderer->mesh)]))
+                continue;
             if (it.transparent) {
                 Vec3 c{it.model.m[12], it.model.m[13], it.model.m[14]};
                 it.distance = distance(c, eye);
@@ -480,7 +506,12 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures) 
                 ++rebuilds_;
             }
             // Depth only matters to what is drawn over the image.
-            cache_.copyInto(target, !movingOpaque_.empty() || !transparent_.empty());
+            const bool over = !movingOpaque_.empty() || !transparent_.empty();
+            leftInImage_ = mayLeaveInImage && !over;
+            if (leftInImage_)
+                glBindFramebuffer(GL_FRAMEBUFFER, target);  // what comes next is drawn over the window
+            else
+                cache_.copyInto(target, over);
             glViewport(0, 0, width_, height_);
             cachedItems_ = static_cast<int>(stillOpaque_.size());
             std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);

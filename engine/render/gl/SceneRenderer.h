@@ -41,8 +41,14 @@ public:
     // draw's target to have no samples and a depth buffer in `depthFormat`.
     bool prepare(World& world, int width, int height, const QualityPreset& quality, bool cacheAllowed,
                  unsigned depthFormat);
-    // Into `target` (bound as the draw framebuffer) of the size given to prepare.
-    void draw(World& world, unsigned target, TextureCache& textures);
+    // Into `target` (bound as the draw framebuffer) of the size given to prepare. With
+    // `mayLeaveInImage`, a frame whose view is the still image alone is not copied into
+    // `target`: stillPicture() then names the texture that holds it, for the caller to draw.
+    void draw(World& world, unsigned target, TextureCache& textures, bool mayLeaveInImage = false);
+    // The texture holding the whole of the last frame's view when draw left it there, else 0.
+    unsigned stillPicture() const { return leftInImage_ ? cache_.colorTexture() : 0; }
+    // The view draw left in the still image, copied into `target` after all.
+    void copyStillInto(unsigned target) const { cache_.copyInto(target, false); }
     int lastDrawCalls() const { return drawCalls_; }
     int lastLightCount() const { return lights_; }
     // Meshes drawn this frame from the still image, and the times it was redrawn.
@@ -120,6 +126,7 @@ private:
     // The still image and what decides whether it can be used.
     ViewCache cache_;
     bool useCache_ = false;
+    bool leftInImage_ = false;
     std::uint64_t frame_ = 0;
     std::uint64_t lastViewKey_ = 0;
     int viewSteadyFrames_ = 0;

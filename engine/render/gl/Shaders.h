@@ -132,7 +132,7 @@ void main() {
 )";
 
 inline constexpr const char* kUiFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uRadial;  // on, amount, start angle (radians clockwise from the bottom)
@@ -154,7 +154,7 @@ void main() {
 // rasteriser would spend per pixel on them: a textured quad with no radial fill, and a
 // plain one (the white texture) with neither.
 inline constexpr const char* kUiTexturedFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 in vec2 vUv;
@@ -163,7 +163,7 @@ void main() { fragColor = texture(uTex, vUv) * uColor; }
 )";
 
 inline constexpr const char* kUiPlainFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() { fragColor = uColor; }

@@ -18,16 +18,18 @@ unsigned TextureCache::upload(const Texture& t, unsigned existing) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
-        mips_.build(t.width, t.height, t.pixels.data());
-        for (int i = 0; i < mips_.levels(); ++i) {
-            const MipChain::Level l = mips_.level(i);
-            glTexImage2D(GL_TEXTURE_2D, i + 1, GL_RGBA8, l.width, l.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, l.pixels);
+        if (t.mipmaps) {
+            mips_.build(t.width, t.height, t.pixels.data());
+            for (int i = 0; i < mips_.levels(); ++i) {
+                const MipChain::Level l = mips_.level(i);
+                glTexImage2D(GL_TEXTURE_2D, i + 1, GL_RGBA8, l.width, l.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, l.pixels);
+            }
         }
     }
     GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return id;
 }

@@ -14,6 +14,7 @@ public:
     void forgetGpu();
     void releaseGpu();
     unsigned framebuffer() const { return fbo_; }
+    unsigned colorTexture() const { return color_; }
     bool holds(std::uint64_t key) const { return valid_ && key_ == key; }
     void store(std::uint64_t key) {
         key_ = key;

@@ -80,6 +80,39 @@ TEST_F(StillImage, StillMeshesAreDrawnOnceAndTheFrameLooksTheSame) {
     EXPECT_LE(differingPixels(), kEdgePixels);
 }
 
+// With nothing over the still image the film look reads the view from it, and the window
+// gets no copy first: the picture must be the one the look makes over a straight view, with
+// and without the monitor's scanlines, and again with something moving out of sight or in it.
+TEST_F(StillImage, TheFilmLookOverTheImageAloneLooksTheSame) {
+    settings().post.on = true;
+    glass->SetActive(false);
+    mover->SetActive(false);
+    for (bool monitor : {false, true}) {
+        SCOPED_TRACE(monitor ? "a monitor's picture" : "a room");
+        cam->GetComponent<Camera>()->monitorPicture = monitor;
+        for (int i = 0; i < 20; ++i) ASSERT_TRUE(frame());
+        ASSERT_TRUE(device->renderer().lastPost());
+        ASSERT_EQ(device->renderer().lastDrawCalls(), 0) << "the whole view comes from the image";
+        EXPECT_LE(differingPixels(), kEdgePixels);
+    }
+    // Turning behind the camera it changes no pixel and leaves the view the image alone;
+    // half in sight, it is drawn.
+    mover->SetActive(true);
+    struct Place {
+        const char* what;
+        Vec3 at;
+        bool drawn;
+    };
+    for (const Place& p : {Place{"behind the camera", {0, 1, -14}, false}, Place{"half in sight at the edge", {5.2f, 0, -2}, true},
+                           Place{"in front", {0, 0, -2}, true}}) {
+        SCOPED_TRACE(p.what);
+        mover->transform.localPosition = p.at;
+        for (int i = 0; i < 20; ++i) step();
+        EXPECT_EQ(device->renderer().lastDrawCalls() > 0, p.drawn);
+        EXPECT_LE(differingPixels(), kEdgePixels);
+    }
+}
+
 TEST_F(StillImage, EveryChangeShowsInTheVeryNextFrame) {
     struct Case {
         const char* what;
