@@ -41,6 +41,9 @@ std::vector<AnimCurve> leap(int v, bool full) {
         {"figure/body", AnimProperty::RotationX, {{kState, 25.0f}, {kLeap, 6.0f}, {seconds, 6.0f}}},
         {"figure/body/armLeft", AnimProperty::RotationX, {{kState, -40.0f}, {kLeap, -125.0f}, {seconds, -125.0f}}},
         {"figure/body/armRight", AnimProperty::RotationX, {{kState, -40.0f}, {kLeap, -115.0f}, {seconds, -115.0f}}},
+        // spread to either side of the lens, so the face is what fills it
+        {"figure/body/armLeft", AnimProperty::RotationZ, {{kState, 0.0f}, {kLeap, -38.0f}, {seconds, -38.0f}}},
+        {"figure/body/armRight", AnimProperty::RotationZ, {{kState, 0.0f}, {kLeap, 38.0f}, {seconds, 38.0f}}},
         // The head cocks and the jaw drops as he lands.
         {"figure/body/head", AnimProperty::RotationZ, {{kState, 0.0f}, {kLeap, side < 0 ? 14.0f : -14.0f}, {seconds, side < 0 ? 18.0f : -18.0f}}},
         {"figure/body/head/gape", AnimProperty::ScaleY, {{kState, 0.04f}, {kLeap, 0.17f}, {seconds, 0.19f}}},
