@@ -57,6 +57,14 @@ void walkStep(Screen& s) {
 }
 
 // From the menu into the night the store holds, past its popups and the newspaper.
+// After the night's end: an advert closed, and past the last story night the ending left for
+// the menu, as a player would.
+bool tapAway(Screen& s) {
+    for (const char* name : {"closeAdvert", "loadsc"})
+        if (s.shown(name) && s.tap(name)) return true;
+    return false;
+}
+
 void menuStep(Screen& s) {
     for (const char* name : {"closeAdvert", "close", "indadd", "resumeGame"})
         if (s.shown(name) && s.tap(name)) return;
@@ -201,7 +209,7 @@ int runSoak(const SoakPlan& plan, std::ostream& out) {
             if (!ended) ended = watch.look();
             if (tapping && (!tapAtAttack || warned)) tapper.play();
             else if (!ended) player.play();
-            else if (!(screen.shown("closeAdvert") && screen.tap("closeAdvert"))) screen.frame();
+            else if (!tapAway(screen)) screen.frame();
         }
         ++played;
         w.prefs().flush();
