@@ -27,6 +27,9 @@ constexpr int kPowerToDrinkAt = 10;  // a kitchen scene may be under way when it
 constexpr double kGlanceEvery = 6.0;
 constexpr double kRaiseSeconds = 1.8;
 constexpr double kMonitorDownSeconds = 1.5;
+// The monitor tilts down for 0.5 s: a second tap starts the tilt over, and a camera switch
+// during it swallows the lowering, so he waits for it with his hands off the monitor.
+constexpr double kLoweringSeconds = 0.8;
 constexpr double kLostBeforeDoors = 9.0;
 constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
@@ -124,6 +127,7 @@ bool CarefulPlayer::act() {
     if (!s_.shown("totalCanvas")) return false;
     intruderNights_ = s_.number("txt_day", 1) >= 2;
     const View v = view();
+    if (v == View::Monitor && s_.now() - loweredAt_ < kLoweringSeconds) return false;
     if (answerAttack(v)) {
         if (trace_) std::fprintf(stderr, "%7.2f view %d attack time %.2f pies %d\n", s_.now(), static_cast<int>(v),
                                  s_.fill("timeLeft", 1.0f), pies_);
@@ -166,7 +170,7 @@ bool CarefulPlayer::answerAttack(View v) {
             // Sent away long ago, the intruder is due back: better met now than while outside.
             const bool due = s_.now() - intruderHitAt_ > kIntruderDueAfter;
             if (s_.now() - windowGlanceAt_ > kWindowFresh || (due && left > kWaitForIntruderAbove))
-                return v == View::Monitor ? s_.tap("OnCloseTVClick") : (turnTowards(v, View::Front) || due);
+                return v == View::Monitor ? lowerMonitor() : (turnTowards(v, View::Front) || due);
         }
     }
     const bool go = left < kGoAnywayBelow || (door_ == DoorStep::None && (left < kGoBelow || safeToLeave()));
@@ -407,7 +411,7 @@ bool CarefulPlayer::readyToLeave(View v, bool& acted, bool shortTrip) {
                               s_.now() - lastSeenAt_ < kSightingFresh;
     if (!safeToLeave() && !nearerWillDo) return false;
     if (windowSeenTo()) return true;
-    acted = v == View::Monitor ? s_.tap("OnCloseTVClick") : turnTowards(v, View::Front);
+    acted = v == View::Monitor ? lowerMonitor() : turnTowards(v, View::Front);
     return false;
 }
 
@@ -456,8 +460,15 @@ bool CarefulPlayer::glanceAtWindow(View v) {
     if (s_.now() - windowGlanceAt_ < kGlanceEvery || s_.now() - glanceTapAt_ < kMonitorDownSeconds) return false;
     // The window counts as seen only once he faces it: a refused tap (the monitor still
     // coming up) is tried again.
-    if (!s_.tap("OnCloseTVClick")) return false;
+    if (!lowerMonitor()) return false;
     glanceTapAt_ = s_.now();
+    return true;
+}
+
+bool CarefulPlayer::lowerMonitor() {
+    if (s_.now() - loweredAt_ < kLoweringSeconds) return true;
+    if (!s_.tap("OnCloseTVClick")) return false;
+    loweredAt_ = s_.now();
     return true;
 }
 
@@ -465,7 +476,7 @@ bool CarefulPlayer::turnTowards(View v, View want) {
     if (v == want) return false;
     if (v == View::Away) return true;  // nothing to turn: wait for the view to come back
     if (v == View::Kitchen) return s_.tap("closeKitchen");
-    if (v == View::Monitor) return s_.tap("OnCloseTVClick");
+    if (v == View::Monitor) return lowerMonitor();
     auto ring = [](View x) {
         switch (x) {
         case View::Front: return 0;
