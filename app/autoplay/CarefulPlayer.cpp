@@ -34,11 +34,11 @@ constexpr double kLostBeforeDoors = 9.0;
 constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
 constexpr double kLostPerRoom = 1.5;   // seconds lost before the doors, per room he was from them
-constexpr double kRecheckDoors = 4.0;
+constexpr double kRecheckDoors = 3.0;
 constexpr double kDoorPatience = 10.0;
 // Seen in the last room, he is at the doors with his next step or has stepped back: waiting
 // much longer than a step only leaves the cameras unwatched.
-constexpr double kDoorPatienceSeen = 6.0;
+constexpr double kDoorPatienceSeen = 8.0;
 constexpr int kSweepBehind = 2;  // lost, he is looked for this far behind where he was seen
 constexpr double kTurnSeconds = 0.45;  // the chair turns again after 0.41 s
 constexpr double kKickWatch = 0.4;     // seconds he watches a defender for the kick
@@ -51,7 +51,7 @@ constexpr double kSightingFresh = 3.0;  // he moves a room at a time, never soon
 constexpr float kWindBeforeLeaving = 0.75f;
 constexpr double kWindowFresh = 2.5;
 constexpr int kPowerDrinkWhenSafe = 45;  // a can then fills the power within the drink
-constexpr double kDrinkSeconds = 9.0;
+constexpr double kDrinkSeconds = 6.0;
 constexpr double kIntruderJustGone = 8.0;  // driven off, he is away for 20 s at least
 // Of the warning's time left: above the first he prepares and waits for the Vorlan to be far;
 // below the second he goes whatever he has not done, unless he is feeding the defenders.
@@ -307,8 +307,10 @@ bool CarefulPlayer::answerDoors(View v) {
         // Lost near the doors, he is looked for there soon; lost far from them, only after long.
         const double lostFor = lastSeenRoom_ < 0 ? now - lostSince_ : 0.0;
         // Lost from the last rooms and not found beside them, he is most likely at the doors.
+        // Every room from the doors down to where he was lost seen empty, the doors come first.
+        const bool sweptToHim = lastSeenRoom_ < 0 && !sweptOnce_ && scanNext_ < lostFrom_ && shownRoom_ == lostFrom_;
         const bool lostNear = lostFrom_ >= kNearRoom && now - doorCheckedAt_ > kRecheckDoors &&
-                              lostFor > kLostPerRoom * (kLastRoom - lostFrom_);
+                              (sweptToHim || lostFor > kLostPerRoom * (kLastRoom - lostFrom_));
         const bool lost = lostNear || (now - doorCheckedAt_ > kLostBeforeDoors && lostFor > kLostLongBeforeDoors);
         // In the last room he is one step from the doors: wait for him there.
         const bool inLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ < 2.0;
