@@ -27,15 +27,18 @@ constexpr int kPowerToDrinkAt = 10;  // a kitchen scene may be under way when it
 constexpr double kGlanceEvery = 6.0;
 constexpr double kRaiseSeconds = 1.8;
 constexpr double kMonitorDownSeconds = 1.5;
+// The monitor tilts down for 0.5 s: a second tap starts the tilt over, and a camera switch
+// during it swallows the lowering, so he waits for it with his hands off the monitor.
+constexpr double kLoweringSeconds = 0.8;
 constexpr double kLostBeforeDoors = 9.0;
 constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
 constexpr double kLostPerRoom = 1.5;   // seconds lost before the doors, per room he was from them
-constexpr double kRecheckDoors = 4.0;
+constexpr double kRecheckDoors = 3.0;
 constexpr double kDoorPatience = 10.0;
 // Seen in the last room, he is at the doors with his next step or has stepped back: waiting
 // much longer than a step only leaves the cameras unwatched.
-constexpr double kDoorPatienceSeen = 6.0;
+constexpr double kDoorPatienceSeen = 8.0;
 constexpr int kSweepBehind = 2;  // lost, he is looked for this far behind where he was seen
 constexpr double kTurnSeconds = 0.45;  // the chair turns again after 0.41 s
 constexpr double kKickWatch = 0.4;     // seconds he watches a defender for the kick
@@ -48,7 +51,7 @@ constexpr double kSightingFresh = 3.0;  // he moves a room at a time, never soon
 constexpr float kWindBeforeLeaving = 0.75f;
 constexpr double kWindowFresh = 2.5;
 constexpr int kPowerDrinkWhenSafe = 45;  // a can then fills the power within the drink
-constexpr double kDrinkSeconds = 9.0;
+constexpr double kDrinkSeconds = 6.0;
 constexpr double kIntruderJustGone = 8.0;  // driven off, he is away for 20 s at least
 // Of the warning's time left: above the first he prepares and waits for the Vorlan to be far;
 // below the second he goes whatever he has not done, unless he is feeding the defenders.
@@ -124,6 +127,7 @@ bool CarefulPlayer::act() {
     if (!s_.shown("totalCanvas")) return false;
     intruderNights_ = s_.number("txt_day", 1) >= 2;
     const View v = view();
+    if (v == View::Monitor && s_.now() - loweredAt_ < kLoweringSeconds) return false;
     if (answerAttack(v)) {
         if (trace_) std::fprintf(stderr, "%7.2f view %d attack time %.2f pies %d\n", s_.now(), static_cast<int>(v),
                                  s_.fill("timeLeft", 1.0f), pies_);
@@ -166,7 +170,7 @@ bool CarefulPlayer::answerAttack(View v) {
             // Sent away long ago, the intruder is due back: better met now than while outside.
             const bool due = s_.now() - intruderHitAt_ > kIntruderDueAfter;
             if (s_.now() - windowGlanceAt_ > kWindowFresh || (due && left > kWaitForIntruderAbove))
-                return v == View::Monitor ? s_.tap("OnCloseTVClick") : (turnTowards(v, View::Front) || due);
+                return v == View::Monitor ? lowerMonitor() : (turnTowards(v, View::Front) || due);
         }
     }
     const bool go = left < kGoAnywayBelow || (door_ == DoorStep::None && (left < kGoBelow || safeToLeave()));
@@ -303,8 +307,10 @@ bool CarefulPlayer::answerDoors(View v) {
         // Lost near the doors, he is looked for there soon; lost far from them, only after long.
         const double lostFor = lastSeenRoom_ < 0 ? now - lostSince_ : 0.0;
         // Lost from the last rooms and not found beside them, he is most likely at the doors.
+        // Every room from the doors down to where he was lost seen empty, the doors come first.
+        const bool sweptToHim = lastSeenRoom_ < 0 && !sweptOnce_ && scanNext_ < lostFrom_ && shownRoom_ == lostFrom_;
         const bool lostNear = lostFrom_ >= kNearRoom && now - doorCheckedAt_ > kRecheckDoors &&
-                              lostFor > kLostPerRoom * (kLastRoom - lostFrom_);
+                              (sweptToHim || lostFor > kLostPerRoom * (kLastRoom - lostFrom_));
         const bool lost = lostNear || (now - doorCheckedAt_ > kLostBeforeDoors && lostFor > kLostLongBeforeDoors);
         // In the last room he is one step from the doors: wait for him there.
         const bool inLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ < 2.0;
@@ -407,7 +413,7 @@ bool CarefulPlayer::readyToLeave(View v, bool& acted, bool shortTrip) {
                               s_.now() - lastSeenAt_ < kSightingFresh;
     if (!safeToLeave() && !nearerWillDo) return false;
     if (windowSeenTo()) return true;
-    acted = v == View::Monitor ? s_.tap("OnCloseTVClick") : turnTowards(v, View::Front);
+    acted = v == View::Monitor ? lowerMonitor() : turnTowards(v, View::Front);
     return false;
 }
 
@@ -456,8 +462,15 @@ bool CarefulPlayer::glanceAtWindow(View v) {
     if (s_.now() - windowGlanceAt_ < kGlanceEvery || s_.now() - glanceTapAt_ < kMonitorDownSeconds) return false;
     // The window counts as seen only once he faces it: a refused tap (the monitor still
     // coming up) is tried again.
-    if (!s_.tap("OnCloseTVClick")) return false;
+    if (!lowerMonitor()) return false;
     glanceTapAt_ = s_.now();
+    return true;
+}
+
+bool CarefulPlayer::lowerMonitor() {
+    if (s_.now() - loweredAt_ < kLoweringSeconds) return true;
+    if (!s_.tap("OnCloseTVClick")) return false;
+    loweredAt_ = s_.now();
     return true;
 }
 
@@ -465,7 +478,7 @@ bool CarefulPlayer::turnTowards(View v, View want) {
     if (v == want) return false;
     if (v == View::Away) return true;  // nothing to turn: wait for the view to come back
     if (v == View::Kitchen) return s_.tap("closeKitchen");
-    if (v == View::Monitor) return s_.tap("OnCloseTVClick");
+    if (v == View::Monitor) return lowerMonitor();
     auto ring = [](View x) {
         switch (x) {
         case View::Front: return 0;

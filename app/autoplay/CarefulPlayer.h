@@ -49,6 +49,8 @@ private:
     // Offers a defender his gift and watches him: true when he kicks it out, as he does
     // only while the Vorlan waits at a door.
     bool gives(const char* control, const char* defender);
+    // Taps the monitor's lowering control unless a lowering is under way; true while it is.
+    bool lowerMonitor();
     void lookAtCamera();
     void switchCamera(int room);
     void readKitchen();
@@ -101,6 +103,7 @@ private:
 
     double windowGlanceAt_ = 0.0;
     double glanceTapAt_ = -100.0;
+    double loweredAt_ = -100.0;
     double intruderHitAt_ = 0.0;
     bool intruderNights_ = false;
     float boxWhenPressed_ = 0.0f;

@@ -31,8 +31,8 @@ namespace pal = look::palette;
 
 // ---- the night's stock as the night starts
 constexpr int kCansAtStart = 4;
-constexpr int kPiesAtStart = 12;  // enough for the first visits while the first batch bakes
-constexpr int kTeaAtStart = 4;
+constexpr int kPiesAtStart = 24;  // the first visits and a first attack while the first batch bakes
+constexpr int kTeaAtStart = 12;
 // ---- the kitchen panel, opened from the back-wall hatch
 constexpr Vec2 kPanelSize{1000, 720};
 constexpr Vec2 kActionSize{440, 110};
