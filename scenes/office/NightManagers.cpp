@@ -16,10 +16,10 @@
 namespace scenes::office {
 namespace {
 
-// A night of 222 s: night 1's power just lasts it at the lowest drain (250 s); later nights'
-// do not without the kitchen's energy drinks (night 6's runs out after 95 s), nor do the bars
-// without its pies and tea.
-constexpr float kSecondsPerHour = 37.0f;
+// A night of 156 s, set by playing: at this length a careful guard wins night 5 about half the
+// time. Night 1's power lasts it at the lowest drain (250 s); later nights' do not without the
+// kitchen's energy drinks (night 6's runs out after 95 s), nor do the bars without its pies and tea.
+constexpr float kSecondsPerHour = 26.0f;
 
 } // namespace
 
