@@ -22,6 +22,9 @@ constexpr int kTeaWanted = 6;
 constexpr int kTeaShort = 2;
 constexpr double kStartGrace = 20.0;
 constexpr int kPowerToDrinkAt = 10;  // a kitchen scene may be under way when it runs out
+// With the Vorlan about to wait at the doors, the can waits for him to be answered, down to
+// this: the dark then still leaves time to drink.
+constexpr int kPowerLastCall = 3;
 // Looking away from the monitor: how often he checks the window, how long he waits for the
 // monitor to come up, how long a lost Vorlan may stay lost before the doors are lit.
 constexpr double kGlanceEvery = 6.0;
@@ -35,11 +38,16 @@ constexpr double kLostLongBeforeDoors = 15.0;
 constexpr int kNearRoom = 4;
 constexpr double kLostPerRoom = 1.5;   // seconds lost before the doors, per room he was from them
 constexpr double kRecheckDoors = 3.0;
-constexpr double kDoorPatience = 10.0;
+constexpr double kDoorPatience = 5.0;
 // Seen in the last room, he is at the doors with his next step or has stepped back: waiting
 // much longer than a step only leaves the cameras unwatched.
 constexpr double kDoorPatienceSeen = 8.0;
 constexpr int kSweepBehind = 2;  // lost, he is looked for this far behind where he was seen
+// A sweep of the rooms that finds nobody leaves the doors, once he has been lost this long.
+constexpr double kLostBeforeEmptySweep = 3.0;
+constexpr double kEmptySweepFresh = 3.0;
+// Nothing is seen while drinking: the doors are lit straight after, for this long.
+constexpr double kDoorPatienceAfterDrink = 2.5;
 constexpr double kTurnSeconds = 0.45;  // the chair turns again after 0.41 s
 constexpr double kKickWatch = 0.4;     // seconds he watches a defender for the kick
 constexpr float kKickDegrees = 30.0f;  // lighting the doors in turn before he is looked for again
@@ -59,6 +67,9 @@ constexpr float kPrepareAbove = 0.55f;
 constexpr float kGoBelow = 0.35f;
 constexpr float kGoAnywayBelow = 0.15f;
 constexpr float kWindBeforeAttack = 0.9f;
+constexpr double kDoorsFreshForYard = 2.0;
+// A look at the doors on the way out and back in: a pie offered is refused if nobody waits.
+constexpr double kDoorPatienceGlance = 1.0;
 constexpr double kFarSightingFresh = 6.0;  // seen far this recently, he is not near yet
 // He comes back to the window some 35 s after he was sent away.
 constexpr double kIntruderDueAfter = 22.0;
@@ -175,6 +186,14 @@ bool CarefulPlayer::answerAttack(View v) {
     }
     const bool go = left < kGoAnywayBelow || (door_ == DoorStep::None && (left < kGoBelow || safeToLeave()));
     if (!go) return false;
+    // Going out without knowing where he is, he first makes sure he is not waiting already.
+    if (door_ == DoorStep::None && !safeToLeave() && s_.now() - doorCheckedAt_ > kDoorsFreshForYard &&
+        left >= kGoAnywayBelow && v != View::Kitchen) {
+        door_ = DoorStep::OfferLeft;
+        doorStartedAt_ = s_.now();
+        doorPatience_ = kDoorPatienceGlance;
+        return answerDoors(v);
+    }
     // The kitchen's panel open, the warning's control is refused.
     if (v == View::Kitchen) return s_.tap("closeKitchen");
     if (s_.holding()) s_.release();
@@ -197,8 +216,8 @@ void CarefulPlayer::outInYard() {
 
 void CarefulPlayer::backIn() {
     if (trace_) std::fprintf(stderr, "%7.2f back in, pies %d of %d wanted\n", s_.now(), pies_, piesWanted());
-    // He was not watching while outside: the Vorlan is looked for afresh, from the doors'
-    // side, and the doors lit soon if he is not found.
+    // He was not watching while outside: the doors first, as the Vorlan may have come while
+    // he was out, then the cameras from the doors' side.
     wasOut_ = false;
     const double now = s_.now();
     lastSeenRoom_ = -1;
@@ -207,7 +226,10 @@ void CarefulPlayer::backIn() {
     scanNext_ = kLastRoom;
     sweptOnce_ = false;
     searchStep_ = 0;
-    doorCheckedAt_ = now - kLostBeforeDoors;
+    doorCheckedAt_ = now;
+    door_ = DoorStep::OfferLeft;
+    doorStartedAt_ = now;
+    doorPatience_ = kDoorPatienceGlance;
     windowGlanceAt_ = now - kGlanceEvery + kWindowAfterBack;
 }
 
@@ -235,7 +257,13 @@ bool CarefulPlayer::powerOut(View v) {
     // only watched is left for the drink.
     if (!dark && power > kPowerToDrinkAt) wantDrink_ = false;
     if (!dark && door_ == DoorStep::FeedRight) return false;
+    // Seen in the last room he is at the doors with his next step or two, and the drink would
+    // leave the doors unwatched for longer than his wait: he is answered first.
+    const bool lastCall = dark || power <= kPowerLastCall;
+    const bool coming = door_ == DoorStep::OfferLeft ? doorPatience_ == kDoorPatienceSeen
+                                                     : lastSeenRoom_ == kLastRoom && s_.now() - lastSeenAt_ < 2.0;
     if (!dark && door_ == DoorStep::OfferLeft && !wantDrink_) return false;
+    if (!lastCall && coming) return false;
     if (wantDrink_) door_ = DoorStep::None;
     // Lower but not yet low, he drinks only when the Vorlan is far and the rest is seen to.
     if (!wantDrink_ && power <= kPowerDrinkWhenSafe && v != View::Kitchen && v != View::Back) {
@@ -265,6 +293,7 @@ bool CarefulPlayer::powerOut(View v) {
 
 bool CarefulPlayer::stopDrinking() {
     if (!s_.shown("buttonStopEnergy")) {
+        if (drinkingSince_ >= 0.0) drankAt_ = s_.now();
         drinkingSince_ = -1.0;
         return false;
     }
@@ -311,13 +340,21 @@ bool CarefulPlayer::answerDoors(View v) {
         const bool sweptToHim = lastSeenRoom_ < 0 && !sweptOnce_ && scanNext_ < lostFrom_ && shownRoom_ == lostFrom_;
         const bool lostNear = lostFrom_ >= kNearRoom && now - doorCheckedAt_ > kRecheckDoors &&
                               (sweptToHim || lostFor > kLostPerRoom * (kLastRoom - lostFrom_));
-        const bool lost = lostNear || (now - doorCheckedAt_ > kLostBeforeDoors && lostFor > kLostLongBeforeDoors);
+        const bool sweptEmpty = lastSeenRoom_ < 0 && now - sweptEmptyAt_ < kEmptySweepFresh && lostFor > kLostBeforeEmptySweep &&
+                                now - doorCheckedAt_ > kRecheckDoors;
+        const bool lost = lostNear || sweptEmpty ||
+                          (now - doorCheckedAt_ > kLostBeforeDoors && lostFor > kLostLongBeforeDoors);
         // In the last room he is one step from the doors: wait for him there.
         const bool inLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ < 2.0;
-        if (!lost && !inLastRoom) return false;
+        // Back from a drink with him last seen near the doors or lost, the doors come first.
+        const bool afterDrink = now - drankAt_ < 1.0 && (lastSeenRoom_ < 0 || lastSeenRoom_ >= kNearRoom) &&
+                                now - sentAwayAt_ > kLostBeforeDoors;
+        if (!lost && !inLastRoom && !afterDrink) return false;
         door_ = DoorStep::OfferLeft;
         doorStartedAt_ = now;
-        doorPatience_ = inLastRoom ? kDoorPatienceSeen : kDoorPatience;
+        doorPatience_ = inLastRoom ? kDoorPatienceSeen : afterDrink ? kDoorPatienceAfterDrink : kDoorPatience;
+        drankAt_ = -100.0;
+        sweptEmptyAt_ = -100.0;
     }
     // Waiting for him at a door, he still looks round at the window now and then.
     if (intruderNights_ && now - windowGlanceAt_ > kGlanceEvery && v != View::Front) return turnTowards(v, View::Front);
@@ -335,7 +372,7 @@ bool CarefulPlayer::answerDoors(View v) {
         doorCheckedAt_ = now;
         lastSeenRoom_ = -1;
         // Seen in the last room he has stepped back a room, most likely; lost long, anywhere.
-        lostFrom_ = doorPatience_ == kDoorPatienceSeen ? kLastRoom - 1 : kNearRoom - 1;
+        lostFrom_ = doorPatience_ == kDoorPatience ? kNearRoom - 1 : kLastRoom - 1;
         lostSince_ = now;
         scanNext_ = kLastRoom;
     sweptOnce_ = false;
@@ -548,7 +585,10 @@ void CarefulPlayer::lookAtCamera() {
     // where he was seen, as he goes further back only when sent away; the next ones, all rooms.
     switchCamera(scanNext_);
     const int lowest = sweptOnce_ || lostFrom_ < 0 ? 0 : std::max(0, lostFrom_ - kSweepBehind);
-    if (scanNext_ <= lowest) sweptOnce_ = true;
+    if (scanNext_ <= lowest) {
+        sweptOnce_ = true;
+        if (lostFrom_ < kNearRoom) sweptEmptyAt_ = now;
+    }
     scanNext_ = scanNext_ <= lowest ? kLastRoom : scanNext_ - 1;
 }
 

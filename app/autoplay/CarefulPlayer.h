@@ -87,6 +87,7 @@ private:
     double doorCheckedAt_ = -100.0;
     double doorStartedAt_ = -100.0;
     double doorPatience_ = 0.0;
+    double sweptEmptyAt_ = -100.0;  // a sweep of the rooms just ended without him
 
     // What he remembers of the kitchen.
     int pies_ = 0;  // read in the kitchen; until then what the night starts with is unknown
@@ -96,6 +97,7 @@ private:
     bool kettleOn_ = false;
     bool wantDrink_ = false;
     double drinkingSince_ = -1.0;
+    double drankAt_ = -100.0;
 
     // What he has learnt of the attacks: how many come (until the first, a guess).
     int prowlers_ = 15;
