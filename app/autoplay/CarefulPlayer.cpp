@@ -42,6 +42,9 @@ constexpr double kDoorPatience = 5.0;
 // Seen in the last room, he is at the doors with his next step or has stepped back: waiting
 // much longer than a step only leaves the cameras unwatched.
 constexpr double kDoorPatienceSeen = 8.0;
+// From this night on he waits at the doors too briefly to be looked for there after he is
+// seen in the last room: the guard goes there when he is two rooms away.
+constexpr int kShortWaitNight = 6;
 constexpr int kSweepBehind = 2;  // lost, he is looked for this far behind where he was seen
 // A sweep of the rooms that finds nobody leaves the doors, once he has been lost this long.
 constexpr double kLostBeforeEmptySweep = 3.0;
@@ -137,6 +140,7 @@ bool CarefulPlayer::act() {
     if (answerAdvert() || stopDrinking()) return true;
     if (!s_.shown("totalCanvas")) return false;
     intruderNights_ = s_.number("txt_day", 1) >= 2;
+    shortWaits_ = s_.number("txt_day", 1) >= kShortWaitNight;
     const View v = view();
     if (v == View::Monitor && s_.now() - loweredAt_ < kLoweringSeconds) return false;
     if (answerAttack(v)) {
@@ -257,12 +261,10 @@ bool CarefulPlayer::powerOut(View v) {
     // only watched is left for the drink.
     if (!dark && power > kPowerToDrinkAt) wantDrink_ = false;
     if (!dark && door_ == DoorStep::FeedRight) return false;
-    // Seen in the last room he is at the doors with his next step or two, and the drink would
-    // leave the doors unwatched for longer than his wait: he is answered first.
+    // Seen in the last room or looked for at the doors, he may be waiting there already, and
+    // the drink would leave the doors unwatched for longer than his wait: the doors come first.
     const bool lastCall = dark || power <= kPowerLastCall;
-    const bool coming = door_ == DoorStep::OfferLeft ? doorPatience_ == kDoorPatienceSeen
-                                                     : lastSeenRoom_ == kLastRoom && s_.now() - lastSeenAt_ < 2.0;
-    if (!dark && door_ == DoorStep::OfferLeft && !wantDrink_) return false;
+    const bool coming = door_ == DoorStep::OfferLeft || (lastSeenRoom_ == kLastRoom && s_.now() - lastSeenAt_ < 2.0);
     if (!lastCall && coming) return false;
     if (wantDrink_) door_ = DoorStep::None;
     // Lower but not yet low, he drinks only when the Vorlan is far and the rest is seen to.
@@ -345,7 +347,7 @@ bool CarefulPlayer::answerDoors(View v) {
         const bool lost = lostNear || sweptEmpty ||
                           (now - doorCheckedAt_ > kLostBeforeDoors && lostFor > kLostLongBeforeDoors);
         // In the last room he is one step from the doors: wait for him there.
-        const bool inLastRoom = lastSeenRoom_ == kLastRoom && now - lastSeenAt_ < 2.0;
+        const bool inLastRoom = lastSeenRoom_ >= kLastRoom - (shortWaits_ ? 1 : 0) && now - lastSeenAt_ < 2.0;
         // Back from a drink with him last seen near the doors or lost, the doors come first.
         const bool afterDrink = now - drankAt_ < 1.0 && (lastSeenRoom_ < 0 || lastSeenRoom_ >= kNearRoom) &&
                                 now - sentAwayAt_ > kLostBeforeDoors;

@@ -108,6 +108,7 @@ private:
     double loweredAt_ = -100.0;
     double intruderHitAt_ = 0.0;
     bool intruderNights_ = false;
+    bool shortWaits_ = false;
     float boxWhenPressed_ = 0.0f;
     double pressedAt_ = 0.0;
 };

@@ -24,7 +24,9 @@ namespace {
 constexpr int kRooms = 8;
 constexpr float kRoomSpacing = 40.0f;             // each room out of the others' cameras' reach
 constexpr eng::Vec3 kRoomsOrigin{-42.0f, 0.0f, 90.0f};
-constexpr float kIdleDoorLower = 5.0f;            // idleDoorFrequency.x where the night keeps it
+// idleDoorFrequency.x where the night keeps it: night 6 answers a wait of 5.5 to 6 s, as short
+// as a careful guard can meet when he goes to the doors while the Vorlan is two rooms away.
+constexpr float kIdleDoorLower = 5.5f;
 constexpr int kVorlanStart = 0;
 constexpr const char* kOpenSound = "monitor_up";
 constexpr const char* kCloseSound = "monitor_down";

@@ -16,10 +16,11 @@
 namespace scenes::office {
 namespace {
 
-// A night of 156 s, set by playing: at this length a careful guard wins night 5 about half the
-// time. Night 1's power lasts it at the lowest drain (250 s); later nights' do not without the
-// kitchen's energy drinks (night 6's runs out after 95 s), nor do the bars without its pies and tea.
-constexpr float kSecondsPerHour = 26.0f;
+// A night of 192 s, set by playing: at this length a careful guard wins night 5 about half the
+// time and no one threat takes most of his losses. Night 1's power lasts it (250 s) and night 2's
+// nearly; later nights' do not without the kitchen's energy drinks (night 6's runs out after
+// 95 s), nor do the bars without its pies and tea.
+constexpr float kSecondsPerHour = 32.0f;
 
 } // namespace
 

@@ -123,10 +123,10 @@ TEST_F(RunnerTest, UntilTimedOutSaysWhatWasSeenLast) {
 }
 
 // Night 6: whole numbers queued high send every step of the Vorlan forward, so he stands at
-// the right door after eight steps of 3 s; reals queued decide his wait there (5 to 6 s).
+// the right door after eight steps of 3 s; reals queued decide his wait there (5.5 to 6 s).
 struct QueuedWait {
     const char* real;
-    bool deadAfterFiveAndAHalf;
+    bool deadAfterFiveAndThreeQuarters;
     friend void PrintTo(const QueuedWait& q, std::ostream* os) { *os << "random real " << q.real; }
 };
 
@@ -135,15 +135,15 @@ class RunnerRandom : public RunnerTest, public ::testing::WithParamInterface<Que
 TEST_P(RunnerRandom, QueuedDrawsDecideTheVorlansWalkAndWait) {
     std::string script = std::string("random int 7*500\nrandom real ") + GetParam().real +
                          "*500\npref set save int 6\nload 2\nwait 23.5\nexpect active vorlanAtDoors1 false\n"
-                         "until active vorlanAtDoors1 true 1\nwait 5.5\nexpect pref deathCount " +
-                         (GetParam().deadAfterFiveAndAHalf ? "1" : "absent") + "\n";
+                         "until active vorlanAtDoors1 true 1\nwait 5.75\nexpect pref deathCount " +
+                         (GetParam().deadAfterFiveAndThreeQuarters ? "1" : "absent") + "\n";
     Result r = run(data() + " --script -", script);
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, RunnerRandom,
-                         ::testing::Values(QueuedWait{"5", true}, QueuedWait{"6", false}),
-                         [](const auto& info) { return info.param.deadAfterFiveAndAHalf ? "Short" : "Long"; });
+                         ::testing::Values(QueuedWait{"5.5", true}, QueuedWait{"6", false}),
+                         [](const auto& info) { return info.param.deadAfterFiveAndThreeQuarters ? "Short" : "Long"; });
 
 struct BadLine {
     const char* name;

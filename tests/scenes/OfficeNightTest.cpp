@@ -65,8 +65,8 @@ protected:
 // The wiring itself is checked for every scene in SceneWiringTest.
 TEST_F(OfficeNight, OpensFacingFrontOnItsOwnClock) {
     open(kOffice);
-    // Two minutes and thirty-six seconds a night: 26 s an hour.
-    EXPECT_FLOAT_EQ(EnergyGG::instance->speed_am, 26.0f);
+    // Three minutes and twelve seconds a night: 32 s an hour.
+    EXPECT_FLOAT_EQ(EnergyGG::instance->speed_am, 32.0f);
     // Facing front: only the monitor control.
     EXPECT_TRUE(active("OnOpenTVClick"));
     EXPECT_FALSE(active("pirogButton"));
