@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/render/gl/ProgramBinaries.h"
+
 namespace eng {
 
 namespace {
@@ -27,6 +29,14 @@ GLuint compile(GLenum kind, const char* src, std::string& error) {
 } // namespace
 
 bool ShaderProgram::build(const char* vertex, const char* fragment, std::string& error) {
+    const std::uint64_t key = ProgramBinaries::key(vertex, fragment);
+    if (GLuint kept = glCreateProgram(); ProgramBinaries::load(key, kept)) {
+        id_ = kept;
+        locations_.clear();
+        return true;
+    } else {
+        glDeleteProgram(kept);
+    }
     GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) return false;
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
@@ -37,7 +47,12 @@ bool ShaderProgram::build(const char* vertex, const char* fragment, std::string&
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
     glAttachShader(p, fs);
+    glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(p);
+    // Detached, the driver can free each shader's compiled tree now rather than with the
+    // program: a deleted shader still attached lives on.
+    glDetachShader(p, vs);
+    glDetachShader(p, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
@@ -51,6 +66,7 @@ bool ShaderProgram::build(const char* vertex, const char* fragment, std::string&
         glDeleteProgram(p);
         return false;
     }
+    ProgramBinaries::save(key, p);
     id_ = p;
     locations_.clear();
     return true;
