@@ -1,6 +1,7 @@
 #include "engine/render/gl/ProgramBinaries.h"
 
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -108,7 +109,8 @@ void ProgramBinaries::save(std::uint64_t key, unsigned program) {
     h.check = fnv(14695981039346656037ull, payload.data(), payload.size());
     std::error_code ec;
     std::filesystem::create_directories(folderSetting(), ec);
-    const std::filesystem::path file = fileOf(key), part = file.string() + ".part";
+    // Each process its own part, so two games starting at once never write into one file.
+    const std::filesystem::path file = fileOf(key), part = file.string() + "." + std::to_string(getpid()) + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
