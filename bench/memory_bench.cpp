@@ -1,7 +1,9 @@
 // Peak memory of the window: the game itself started on the menu, and in the office (a second
 // night), each in its own process on a private Xvfb with Mesa's software renderer, three
 // seconds of frames at 1280x720, and a bare window of the device (clear and swap) to divide
-// them by. peak_MB is the process's high-water resident set (ru_maxrss of the child).
+// them by. peak_MB is the process's high-water resident set (ru_maxrss of the child). The
+// game loads the shader programs an earlier run kept in the per-user cache folder, as a
+// player's second start does; the bare device window compiles its own.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
