@@ -49,10 +49,6 @@ bool ShaderProgram::build(const char* vertex, const char* fragment, std::string&
     glAttachShader(p, fs);
     glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(p);
-    // Detached, the driver can free each shader's compiled tree now rather than with the
-    // program: a deleted shader still attached lives on.
-    glDetachShader(p, vs);
-    glDetachShader(p, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
