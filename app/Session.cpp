@@ -42,6 +42,13 @@ std::filesystem::path Session::defaultDataDir() {
     return std::filesystem::current_path() / "nightoffice-data";
 }
 
+std::filesystem::path Session::programCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "nightoffice" / "programs";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache" / "nightoffice" / "programs";
+    return {};
+}
+
 bool Session::start(std::string& error) {
     if (!options_.dataDir.empty())
         dataDir_ = options_.dataDir;
@@ -63,6 +70,7 @@ bool Session::start(std::string& error) {
     if (options_.window) world_.setScreenSize(options_.window->width, options_.window->height);
     if (device_) {
         eng::DeviceOptions dopt;
+        dopt.programCache = programCacheDir();
         if (options_.window) {
             dopt.width = options_.window->width;
             dopt.height = options_.window->height;

@@ -24,6 +24,8 @@ public:
 
     // Where the store lives: --data-dir, else the per-user data folder.
     static std::filesystem::path defaultDataDir();
+    // The per-user cache folder's place for compiled shaders (empty without a home).
+    static std::filesystem::path programCacheDir();
     std::filesystem::path dataDir() const { return dataDir_; }
 
     // Opens the store and the first scene. False (with a message) when it cannot start.

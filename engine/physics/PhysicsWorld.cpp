@@ -285,10 +285,19 @@ struct Touch {
     bool samePair(const Touch& o) const { return a == o.a && b == o.b; }
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms up front
+// (4.4 MB); our scenes keep a few dozen pairs touching, and a full pool falls back to the heap.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
 } // namespace
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{smallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -13,6 +13,8 @@ struct DeviceOptions {
     int height = 0;
     bool fullscreen = false;
     std::string title = "Night Office";
+    // Where linked shader programs are kept between runs; empty: compiled every start.
+    std::filesystem::path programCache;
 };
 
 // The window, GPU, sound card and input of a real run. The headless runner has none.

@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/gl/PngWriter.h"
+#include "engine/render/gl/ProgramBinaries.h"
 
 namespace eng {
 
@@ -118,6 +119,7 @@ bool SdlDevice::open(World& world, const DeviceOptions& options, std::string& er
         error = std::string("cannot open a window (") + SDL_GetError() + ")" + needDisplay;
         return false;
     }
+    ProgramBinaries::setFolder(options.programCache);
     if (!makeContext(error)) return false;
     applySwapInterval(world);
     updateSize(world);

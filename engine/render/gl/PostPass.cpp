@@ -58,9 +58,20 @@ void makeTarget(int w, int h, unsigned& fbo, unsigned& tex) {
 
 bool PostPass::init(std::string& error) {
     const std::string shade = std::string(shaders::kPostShadeHead) + shaders::kPostShadeBody;
-    return shade_.build(shaders::kPostWindowVertex, shade.c_str(), error) &&
-           blur_.build(shaders::kPostVertex, shaders::kPostBlurFragment, error) &&
-           screen_.build(shaders::kPostVertex, shaders::kPostGlowFragment, error);
+    return shade_.build(shaders::kPostWindowVertex, shade.c_str(), error);
+}
+
+// The glow's two programs only at the level that shows it, built at its first frame.
+bool PostPass::glowReady() {
+    if (glow_ == Build::Unbuilt) {
+        std::string error;
+        glow_ = blur_.build(shaders::kPostVertex, shaders::kPostBlurFragment, error) &&
+                        screen_.build(shaders::kPostVertex, shaders::kPostGlowFragment, error)
+                    ? Build::Built
+                    : Build::Failed;
+        if (glow_ == Build::Failed) Log::line("The film look draws without its glow: " + error);
+    }
+    return glow_ == Build::Built;
 }
 
 // Built when first asked for: most frames that show the look have something over the still
@@ -89,6 +100,7 @@ void PostPass::forgetGpu() {
     shade_.forget();
     blur_.forget();
     screen_.forget();
+    glow_ = Build::Unbuilt;
     for (unsigned* n : {&quarterFbo_, &quarterTex_, &smallFbo_, &smallTex_, &blurFbo_, &blurTex_}) *n = 0;
     glowW_ = glowH_ = 0;
 }
@@ -99,6 +111,7 @@ void PostPass::releaseGpu() {
     shade_.release();
     blur_.release();
     screen_.release();
+    glow_ = Build::Unbuilt;
 }
 
 void PostPass::dropGlow() {
@@ -124,7 +137,7 @@ void PostPass::ensureGlow(int w, int h) {
 void PostPass::draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao,
                     unsigned picture) {
     const float scale = std::max(1.0f, static_cast<float>(height) / kReferenceHeight);
-    const bool withGlow = glow && look.bloom > 0.0f && !picture;
+    const bool withGlow = glow && look.bloom > 0.0f && !picture && glowReady();
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(quadVao);
     if (withGlow) {

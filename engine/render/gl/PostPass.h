@@ -31,10 +31,12 @@ public:
 private:
     void ensureGlow(int w, int h);
     void dropGlow();
+    bool glowReady();
 
     ShaderProgram shade_, blur_, screen_, shadeFromPicture_;
     enum class Build { Unbuilt, Built, Failed };
     Build fromPicture_ = Build::Unbuilt;
+    Build glow_ = Build::Unbuilt;
     // The picture halved twice over: a quarter, then a sixteenth of each side.
     unsigned quarterFbo_ = 0, quarterTex_ = 0, smallFbo_ = 0, smallTex_ = 0;
     unsigned blurFbo_ = 0, blurTex_ = 0;  // the small copy's bright parts, blurred

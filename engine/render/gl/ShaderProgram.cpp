@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/render/gl/ProgramBinaries.h"
+
 namespace eng {
 
 namespace {
@@ -27,6 +29,14 @@ GLuint compile(GLenum kind, const char* src, std::string& error) {
 } // namespace
 
 bool ShaderProgram::build(const char* vertex, const char* fragment, std::string& error) {
+    const std::uint64_t key = ProgramBinaries::key(vertex, fragment);
+    if (GLuint kept = glCreateProgram(); ProgramBinaries::load(key, kept)) {
+        id_ = kept;
+        locations_.clear();
+        return true;
+    } else {
+        glDeleteProgram(kept);
+    }
     GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) return false;
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
@@ -37,6 +47,7 @@ bool ShaderProgram::build(const char* vertex, const char* fragment, std::string&
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
     glAttachShader(p, fs);
+    glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -51,6 +62,7 @@ bool ShaderProgram::build(const char* vertex, const char* fragment, std::string&
         glDeleteProgram(p);
         return false;
     }
+    ProgramBinaries::save(key, p);
     id_ = p;
     locations_.clear();
     return true;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextLayout.h"
+#include "engine/core/Log.h"
 #include "engine/render/gl/TextMarkup.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -31,16 +32,22 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 UiRenderer::UiRenderer() : text_(kRegularFontFile, kBoldFontFile) {}
 
-bool UiRenderer::init(std::string& error) {
+bool UiRenderer::buildProgram(int kind, std::string& error) {
     const char* fragments[kKinds] = {shaders::kUiPlainFragment, shaders::kUiTexturedFragment, shaders::kUiFragment};
-    for (int k = 0; k < kKinds; ++k) {
-        Program& p = programs_[k];
-        if (!p.shader.build(shaders::kUiVertex, fragments[k], error)) return false;
-        p.locRect = p.shader.uniform("uRect");
-        p.locUv = p.shader.uniform("uUvRect");
-        p.locColor = p.shader.uniform("uColor");
-        p.locRadial = p.shader.uniform("uRadial");
-    }
+    Program& p = programs_[kind];
+    if (!p.shader.build(shaders::kUiVertex, fragments[kind], error)) return false;
+    p.locRect = p.shader.uniform("uRect");
+    p.locUv = p.shader.uniform("uUvRect");
+    p.locColor = p.shader.uniform("uColor");
+    p.locRadial = p.shader.uniform("uRadial");
+    return true;
+}
+
+bool UiRenderer::init(std::string& error) {
+    // The radial fill's program waits for its first image: a software driver keeps about a
+    // megabyte per linked program, and most screens have none.
+    if (!buildProgram(kPlain, error) || !buildProgram(kTextured, error)) return false;
+    radialFailed_ = false;
     makeUnitQuad(vao_, vbo_);
     return true;
 }
@@ -61,6 +68,12 @@ void UiRenderer::releaseGpu() {
 
 void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1, const Radial* radial) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
+    if (radial && !programs_[kRadial].shader.id() && !radialFailed_) {
+        std::string error;
+        radialFailed_ = !buildProgram(kRadial, error);
+        if (radialFailed_) Log::line("Radial fills are drawn whole: " + error);
+    }
+    if (radialFailed_) radial = nullptr;
     const int kind = radial ? kRadial : (texture == white_ ? kPlain : kTextured);
     Program& p = programs_[kind];
     if (kind != current_) {

@@ -76,6 +76,8 @@ private:
     std::unordered_map<const void*, Label> labels_;
     std::vector<TextRun> runs_;
     Program programs_[kKinds];
+    bool radialFailed_ = false;
+    bool buildProgram(int kind, std::string& error);
     int current_ = -1;
     unsigned vao_ = 0, vbo_ = 0;
     unsigned white_ = 0;

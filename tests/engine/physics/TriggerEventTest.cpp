@@ -219,4 +219,27 @@ TEST(TriggerEventTest, HiddenObjectComingBackEntersAgain) {
     EXPECT_EQ(g.zoneRec->enters, 2);
 }
 
+// Far more pairs touching at once than a scene of ours keeps (hundreds of balls, each in a
+// zone of its own and on one floor): every one still hears its contacts and rests on the floor.
+TEST(TriggerEventTest, HundredsOfPairsTouchingAtOnceAreAllReported) {
+    World w;
+    box(w, "floor", {0, -0.5f, 0}, {200, 1, 200});
+    constexpr int kSide = 20;  // 400 balls, 800 pairs
+    std::vector<Recorder*> zones;
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j) {
+            const Vec3 at{static_cast<float>(i) * 3.0f, 0.5f, static_cast<float>(j) * 3.0f};
+            zones.push_back(box(w, "zone", at, {1, 1, 1}, true)->AddComponent<Recorder>());
+            balls.push_back(ball(w, "ball", {at.x, 0.25f, at.z}, 0.25f));  // resting on the floor
+            balls.back()->AddComponent<Recorder>();
+        }
+    steps(w, 100);
+    for (std::size_t k = 0; k < balls.size(); ++k) {
+        EXPECT_EQ(zones[k]->enters, 1) << "zone " << k;
+        EXPECT_FALSE(balls[k]->GetComponent<Recorder>()->collisions.empty()) << "ball " << k;
+        EXPECT_NEAR(balls[k]->transform.position().y, 0.25f, 0.02f) << "ball " << k;
+    }
+}
+
 } // namespace
