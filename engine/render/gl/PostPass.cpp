@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/PostShaders.h"
+#include "engine/render/gl/Shaders.h"
 
 namespace eng {
 
@@ -68,7 +69,7 @@ bool PostPass::init(std::string& error) {
 bool PostPass::pictureShadeReady() {
     if (fromPicture_ == Build::Unbuilt) {
         const std::string source =
-            std::string(shaders::kPostShadeHead) + shaders::kPostPictureDefine + shaders::kPostShadeBody;
+            std::string(shaders::kPostShadeHead) + shaders::kPostPictureDefine + shaders::kVeilSnippet + shaders::kPostShadeBody;
         std::string error;
         fromPicture_ = shadeFromPicture_.build(shaders::kPostWindowVertex, source.c_str(), error)
                            ? Build::Built
@@ -122,9 +123,9 @@ void PostPass::ensureGlow(int w, int h) {
 }
 
 void PostPass::draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao,
-                    unsigned picture) {
+                    unsigned picture, const PixelRect* part, const ScreenVeil* veil) {
     const float scale = std::max(1.0f, static_cast<float>(height) / kReferenceHeight);
-    const bool withGlow = glow && look.bloom > 0.0f && !picture;
+    const bool withGlow = glow && look.bloom > 0.0f && !picture && !part;
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(quadVao);
     if (withGlow) {
@@ -161,6 +162,7 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
         glBindTexture(GL_TEXTURE_2D, picture);
         glUniform1i(shade.uniform("uPicture"), 0);
         glUniform3f(shade.uniform("uLift"), grade.constant[0], grade.constant[1], grade.constant[2]);
+        setVeil(shade, veil, 1);
     } else {
         glEnable(GL_BLEND);
         glBlendColor(grade.constant[0], grade.constant[1], grade.constant[2], 0.0f);
@@ -175,7 +177,12 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
     glUniform1f(shade.uniform("uScan"), monitor ? std::clamp(look.scanlines, 0.0f, 1.0f) : 0.0f);
     glUniform1f(shade.uniform("uScanPitch"), kScanPitch * scale);
     glUniform1f(shade.uniform("uRoll"), std::fmod(time * kRollSpeed, 1.0f));
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part->x, part->y, part->w, part->h);
+    }
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
 
     if (withGlow) {
         screen_.use();

@@ -131,9 +131,25 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 300 es
+// Each UI program's fragment follows this head; what is drawn before a veil the film look
+// lays takes the veil into its own colour, which blends to the same sum as the veil blended
+// over it: mix(c, veil, s) at c's alpha over mix(picture, veil, s).
+inline constexpr const char* kUiHead = R"(#version 300 es
 precision highp float;
-uniform sampler2D uTex;
+)";
+
+// A ScreenVeil for a fragment shader: `veiled(c)` lays it over `c` where it is on.
+inline constexpr const char* kVeilSnippet = R"(uniform sampler2D uVeil;
+uniform vec4 uVeilRect;   // its corner in pixels, then one over its size
+uniform vec4 uVeilColor;  // tint, strength (0: off)
+vec3 veiled(vec3 c) {
+    if (uVeilColor.a <= 0.0) return c;
+    vec3 v = texture(uVeil, (gl_FragCoord.xy - uVeilRect.xy) * uVeilRect.zw).rgb * uVeilColor.rgb;
+    return mix(c, v, uVeilColor.a);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uRadial;  // on, amount, start angle (radians clockwise from the bottom)
 in vec2 vUv;
@@ -146,27 +162,27 @@ void main() {
         float f = fract((a - uRadial.z) / 6.28318530718 + 1.0);
         if (f > uRadial.y) discard;
     }
-    fragColor = texture(uTex, vUv) * uColor;
+    vec4 c = texture(uTex, vUv) * uColor;
+    fragColor = vec4(veiled(c.rgb), c.a);
 }
 )";
 
 // The same picture as kUiFragment for the common cases, without the work a software
 // rasteriser would spend per pixel on them: a textured quad with no radial fill, and a
 // plain one (the white texture) with neither.
-inline constexpr const char* kUiTexturedFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D uTex;
+inline constexpr const char* kUiTexturedFragment = R"(uniform sampler2D uTex;
 uniform vec4 uColor;
 in vec2 vUv;
 out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * uColor; }
+void main() {
+    vec4 c = texture(uTex, vUv) * uColor;
+    fragColor = vec4(veiled(c.rgb), c.a);
+}
 )";
 
-inline constexpr const char* kUiPlainFragment = R"(#version 300 es
-precision highp float;
-uniform vec4 uColor;
+inline constexpr const char* kUiPlainFragment = R"(uniform vec4 uColor;
 out vec4 fragColor;
-void main() { fragColor = uColor; }
+void main() { fragColor = vec4(veiled(uColor.rgb), uColor.a); }
 )";
 
 inline constexpr const char* kNoiseVertex = R"(#version 300 es

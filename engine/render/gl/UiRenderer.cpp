@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -35,7 +36,8 @@ bool UiRenderer::init(std::string& error) {
     const char* fragments[kKinds] = {shaders::kUiPlainFragment, shaders::kUiTexturedFragment, shaders::kUiFragment};
     for (int k = 0; k < kKinds; ++k) {
         Program& p = programs_[k];
-        if (!p.shader.build(shaders::kUiVertex, fragments[k], error)) return false;
+        const std::string fragment = std::string(shaders::kUiHead) + shaders::kVeilSnippet + fragments[k];
+        if (!p.shader.build(shaders::kUiVertex, fragment.c_str(), error)) return false;
         p.locRect = p.shader.uniform("uRect");
         p.locUv = p.shader.uniform("uUvRect");
         p.locColor = p.shader.uniform("uColor");
@@ -138,6 +140,12 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
     for (auto& comp : o->components()) {
         if (!comp->enabled()) continue;
         if (auto* img = componentAs<Image>(comp.get())) {
+            if (img == veilImage_) {
+                // Laid already; what follows goes over it.
+                veilImage_ = nullptr;
+                setVeils(nullptr);
+                continue;
+            }
             Color c = withAlpha(img->color * tintOf(img), alpha);
             unsigned tex = img->texture ? textures.get(img->texture) : white_;
             if (img->type != ImageType::Filled) {
@@ -200,34 +208,67 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
     }
 }
 
-void UiRenderer::draw(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
-                      std::uint64_t frame) {
-    elements_ = 0;
-    white_ = textures.white();
-    std::vector<Entry>& entries = entries_;
-    entries.clear();
+void UiRenderer::gather(World& world, std::optional<Vec2> hover, std::uint64_t frame) {
+    if (gathered_ == frame) return;
+    gathered_ = frame;
+    entries_.clear();
     world.forEachObject([this](GameObject* o) {
-        std::vector<Entry>& entries = entries_;
         if (o->destroyed() || !o->activeInHierarchy()) return;
         const auto* rt = o->GetComponent<RectTransform>();
         if (!rt) return;
         const Canvas* c = rt->groups().canvas(o);
         if (!c || !c->enabled()) return;
-        entries.push_back({c->sortingOrder, entries.size(), o});
+        entries_.push_back({c->sortingOrder, entries_.size(), o});
     });
-    if (!entries.empty()) {
-        // By sorting order, ties in hierarchy order, without the scratch memory of a stable sort.
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return a.order != b.order ? a.order < b.order : a.index < b.index;
-        });
+    // By sorting order, ties in hierarchy order, without the scratch memory of a stable sort.
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
+    hovered_ = nullptr;
+    if (hover && !entries_.empty()) {
+        if (GameObject* target = world.pointer().hit(*hover))
+            if (auto* b = target->GetComponent<Button>())
+                hovered_ = b->targetGraphic ? b->targetGraphic.get() : target->GetComponent<Graphic>();
+    }
+}
 
-        const void* hovered = nullptr;
-        if (hover) {
-            if (GameObject* target = world.pointer().hit(*hover))
-                if (auto* b = target->GetComponent<Button>())
-                    hovered = b->targetGraphic ? b->targetGraphic.get() : target->GetComponent<Graphic>();
+const ScreenVeil* UiRenderer::findVeil(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
+                                       std::uint64_t frame) {
+    gather(world, hover, frame);
+    for (const Entry& e : entries_) {
+        GameObject* o = e.object;
+        auto* rt = o->GetComponent<RectTransform>();
+        const float alpha = rt->groups().alpha(o);
+        if (alpha <= 0.0f) continue;
+        const Rect r = rt->screenRect();
+        if (r.x > 0 || r.y > 0 || r.x + r.w < static_cast<float>(width) || r.y + r.h < static_cast<float>(height)) continue;
+        for (auto& comp : o->components()) {
+            auto* img = comp->enabled() ? componentAs<Image>(comp.get()) : nullptr;
+            if (!img || !img->texture || img->type == ImageType::Filled || img == hovered_) continue;
+            const Color c = withAlpha(img->color * img->tint, alpha);
+            if (c.a <= 0.0f || c.a >= 1.0f) continue;
+            veil_ = {textures.get(img->texture), r.x, r.y, r.w, r.h, c};
+            veilImage_ = img;
+            return &veil_;
         }
+    }
+    return nullptr;
+}
 
+void UiRenderer::setVeils(const ScreenVeil* veil) {
+    for (Program& p : programs_) {
+        p.shader.use();
+        setVeil(p.shader, veil, 1);
+    }
+    current_ = kKinds - 1;
+}
+
+void UiRenderer::draw(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
+                      std::uint64_t frame, bool veiled) {
+    elements_ = 0;
+    white_ = textures.white();
+    gather(world, hover, frame);
+    if (!veiled) veilImage_ = nullptr;
+    if (!entries_.empty()) {
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -238,13 +279,14 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
             glUniform1i(p.shader.uniform("uTex"), 0);
             glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
         }
-        current_ = kKinds - 1;
+        setVeils(veilImage_ ? &veil_ : nullptr);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
-        for (const Entry& e : entries) drawObject(world, e.object, textures, hovered, frame);
+        for (const Entry& e : entries_) drawObject(world, e.object, textures, hovered_, frame);
         glBindVertexArray(0);
         glDisable(GL_BLEND);
     }
+    veilImage_ = nullptr;
     text_.endFrame(frame);
     // Labels not drawn for a while are forgotten (their objects may be gone).
     if (frame % 300 == 0)
