@@ -22,8 +22,9 @@ public:
     // Whether the pass can take the view from a texture of the window's size instead of the
     // window's own picture (then the view need not be copied into the window first).
     bool readsPicture(const PostLook& look, bool glow);
-    // Builds the pass that reads the view from a texture; false when the driver refused it.
-    bool pictureShadeReady();
+    // Builds the pass that reads the view from a texture, with a veil laid over it or
+    // without; false when the driver refused it.
+    bool pictureShadeReady(bool veiled = false);
     // `quadVao` is the unit quad; `glow` asks for the bright parts' glow. With `picture`, a
     // texture of the window's size holding the whole view, the pass reads the view from it
     // and overwrites the window, with `veil` laid over it when given. With `part`, only that
@@ -35,9 +36,10 @@ private:
     void ensureGlow(int w, int h);
     void dropGlow();
 
-    ShaderProgram shade_, blur_, screen_, shadeFromPicture_;
+    ShaderProgram shade_, blur_, screen_;
     enum class Build { Unbuilt, Built, Failed };
-    Build fromPicture_ = Build::Unbuilt;
+    ShaderProgram shadeFromPicture_[2];  // without a veil, with one
+    Build fromPicture_[2] = {Build::Unbuilt, Build::Unbuilt};
     // The picture halved twice over: a quarter, then a sixteenth of each side.
     unsigned quarterFbo_ = 0, quarterTex_ = 0, smallFbo_ = 0, smallTex_ = 0;
     unsigned blurFbo_ = 0, blurTex_ = 0;  // the small copy's bright parts, blurred

@@ -7,12 +7,8 @@
 namespace eng {
 
 void setVeil(ShaderProgram& program, const ScreenVeil* veil, int unit) {
-    const bool on = veil && veil->texture && veil->w > 0 && veil->h > 0 && veil->color.a > 0;
+    if (!veil || veil->w <= 0 || veil->h <= 0) return;
     glUniform1i(program.uniform("uVeil"), unit);
-    if (!on) {
-        glUniform4f(program.uniform("uVeilColor"), 0, 0, 0, 0);
-        return;
-    }
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, veil->texture);
     glActiveTexture(GL_TEXTURE0);

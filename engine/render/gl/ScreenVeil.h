@@ -14,8 +14,7 @@ struct ScreenVeil {
 
 class ShaderProgram;
 
-// Sets the veil's uniforms (kVeilSnippet) of `program`, in use, its texture on `unit`; off
-// without one.
+// Sets the veil's uniforms (kVeilSnippet, VEILED) of `program`, in use, its texture on `unit`.
 void setVeil(ShaderProgram& program, const ScreenVeil* veil, int unit);
 
 } // namespace eng

@@ -138,16 +138,22 @@ inline constexpr const char* kUiHead = R"(#version 300 es
 precision highp float;
 )";
 
-// A ScreenVeil for a fragment shader: `veiled(c)` lays it over `c` where it is on.
-inline constexpr const char* kVeilSnippet = R"(uniform sampler2D uVeil;
+// A ScreenVeil for a fragment shader: with VEILED defined, `veiled(c)` lays it over `c`;
+// without, it leaves `c` alone. Two programs rather than a branch on a uniform: a software
+// rasteriser would fetch the veil's texel for every pixel either way.
+inline constexpr const char* kVeilSnippet = R"(#ifdef VEILED
+uniform sampler2D uVeil;
 uniform vec4 uVeilRect;   // its corner in pixels, then one over its size
-uniform vec4 uVeilColor;  // tint, strength (0: off)
+uniform vec4 uVeilColor;  // tint, strength
 vec3 veiled(vec3 c) {
-    if (uVeilColor.a <= 0.0) return c;
     vec3 v = texture(uVeil, (gl_FragCoord.xy - uVeilRect.xy) * uVeilRect.zw).rgb * uVeilColor.rgb;
     return mix(c, v, uVeilColor.a);
 }
+#else
+vec3 veiled(vec3 c) { return c; }
+#endif
 )";
+inline constexpr const char* kVeiledDefine = "#define VEILED\n";
 
 inline constexpr const char* kUiFragment = R"(uniform sampler2D uTex;
 uniform vec4 uColor;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/gl/UnitQuad.h"
 #include "engine/ui/Button.h"
@@ -32,29 +33,47 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 UiRenderer::UiRenderer() : text_(kRegularFontFile, kBoldFontFile) {}
 
-bool UiRenderer::init(std::string& error) {
+bool UiRenderer::build(Program (&set)[kKinds], bool veiled, std::string& error) {
     const char* fragments[kKinds] = {shaders::kUiPlainFragment, shaders::kUiTexturedFragment, shaders::kUiFragment};
     for (int k = 0; k < kKinds; ++k) {
-        Program& p = programs_[k];
-        const std::string fragment = std::string(shaders::kUiHead) + shaders::kVeilSnippet + fragments[k];
+        Program& p = set[k];
+        const std::string fragment =
+            std::string(shaders::kUiHead) + (veiled ? shaders::kVeiledDefine : "") + shaders::kVeilSnippet + fragments[k];
         if (!p.shader.build(shaders::kUiVertex, fragment.c_str(), error)) return false;
         p.locRect = p.shader.uniform("uRect");
         p.locUv = p.shader.uniform("uUvRect");
         p.locColor = p.shader.uniform("uColor");
         p.locRadial = p.shader.uniform("uRadial");
     }
+    return true;
+}
+
+bool UiRenderer::init(std::string& error) {
+    if (!build(programs_, false, error)) return false;
     makeUnitQuad(vao_, vbo_);
     return true;
 }
 
+bool UiRenderer::veiledReady() {
+    if (veiledBuild_ == Build::Unbuilt) {
+        std::string error;
+        veiledBuild_ = build(veiled_, true, error) ? Build::Built : Build::Failed;
+        if (veiledBuild_ == Build::Failed) Log::line("The UI draws its veil itself: " + error);
+    }
+    return veiledBuild_ == Build::Built;
+}
+
 void UiRenderer::forgetGpu() {
     for (Program& p : programs_) p.shader.forget();
+    for (Program& p : veiled_) p.shader.forget();
+    veiledBuild_ = Build::Unbuilt;
     vao_ = vbo_ = 0;
     text_.forgetGpu();
 }
 
 void UiRenderer::releaseGpu() {
     for (Program& p : programs_) p.shader.release();
+    for (Program& p : veiled_) p.shader.release();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     vao_ = vbo_ = 0;
@@ -64,10 +83,11 @@ void UiRenderer::releaseGpu() {
 void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1, const Radial* radial) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
     const int kind = radial ? kRadial : (texture == white_ ? kPlain : kTextured);
-    Program& p = programs_[kind];
-    if (kind != current_) {
+    Program& p = veilImage_ ? veiled_[kind] : programs_[kind];
+    const int program = kind + (veilImage_ ? kKinds : 0);
+    if (program != current_) {
         p.shader.use();
-        current_ = kind;
+        current_ = program;
     }
     if (kind != kPlain) glBindTexture(GL_TEXTURE_2D, texture);
     glUniform4f(p.locRect, r.x, r.y, r.w, r.h);
@@ -141,9 +161,7 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
         if (!comp->enabled()) continue;
         if (auto* img = componentAs<Image>(comp.get())) {
             if (img == veilImage_) {
-                // Laid already; what follows goes over it.
-                veilImage_ = nullptr;
-                setVeils(nullptr);
+                veilImage_ = nullptr;  // laid already; what follows goes over it
                 continue;
             }
             Color c = withAlpha(img->color * tintOf(img), alpha);
@@ -246,20 +264,13 @@ const ScreenVeil* UiRenderer::findVeil(World& world, int width, int height, Text
             if (!img || !img->texture || img->type == ImageType::Filled || img == hovered_) continue;
             const Color c = withAlpha(img->color * img->tint, alpha);
             if (c.a <= 0.0f || c.a >= 1.0f) continue;
+            if (!veiledReady()) return nullptr;
             veil_ = {textures.get(img->texture), r.x, r.y, r.w, r.h, c};
             veilImage_ = img;
             return &veil_;
         }
     }
     return nullptr;
-}
-
-void UiRenderer::setVeils(const ScreenVeil* veil) {
-    for (Program& p : programs_) {
-        p.shader.use();
-        setVeil(p.shader, veil, 1);
-    }
-    current_ = kKinds - 1;
 }
 
 void UiRenderer::draw(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
@@ -274,12 +285,17 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        for (Program& p : programs_) {
-            p.shader.use();
-            glUniform1i(p.shader.uniform("uTex"), 0);
-            glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-        }
-        setVeils(veilImage_ ? &veil_ : nullptr);
+        auto begin = [&](Program(&set)[kKinds], const ScreenVeil* veil) {
+            for (Program& p : set) {
+                p.shader.use();
+                glUniform1i(p.shader.uniform("uTex"), 0);
+                glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+                if (veil) setVeil(p.shader, veil, 1);
+            }
+        };
+        begin(programs_, nullptr);
+        if (veilImage_) begin(veiled_, &veil_);
+        current_ = -1;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
         for (const Entry& e : entries_) drawObject(world, e.object, textures, hovered_, frame);

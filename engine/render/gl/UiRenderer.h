@@ -55,7 +55,9 @@ private:
     void drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame);
     // The UI elements of the frame in drawing order, and the graphic under the mouse.
     void gather(World& world, std::optional<Vec2> hover, std::uint64_t frame);
-    void setVeils(const ScreenVeil* veil);
+    // The programs that lay the veil, built when first needed; false when the driver refused.
+    bool veiledReady();
+    bool build(Program (&set)[3], bool veiled, std::string& error);
     // What a label laid out into, kept while its text, style and place stay the same.
     struct Label {
         std::string text;
@@ -90,7 +92,9 @@ private:
     std::unordered_map<const void*, Label> labels_;
     std::vector<TextRun> runs_;
     Program programs_[kKinds];
-    int current_ = -1;
+    Program veiled_[kKinds];  // for what is drawn before the veil
+    enum class Build { Unbuilt, Built, Failed } veiledBuild_ = Build::Unbuilt;
+    int current_ = -1;  // the program in use: kind, plus kKinds for a veiled one
     unsigned vao_ = 0, vbo_ = 0;
     unsigned white_ = 0;
     int elements_ = 0;
