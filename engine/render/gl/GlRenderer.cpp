@@ -223,11 +223,7 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     }
     glViewport(0, 0, width, height);
     const float now = static_cast<float>(world.time().unscaledTime);
-    // The UI's first see-through image over the whole window is laid by the look's own pass.
-    const bool wholePicture = picture && scene_.overRect().w == 0 && rs.staticNoise <= 0.0f;
-    const ScreenVeil* veil = wholePicture ? ui_.findVeil(world, width, height, textures_, hover, frames_) : nullptr;
-    if (veil && !post_.pictureShadeReady(true)) veil = nullptr;
-    if (postDrawn_) post_.draw(rs.post, width, height, now, scene_.lastDrewMonitor(), quality_.glow, quadVao_, picture, nullptr, veil);
+    if (postDrawn_) post_.draw(rs.post, width, height, now, scene_.lastDrewMonitor(), quality_.glow, quadVao_, picture);
     // What moves in a view left in the image: its part copied back, drawn over and graded again.
     if (picture && scene_.overRect().w > 0) {
         scene_.drawOver(0);
@@ -247,7 +243,7 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
         glBindVertexArray(0);
         glDisable(GL_BLEND);
     }
-    ui_.draw(world, width, height, textures_, hover, frames_, veil != nullptr);
+    ui_.draw(world, width, height, textures_, hover, frames_);
     if (frames_ % 300 == 0) textures_.sweep();
 }
 

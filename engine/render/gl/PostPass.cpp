@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/PostShaders.h"
-#include "engine/render/gl/Shaders.h"
 
 namespace eng {
 
@@ -66,29 +65,27 @@ bool PostPass::init(std::string& error) {
 
 // Built when first asked for: most frames that show the look have something over the still
 // image, and a software driver keeps megabytes per linked program.
-bool PostPass::pictureShadeReady(bool veiled) {
-    Build& state = fromPicture_[veiled];
-    if (state == Build::Unbuilt) {
-        const std::string source = std::string(shaders::kPostShadeHead) + shaders::kPostPictureDefine +
-                                   (veiled ? shaders::kVeiledDefine : "") + shaders::kVeilSnippet + shaders::kPostShadeBody;
+bool PostPass::pictureShadeReady() {
+    if (fromPicture_ == Build::Unbuilt) {
+        const std::string source =
+            std::string(shaders::kPostShadeHead) + shaders::kPostPictureDefine + shaders::kPostShadeBody;
         std::string error;
-        state = shadeFromPicture_[veiled].build(shaders::kPostWindowVertex, source.c_str(), error) ? Build::Built : Build::Failed;
-        if (state == Build::Failed)
-            Log::line(veiled ? "The UI lays its veil itself: " + error : "The film look copies the view before its pass: " + error);
+        fromPicture_ = shadeFromPicture_.build(shaders::kPostWindowVertex, source.c_str(), error)
+                           ? Build::Built
+                           : Build::Failed;
+        if (fromPicture_ == Build::Failed) Log::line("The film look copies the view before its pass: " + error);
     }
-    return state == Build::Built;
+    return fromPicture_ == Build::Built;
 }
 
 bool PostPass::readsPicture(const PostLook& look, bool glow) {
     // The glow halves the window's own picture before the grade.
-    return !(glow && look.bloom > 0.0f) && fromPicture_[0] != Build::Failed;
+    return !(glow && look.bloom > 0.0f) && fromPicture_ != Build::Failed;
 }
 
 void PostPass::forgetGpu() {
-    for (int v = 0; v < 2; ++v) {
-        shadeFromPicture_[v].forget();
-        fromPicture_[v] = Build::Unbuilt;
-    }
+    shadeFromPicture_.forget();
+    fromPicture_ = Build::Unbuilt;
     shade_.forget();
     blur_.forget();
     screen_.forget();
@@ -98,7 +95,7 @@ void PostPass::forgetGpu() {
 
 void PostPass::releaseGpu() {
     dropGlow();
-    for (ShaderProgram& p : shadeFromPicture_) p.release();
+    shadeFromPicture_.release();
     shade_.release();
     blur_.release();
     screen_.release();
@@ -125,7 +122,7 @@ void PostPass::ensureGlow(int w, int h) {
 }
 
 void PostPass::draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao,
-                    unsigned picture, const PixelRect* part, const ScreenVeil* veil) {
+                    unsigned picture, const PixelRect* part) {
     const float scale = std::max(1.0f, static_cast<float>(height) / kReferenceHeight);
     const bool withGlow = glow && look.bloom > 0.0f && !picture && !part;
     glDisable(GL_DEPTH_TEST);
@@ -156,8 +153,7 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
     }
     glViewport(0, 0, width, height);
     const Grade grade = gradeOf(look);
-    const bool veiled = picture && veil && pictureShadeReady(true);
-    ShaderProgram& shade = picture ? shadeFromPicture_[veiled] : shade_;
+    ShaderProgram& shade = picture ? shadeFromPicture_ : shade_;
     shade.use();
     if (picture) {
         glDisable(GL_BLEND);
@@ -165,7 +161,6 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
         glBindTexture(GL_TEXTURE_2D, picture);
         glUniform1i(shade.uniform("uPicture"), 0);
         glUniform3f(shade.uniform("uLift"), grade.constant[0], grade.constant[1], grade.constant[2]);
-        if (veiled) setVeil(shade, veil, 1);
     } else {
         glEnable(GL_BLEND);
         glBlendColor(grade.constant[0], grade.constant[1], grade.constant[2], 0.0f);

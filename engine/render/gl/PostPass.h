@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/render/Camera.h"
-#include "engine/render/gl/ScreenVeil.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 namespace eng {
@@ -22,24 +21,21 @@ public:
     // Whether the pass can take the view from a texture of the window's size instead of the
     // window's own picture (then the view need not be copied into the window first).
     bool readsPicture(const PostLook& look, bool glow);
-    // Builds the pass that reads the view from a texture, with a veil laid over it or
-    // without; false when the driver refused it.
-    bool pictureShadeReady(bool veiled = false);
+    // Builds the pass that reads the view from a texture; false when the driver refused it.
+    bool pictureShadeReady();
     // `quadVao` is the unit quad; `glow` asks for the bright parts' glow. With `picture`, a
     // texture of the window's size holding the whole view, the pass reads the view from it
-    // and overwrites the window, with `veil` laid over it when given. With `part`, only that
-    // part of the window.
+    // and overwrites the window. With `part`, only that part of the window.
     void draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao,
-              unsigned picture = 0, const PixelRect* part = nullptr, const ScreenVeil* veil = nullptr);
+              unsigned picture = 0, const PixelRect* part = nullptr);
 
 private:
     void ensureGlow(int w, int h);
     void dropGlow();
 
-    ShaderProgram shade_, blur_, screen_;
+    ShaderProgram shade_, blur_, screen_, shadeFromPicture_;
     enum class Build { Unbuilt, Built, Failed };
-    ShaderProgram shadeFromPicture_[2];  // without a veil, with one
-    Build fromPicture_[2] = {Build::Unbuilt, Build::Unbuilt};
+    Build fromPicture_ = Build::Unbuilt;
     // The picture halved twice over: a quarter, then a sixteenth of each side.
     unsigned quarterFbo_ = 0, quarterTex_ = 0, smallFbo_ = 0, smallTex_ = 0;
     unsigned blurFbo_ = 0, blurTex_ = 0;  // the small copy's bright parts, blurred

@@ -34,9 +34,7 @@ void main() {
 // k * (lift + (gain - lift) * picture), where k is the darkening. With FROM_PICTURE the
 // same sum is taken of the still image, read a pixel each, and written without a blend:
 // the frame's view is that image alone, so the window needs no copy of it first.
-// With FROM_PICTURE a ScreenVeil may be laid in the same pass (kVeilSnippet).
-// Follows a version line, the precision and, for the still image, FROM_PICTURE's define
-// with the veil's snippet.
+// Follows a version line, the precision and, for the still image, FROM_PICTURE's define.
 inline constexpr const char* kPostShadeBody = R"(uniform vec2 uSeed;
 uniform vec3 uSlope;  // gain - lift
 uniform vec3 uLift;   // lift / (gain - lift)
@@ -65,7 +63,7 @@ void main() {
     }
 #ifdef FROM_PICTURE
     vec3 picture = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb;
-    fragColor = vec4(veiled(uSlope * k * (uLift + picture)), 1.0);
+    fragColor = vec4(uSlope * k * (uLift + picture), 1.0);
 #else
     fragColor = vec4(uSlope * k, 1.0);
 #endif

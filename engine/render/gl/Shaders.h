@@ -131,31 +131,9 @@ void main() {
 }
 )";
 
-// Each UI program's fragment follows this head; what is drawn before a veil the film look
-// lays takes the veil into its own colour, which blends to the same sum as the veil blended
-// over it: mix(c, veil, s) at c's alpha over mix(picture, veil, s).
-inline constexpr const char* kUiHead = R"(#version 300 es
+inline constexpr const char* kUiFragment = R"(#version 300 es
 precision highp float;
-)";
-
-// A ScreenVeil for a fragment shader: with VEILED defined, `veiled(c)` lays it over `c`;
-// without, it leaves `c` alone. Two programs rather than a branch on a uniform: a software
-// rasteriser would fetch the veil's texel for every pixel either way.
-inline constexpr const char* kVeilSnippet = R"(#ifdef VEILED
-uniform sampler2D uVeil;
-uniform vec4 uVeilRect;   // its corner in pixels, then one over its size
-uniform vec4 uVeilColor;  // tint, strength
-vec3 veiled(vec3 c) {
-    vec3 v = texture(uVeil, (gl_FragCoord.xy - uVeilRect.xy) * uVeilRect.zw).rgb * uVeilColor.rgb;
-    return mix(c, v, uVeilColor.a);
-}
-#else
-vec3 veiled(vec3 c) { return c; }
-#endif
-)";
-inline constexpr const char* kVeiledDefine = "#define VEILED\n";
-
-inline constexpr const char* kUiFragment = R"(uniform sampler2D uTex;
+uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uRadial;  // on, amount, start angle (radians clockwise from the bottom)
 in vec2 vUv;
@@ -168,27 +146,27 @@ void main() {
         float f = fract((a - uRadial.z) / 6.28318530718 + 1.0);
         if (f > uRadial.y) discard;
     }
-    vec4 c = texture(uTex, vUv) * uColor;
-    fragColor = vec4(veiled(c.rgb), c.a);
+    fragColor = texture(uTex, vUv) * uColor;
 }
 )";
 
 // The same picture as kUiFragment for the common cases, without the work a software
 // rasteriser would spend per pixel on them: a textured quad with no radial fill, and a
 // plain one (the white texture) with neither.
-inline constexpr const char* kUiTexturedFragment = R"(uniform sampler2D uTex;
+inline constexpr const char* kUiTexturedFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTex;
 uniform vec4 uColor;
 in vec2 vUv;
 out vec4 fragColor;
-void main() {
-    vec4 c = texture(uTex, vUv) * uColor;
-    fragColor = vec4(veiled(c.rgb), c.a);
-}
+void main() { fragColor = texture(uTex, vUv) * uColor; }
 )";
 
-inline constexpr const char* kUiPlainFragment = R"(uniform vec4 uColor;
+inline constexpr const char* kUiPlainFragment = R"(#version 300 es
+precision highp float;
+uniform vec4 uColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(veiled(uColor.rgb), uColor.a); }
+void main() { fragColor = uColor; }
 )";
 
 inline constexpr const char* kNoiseVertex = R"(#version 300 es

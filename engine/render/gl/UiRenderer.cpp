@@ -3,10 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/gl/UnitQuad.h"
 #include "engine/ui/Button.h"
@@ -33,47 +31,28 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
 UiRenderer::UiRenderer() : text_(kRegularFontFile, kBoldFontFile) {}
 
-bool UiRenderer::build(Program (&set)[kKinds], bool veiled, std::string& error) {
+bool UiRenderer::init(std::string& error) {
     const char* fragments[kKinds] = {shaders::kUiPlainFragment, shaders::kUiTexturedFragment, shaders::kUiFragment};
     for (int k = 0; k < kKinds; ++k) {
-        Program& p = set[k];
-        const std::string fragment =
-            std::string(shaders::kUiHead) + (veiled ? shaders::kVeiledDefine : "") + shaders::kVeilSnippet + fragments[k];
-        if (!p.shader.build(shaders::kUiVertex, fragment.c_str(), error)) return false;
+        Program& p = programs_[k];
+        if (!p.shader.build(shaders::kUiVertex, fragments[k], error)) return false;
         p.locRect = p.shader.uniform("uRect");
         p.locUv = p.shader.uniform("uUvRect");
         p.locColor = p.shader.uniform("uColor");
         p.locRadial = p.shader.uniform("uRadial");
     }
-    return true;
-}
-
-bool UiRenderer::init(std::string& error) {
-    if (!build(programs_, false, error)) return false;
     makeUnitQuad(vao_, vbo_);
     return true;
 }
 
-bool UiRenderer::veiledReady() {
-    if (veiledBuild_ == Build::Unbuilt) {
-        std::string error;
-        veiledBuild_ = build(veiled_, true, error) ? Build::Built : Build::Failed;
-        if (veiledBuild_ == Build::Failed) Log::line("The UI draws its veil itself: " + error);
-    }
-    return veiledBuild_ == Build::Built;
-}
-
 void UiRenderer::forgetGpu() {
     for (Program& p : programs_) p.shader.forget();
-    for (Program& p : veiled_) p.shader.forget();
-    veiledBuild_ = Build::Unbuilt;
     vao_ = vbo_ = 0;
     text_.forgetGpu();
 }
 
 void UiRenderer::releaseGpu() {
     for (Program& p : programs_) p.shader.release();
-    for (Program& p : veiled_) p.shader.release();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     vao_ = vbo_ = 0;
@@ -83,11 +62,10 @@ void UiRenderer::releaseGpu() {
 void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1, const Radial* radial) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
     const int kind = radial ? kRadial : (texture == white_ ? kPlain : kTextured);
-    Program& p = veilImage_ ? veiled_[kind] : programs_[kind];
-    const int program = kind + (veilImage_ ? kKinds : 0);
-    if (program != current_) {
+    Program& p = programs_[kind];
+    if (kind != current_) {
         p.shader.use();
-        current_ = program;
+        current_ = kind;
     }
     if (kind != kPlain) glBindTexture(GL_TEXTURE_2D, texture);
     glUniform4f(p.locRect, r.x, r.y, r.w, r.h);
@@ -160,10 +138,6 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
     for (auto& comp : o->components()) {
         if (!comp->enabled()) continue;
         if (auto* img = componentAs<Image>(comp.get())) {
-            if (img == veilImage_) {
-                veilImage_ = nullptr;  // laid already; what follows goes over it
-                continue;
-            }
             Color c = withAlpha(img->color * tintOf(img), alpha);
             unsigned tex = img->texture ? textures.get(img->texture) : white_;
             if (img->type != ImageType::Filled) {
@@ -226,83 +200,51 @@ void UiRenderer::drawObject(World& world, GameObject* o, TextureCache& textures,
     }
 }
 
-void UiRenderer::gather(World& world, std::optional<Vec2> hover, std::uint64_t frame) {
-    if (gathered_ == frame) return;
-    gathered_ = frame;
-    entries_.clear();
+void UiRenderer::draw(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
+                      std::uint64_t frame) {
+    elements_ = 0;
+    white_ = textures.white();
+    std::vector<Entry>& entries = entries_;
+    entries.clear();
     world.forEachObject([this](GameObject* o) {
+        std::vector<Entry>& entries = entries_;
         if (o->destroyed() || !o->activeInHierarchy()) return;
         const auto* rt = o->GetComponent<RectTransform>();
         if (!rt) return;
         const Canvas* c = rt->groups().canvas(o);
         if (!c || !c->enabled()) return;
-        entries_.push_back({c->sortingOrder, entries_.size(), o});
+        entries.push_back({c->sortingOrder, entries.size(), o});
     });
-    // By sorting order, ties in hierarchy order, without the scratch memory of a stable sort.
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
-    hovered_ = nullptr;
-    if (hover && !entries_.empty()) {
-        if (GameObject* target = world.pointer().hit(*hover))
-            if (auto* b = target->GetComponent<Button>())
-                hovered_ = b->targetGraphic ? b->targetGraphic.get() : target->GetComponent<Graphic>();
-    }
-}
+    if (!entries.empty()) {
+        // By sorting order, ties in hierarchy order, without the scratch memory of a stable sort.
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        });
 
-const ScreenVeil* UiRenderer::findVeil(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
-                                       std::uint64_t frame) {
-    gather(world, hover, frame);
-    for (const Entry& e : entries_) {
-        GameObject* o = e.object;
-        auto* rt = o->GetComponent<RectTransform>();
-        const float alpha = rt->groups().alpha(o);
-        if (alpha <= 0.0f) continue;
-        const Rect r = rt->screenRect();
-        if (r.x > 0 || r.y > 0 || r.x + r.w < static_cast<float>(width) || r.y + r.h < static_cast<float>(height)) continue;
-        for (auto& comp : o->components()) {
-            auto* img = comp->enabled() ? componentAs<Image>(comp.get()) : nullptr;
-            if (!img || !img->texture || img->type == ImageType::Filled || img == hovered_) continue;
-            const Color c = withAlpha(img->color * img->tint, alpha);
-            if (c.a <= 0.0f || c.a >= 1.0f) continue;
-            if (!veiledReady()) return nullptr;
-            veil_ = {textures.get(img->texture), r.x, r.y, r.w, r.h, c};
-            veilImage_ = img;
-            return &veil_;
+        const void* hovered = nullptr;
+        if (hover) {
+            if (GameObject* target = world.pointer().hit(*hover))
+                if (auto* b = target->GetComponent<Button>())
+                    hovered = b->targetGraphic ? b->targetGraphic.get() : target->GetComponent<Graphic>();
         }
-    }
-    return nullptr;
-}
 
-void UiRenderer::draw(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
-                      std::uint64_t frame, bool veiled) {
-    elements_ = 0;
-    white_ = textures.white();
-    gather(world, hover, frame);
-    if (!veiled) veilImage_ = nullptr;
-    if (!entries_.empty()) {
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        auto begin = [&](Program(&set)[kKinds], const ScreenVeil* veil) {
-            for (Program& p : set) {
-                p.shader.use();
-                glUniform1i(p.shader.uniform("uTex"), 0);
-                glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-                if (veil) setVeil(p.shader, veil, 1);
-            }
-        };
-        begin(programs_, nullptr);
-        if (veilImage_) begin(veiled_, &veil_);
-        current_ = -1;
+        for (Program& p : programs_) {
+            p.shader.use();
+            glUniform1i(p.shader.uniform("uTex"), 0);
+            glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        }
+        current_ = kKinds - 1;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
-        for (const Entry& e : entries_) drawObject(world, e.object, textures, hovered_, frame);
+        for (const Entry& e : entries) drawObject(world, e.object, textures, hovered, frame);
         glBindVertexArray(0);
         glDisable(GL_BLEND);
     }
-    veilImage_ = nullptr;
     text_.endFrame(frame);
     // Labels not drawn for a while are forgotten (their objects may be gone).
     if (frame % 300 == 0)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/gl/ScreenVeil.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/TextLayout.h"
 #include "engine/render/gl/TextRenderer.h"
@@ -28,14 +27,8 @@ public:
     void forgetGpu();
     void releaseGpu();
     // hover: where the mouse is, when there is a mouse (buttons under it look highlighted).
-    // With `veiled`, the veil findVeil gave this frame is already in the window: the image
-    // it came from is left out and what is drawn before it takes it in.
     void draw(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
-              std::uint64_t frame, bool veiled = false);
-    // The first textured image over the whole window that is seen through, as a veil the film
-    // look may lay in its own pass instead; null when there is none.
-    const ScreenVeil* findVeil(World& world, int width, int height, TextureCache& textures, std::optional<Vec2> hover,
-                               std::uint64_t frame);
+              std::uint64_t frame);
     int lastElements() const { return elements_; }
     TextRenderer& text() { return text_; }
 
@@ -53,11 +46,6 @@ private:
     void quad(const Rect& r, Color c, unsigned texture, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1},
               const Radial* radial = nullptr);
     void drawObject(World& world, GameObject* o, TextureCache& textures, const void* hovered, std::uint64_t frame);
-    // The UI elements of the frame in drawing order, and the graphic under the mouse.
-    void gather(World& world, std::optional<Vec2> hover, std::uint64_t frame);
-    // The programs that lay the veil, built when first needed; false when the driver refused.
-    bool veiledReady();
-    bool build(Program (&set)[3], bool veiled, std::string& error);
     // What a label laid out into, kept while its text, style and place stay the same.
     struct Label {
         std::string text;
@@ -85,16 +73,10 @@ private:
         GameObject* object;
     };
     std::vector<Entry> entries_;  // kept, so a steady frame allocates nothing here
-    std::uint64_t gathered_ = ~std::uint64_t{0};  // the frame entries_ are of
-    const void* hovered_ = nullptr;
-    ScreenVeil veil_;
-    const void* veilImage_ = nullptr;  // the image veil_ stands for, while it is still to come
     std::unordered_map<const void*, Label> labels_;
     std::vector<TextRun> runs_;
     Program programs_[kKinds];
-    Program veiled_[kKinds];  // for what is drawn before the veil
-    enum class Build { Unbuilt, Built, Failed } veiledBuild_ = Build::Unbuilt;
-    int current_ = -1;  // the program in use: kind, plus kKinds for a veiled one
+    int current_ = -1;
     unsigned vao_ = 0, vbo_ = 0;
     unsigned white_ = 0;
     int elements_ = 0;

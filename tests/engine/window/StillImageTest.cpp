@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/render/TextureFactory.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/window/DrawTest.h"
 
@@ -40,7 +39,6 @@ protected:
         mover = box({0, 0, -2}, {0.9f, 0.2f, 0.2f});
         glass = box({2.5f, 0.5f, -4}, {0.2f, 0.9f, 0.3f, 0.5f});
         GameObject* c = canvas();
-        ui = c;
         GameObject* label = world->create("label", c);
         place(label, 60, 900, 900, 120);
         label->AddComponent<Text>()->text = "12 AM";
@@ -61,7 +59,6 @@ public:
     std::vector<GameObject*> still;
     GameObject* mover = nullptr;
     GameObject* glass = nullptr;
-    GameObject* ui = nullptr;
     float angle = 0;
     static constexpr int kEdgePixels = kWidth * kHeight / 2000;
     RenderSettings& settings() { return world->renderSettings(); }
@@ -119,33 +116,6 @@ TEST_F(StillImage, TheFilmLookOverTheImageAloneLooksTheSame) {
     glass->SetActive(true);
     for (int i = 0; i < 20; ++i) step();
     EXPECT_LE(differingPixels(), kEdgePixels);
-}
-
-// A see-through texture over the whole window, as a feed's snow, is laid by the look's own
-// pass when the view is the image alone; the panel and label drawn before it take it in instead of
-// being covered, and the picture is the one the UI makes laying it last, faint or thick.
-TEST_F(StillImage, ASnowOverTheWholeWindowIsLaidByTheLookWithTheSamePicture) {
-    settings().post.on = true;
-    glass->SetActive(false);
-    mover->SetActive(false);
-    GameObject* panel = world->create("panel", ui);
-    place(panel, 100, 100, 400, 300);
-    panel->AddComponent<Image>()->color = {0.2f, 0.6f, 0.3f, 0.8f};
-    GameObject* snow = world->create("snow", ui);
-    snow->AddComponent<RectTransform>()->fill();
-    auto* img = snow->AddComponent<Image>();
-    img->texture = TextureFactory::named("noise");
-    for (float strength : {0.07f, 0.75f}) {
-        SCOPED_TRACE(strength);
-        img->color = {0.9f, 1.0f, 0.8f, strength};
-        for (int i = 0; i < 20; ++i) ASSERT_TRUE(frame());
-        const int laid = device->renderer().lastUiElements();
-        EXPECT_LE(differingPixels(), kEdgePixels);
-        device->renderer().setViewCache(false);
-        ASSERT_TRUE(frame());
-        EXPECT_EQ(device->renderer().lastUiElements(), laid + 1) << "the UI draws the snow only when the look did not";
-        device->renderer().setViewCache(true);
-    }
 }
 
 TEST_F(StillImage, EveryChangeShowsInTheVeryNextFrame) {
