@@ -218,12 +218,17 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
     unsigned picture = direct ? scene_.stillPicture() : 0u;
     if (picture && !post_.pictureShadeReady()) {
         scene_.copyStillInto(0);
+        scene_.drawOver(0);
         picture = 0;
     }
     glViewport(0, 0, width, height);
-    if (postDrawn_)
-        post_.draw(rs.post, width, height, static_cast<float>(world.time().unscaledTime), scene_.lastDrewMonitor(), quality_.glow,
-                   quadVao_, picture);
+    const float now = static_cast<float>(world.time().unscaledTime);
+    if (postDrawn_) post_.draw(rs.post, width, height, now, scene_.lastDrewMonitor(), quality_.glow, quadVao_, picture);
+    // What moves in a view left in the image: its part copied back, drawn over and graded again.
+    if (picture && scene_.overRect().w > 0) {
+        scene_.drawOver(0);
+        post_.draw(rs.post, width, height, now, scene_.lastDrewMonitor(), quality_.glow, quadVao_, 0, &scene_.overRect());
+    }
     if (rs.staticNoise > 0.0f &&
         built(noiseBuilt_, [this](std::string& e) { return noise_.build(shaders::kNoiseVertex, shaders::kNoiseFragment, e); })) {
         glDisable(GL_DEPTH_TEST);

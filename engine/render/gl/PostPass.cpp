@@ -135,9 +135,9 @@ void PostPass::ensureGlow(int w, int h) {
 }
 
 void PostPass::draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao,
-                    unsigned picture) {
+                    unsigned picture, const PixelRect* part) {
     const float scale = std::max(1.0f, static_cast<float>(height) / kReferenceHeight);
-    const bool withGlow = glow && look.bloom > 0.0f && !picture && glowReady();
+    const bool withGlow = glow && look.bloom > 0.0f && !picture && !part && glowReady();
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(quadVao);
     if (withGlow) {
@@ -188,7 +188,12 @@ void PostPass::draw(const PostLook& look, int width, int height, float time, boo
     glUniform1f(shade.uniform("uScan"), monitor ? std::clamp(look.scanlines, 0.0f, 1.0f) : 0.0f);
     glUniform1f(shade.uniform("uScanPitch"), kScanPitch * scale);
     glUniform1f(shade.uniform("uRoll"), std::fmod(time * kRollSpeed, 1.0f));
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part->x, part->y, part->w, part->h);
+    }
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
 
     if (withGlow) {
         screen_.use();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 namespace eng {
@@ -24,9 +25,9 @@ public:
     bool pictureShadeReady();
     // `quadVao` is the unit quad; `glow` asks for the bright parts' glow. With `picture`, a
     // texture of the window's size holding the whole view, the pass reads the view from it
-    // and overwrites the window.
+    // and overwrites the window. With `part`, only that part of the window.
     void draw(const PostLook& look, int width, int height, float time, bool monitor, bool glow, unsigned quadVao,
-              unsigned picture = 0);
+              unsigned picture = 0, const PixelRect* part = nullptr);
 
 private:
     void ensureGlow(int w, int h);

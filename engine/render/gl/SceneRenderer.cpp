@@ -21,6 +21,11 @@ namespace eng {
 namespace {
 
 constexpr std::uint64_t kForgetFrames = 600;
+// What moves is drawn over a copy of its part of the still image, the rest of the view left
+// in the image, while that part is at most this share of the window; a bigger one costs
+// little less than copying the whole image.
+constexpr int kOverShareDivisor = 3;
+constexpr int kOverMargin = 2;  // pixels round the boxes, for the rasteriser's rounding
 
 // Per instance: model matrix, normal matrix, colour, emission.
 constexpr int kInstanceFloats = 16 + 9 + 4 + 3;
@@ -427,6 +432,7 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool s
 
 void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, bool mayLeaveInImage) {
     leftInImage_ = false;
+    overRect_ = {};
     drawCalls_ = 0;
     cachedItems_ = 0;
     drewMonitor_ = false;
@@ -446,16 +452,11 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
     glViewport(0, 0, width_, height_);
 
     const RenderSettings& rs = world.renderSettings();
-    lit_.use();
+    enterShading();
     glUniform1i(lit_.uniform("uTex"), 0);
-    glActiveTexture(GL_TEXTURE0);
     glUniform3f(lit_.uniform("uAmbient"), rs.ambient.r, rs.ambient.g, rs.ambient.b);
     glUniform3f(lit_.uniform("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
     glUniform3f(lit_.uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
 
     for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
         Camera* cam = cameras_[ci];
@@ -507,14 +508,20 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
             }
             // Depth only matters to what is drawn over the image.
             const bool over = !movingOpaque_.empty() || !transparent_.empty();
-            leftInImage_ = mayLeaveInImage && !over;
+            std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);
+            cachedItems_ = static_cast<int>(stillOpaque_.size());
+            PixelRect part;
+            const bool small = over && mayLeaveInImage && screenBounds(movingOpaque_, viewProj, part) &&
+                               screenBounds(transparent_, viewProj, part) &&
+                               part.w * part.h * kOverShareDivisor <= width_ * height_;
+            leftInImage_ = mayLeaveInImage && (!over || small);
+            if (small) overRect_ = part;
             if (leftInImage_)
                 glBindFramebuffer(GL_FRAMEBUFFER, target);  // what comes next is drawn over the window
             else
                 cache_.copyInto(target, over);
             glViewport(0, 0, width_, height_);
-            cachedItems_ = static_cast<int>(stillOpaque_.size());
-            std::sort(movingOpaque_.begin(), movingOpaque_.end(), batchOrder<Item>);
+            if (small) break;  // drawOver draws the rest, after the look has read the image
             drawItems(movingOpaque_, false);
         } else {
             if (cam->clearColorBuffer) {
@@ -528,12 +535,64 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
         }
         drawItems(transparent_, true);
     }
+    leaveShading();
+}
+
+void SceneRenderer::enterShading() {
+    lit_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+}
+
+void SceneRenderer::leaveShading() {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width_, height_);
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+bool SceneRenderer::screenBounds(const std::vector<Item*>& list, const Mat4& viewProj, PixelRect& bounds) const {
+    int x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.w, y1 = bounds.y + bounds.h;
+    if (bounds.w <= 0 || bounds.h <= 0) x0 = y0 = 1 << 30, x1 = y1 = -(1 << 30);
+    for (const Item* it : list) {
+        const Mat4 mvp = viewProj * it->model;
+        const Vec3 half = halfSize_[static_cast<int>(it->renderer->mesh)];
+        const float* m = mvp.m;
+        for (int c = 0; c < 8; ++c) {
+            const float x = c & 1 ? half.x : -half.x, y = c & 2 ? half.y : -half.y, z = c & 4 ? half.z : -half.z;
+            const float cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+            if (cw < 1e-4f) return false;
+            const float cx = (m[0] * x + m[4] * y + m[8] * z + m[12]) / cw;
+            const float cy = (m[1] * x + m[5] * y + m[9] * z + m[13]) / cw;
+            const float px = (cx * 0.5f + 0.5f) * static_cast<float>(width_), py = (cy * 0.5f + 0.5f) * static_cast<float>(height_);
+            x0 = std::min(x0, static_cast<int>(std::floor(px)) - kOverMargin);
+            y0 = std::min(y0, static_cast<int>(std::floor(py)) - kOverMargin);
+            x1 = std::max(x1, static_cast<int>(std::ceil(px)) + kOverMargin);
+            y1 = std::max(y1, static_cast<int>(std::ceil(py)) + kOverMargin);
+        }
+    }
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+    bounds = x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+    return true;
+}
+
+void SceneRenderer::drawOver(unsigned target) {
+    const PixelRect r = overRect_;
+    if (r.w <= 0 || r.h <= 0) return;
+    cache_.copyPartInto(target, r.x, r.y, r.x + r.w, r.y + r.h);
+    enterShading();
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.w, r.h);
+    shadows_.apply(lit_, 1, shadowLight_);
+    drawItems(movingOpaque_, false);
+    drawItems(transparent_, true);
+    leaveShading();
 }
 
 } // namespace eng

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/QualityPresets.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowPass.h"
@@ -49,6 +50,11 @@ public:
     unsigned stillPicture() const { return leftInImage_ ? cache_.colorTexture() : 0; }
     // The view draw left in the still image, copied into `target` after all.
     void copyStillInto(unsigned target) const { cache_.copyInto(target, false); }
+    // What moves or lets light through in a view draw left in the image, when it fits in a
+    // small part of the window: that part of the window, or an empty rect. drawOver then
+    // copies the image there and draws them over it, so the rest needs no copy.
+    const PixelRect& overRect() const { return overRect_; }
+    void drawOver(unsigned target);
     int lastDrawCalls() const { return drawCalls_; }
     int lastLightCount() const { return lights_; }
     // Meshes drawn this frame from the still image, and the times it was redrawn.
@@ -93,6 +99,11 @@ private:
     void drawShadowMaps();
     void drawOpaqueAndTransparent(const std::vector<Item*>& opaque);
     std::uint64_t viewKey(World& world, const Camera& cam) const;
+    // The window's pixels `list` can reach under `viewProj`; false when one may reach
+    // behind the camera, where no rect bounds it.
+    bool screenBounds(const std::vector<Item*>& list, const Mat4& viewProj, PixelRect& bounds) const;
+    void enterShading();
+    void leaveShading();
 
     ShaderProgram lit_;
     GpuMesh meshes_[6];
@@ -127,6 +138,7 @@ private:
     ViewCache cache_;
     bool useCache_ = false;
     bool leftInImage_ = false;
+    PixelRect overRect_;
     std::uint64_t frame_ = 0;
     std::uint64_t lastViewKey_ = 0;
     int viewSteadyFrames_ = 0;

@@ -39,12 +39,21 @@ void ViewCache::releaseGpu() {
     forgetGpu();
 }
 
+namespace {
+void blit(unsigned from, unsigned to, int x0, int y0, int x1, int y1, GLbitfield what) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, what, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+} // namespace
+
 void ViewCache::copyInto(unsigned target, bool depth) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    GLbitfield what = GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0u);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, what, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    blit(fbo_, target, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0u));
+}
+
+void ViewCache::copyPartInto(unsigned target, int x0, int y0, int x1, int y1) const {
+    blit(fbo_, target, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace eng

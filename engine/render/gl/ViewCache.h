@@ -24,6 +24,8 @@ public:
     // Colour, and depth when asked, into the framebuffer `target` of the same size (ours,
     // with the same depth format).
     void copyInto(unsigned target, bool depth) const;
+    // Colour and depth of one part, [x0, x1) by [y0, y1) in pixels, into the same place of `target`.
+    void copyPartInto(unsigned target, int x0, int y0, int x1, int y1) const;
 
 private:
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;

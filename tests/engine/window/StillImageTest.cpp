@@ -82,7 +82,8 @@ TEST_F(StillImage, StillMeshesAreDrawnOnceAndTheFrameLooksTheSame) {
 
 // With nothing over the still image the film look reads the view from it, and the window
 // gets no copy first: the picture must be the one the look makes over a straight view, with
-// and without the monitor's scanlines, and again with something moving out of sight or in it.
+// and without the monitor's scanlines, and again with something moving out of sight or in it
+// (then drawn over a copy of its own part of the image alone).
 TEST_F(StillImage, TheFilmLookOverTheImageAloneLooksTheSame) {
     settings().post.on = true;
     glass->SetActive(false);
@@ -111,6 +112,10 @@ TEST_F(StillImage, TheFilmLookOverTheImageAloneLooksTheSame) {
         EXPECT_EQ(device->renderer().lastDrawCalls() > 0, p.drawn);
         EXPECT_LE(differingPixels(), kEdgePixels);
     }
+    // Something see-through beside it is drawn over its own part of the image as well.
+    glass->SetActive(true);
+    for (int i = 0; i < 20; ++i) step();
+    EXPECT_LE(differingPixels(), kEdgePixels);
 }
 
 TEST_F(StillImage, EveryChangeShowsInTheVeryNextFrame) {
