@@ -53,3 +53,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libxcb.so\n"
            "leak:libdbus-1.so\n";
 }
+
+// Mesa's shader disk cache touches thread-local storage of the driver's own modules in a way
+// the leak checker's tracking of it misreads, and its tracer then crashes at exit. Not tracking
+// it only leaves the driver's thread-local memory unscanned, which the list above excuses.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
