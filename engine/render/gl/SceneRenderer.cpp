@@ -211,15 +211,22 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
         const Material& m = materialOf(r);
         it.transparent = m.transparent || m.color.a < 0.999f;
         // A mesh that was away, or looks different, starts counting again.
-        auto [seen, fresh] = seen_.try_emplace(r);
+        auto [at, fresh] = seen_.try_emplace(r);
+        Seen& seen = at->second;
         std::uint64_t look = lookOf(r, it.model);
-        if (fresh || seen->second.look != look || seen->second.lastSeen + 1 != frame_) {
-            seen->second.look = look;
-            seen->second.since = frame_;
+        const bool away = !fresh && seen.lastSeen + 1 != frame_;
+        if (fresh || away || seen.look != look) {
+            // A lamp that blinks or a handset that shakes now and then would otherwise
+            // redraw the image twice a blink.
+            const std::uint64_t stood = frame_ - seen.since;
+            if (!fresh && !away && stood >= seen.settle())
+                seen.restless = stood < seen.settle() + kBriefFrames ? std::min(seen.restless + 1, kMaxRestless) : 0;
+            seen.look = look;
+            seen.since = frame_;
         }
-        seen->second.lastSeen = frame_;
+        seen.lastSeen = frame_;
         it.look = look;
-        it.still = !it.transparent && frame_ - seen->second.since >= kStillFrames;
+        it.still = !it.transparent && frame_ - seen.since >= seen.settle();
     }
     if (frame_ % kForgetFrames == 0)
         for (auto it = seen_.begin(); it != seen_.end();)
@@ -246,12 +253,17 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
     still.add(key);
     still.add(shadows_.key());
     still.add(shadowLight_);
+    // What lies wholly out of the camera's sight changes no pixel of the image: the office's
+    // telephone ringing while the monitor shows a room does not redraw it.
+    const Camera& cam = *cameras_.front();
+    const Mat4 viewProj = cam.projection(static_cast<float>(width_) / static_cast<float>(height_)) * cam.view();
     int stillCount = 0;
     for (const Item& it : items_)
         if (it.still) {
-            still.add(it.renderer);
-            still.add(seen_.find(it.renderer)->second.look);
             ++stillCount;
+            if (outsideView(viewProj * it.model, halfSize_[static_cast<int>(it.renderer->mesh)])) continue;
+            still.add(it.renderer);
+            still.add(it.look);
         }
     stillKey_ = still.h;
     useCache_ = viewSteadyFrames_ >= 1 && stillCount > 0;
@@ -296,9 +308,20 @@ void SceneRenderer::setLights(const Camera& cam, const QualityPreset& quality) {
     std::fill(std::begin(lightPos_), std::end(lightPos_), 0.0f);
     std::fill(std::begin(lightDir_), std::end(lightDir_), 0.0f);
     std::fill(std::begin(lightColor_), std::end(lightColor_), 0.0f);
-    for (int i = 0; i < n; ++i) {
-        const Light* l = picks_[static_cast<std::size_t>(i)].second;
+    // Of those, one whose reach lies wholly out of sight lights no pixel: it is left out, so
+    // no pixel pays for it and its blinking (the office's telephone seen from a camera
+    // room) leaves the still image standing.
+    const PixelRect px = cam.pixelRect(width_, height_);
+    const Mat4 viewProj = cam.projection(static_cast<float>(px.w) / static_cast<float>(std::max(px.h, 1))) * cam.view();
+    int kept = 0;
+    for (int k = 0; k < n; ++k) {
+        const Light* l = picks_[static_cast<std::size_t>(k)].second;
         Vec3 p = l->transform().position(), d = l->transform().forward().normalized();
+        if (l->type != LightType::Directional &&
+            outsideView(viewProj * Mat4::trs(p, Quat{}, {1, 1, 1}), {l->range, l->range, l->range}))
+            continue;
+        const int i = kept++;
+        picks_[static_cast<std::size_t>(i)] = picks_[static_cast<std::size_t>(k)];
         float kind = l->type == LightType::Directional ? 0.0f : (l->type == LightType::Point ? 1.0f : 2.0f);
         float cosHalf = std::cos(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
         float* P = lightPos_ + 4 * i;
@@ -309,7 +332,7 @@ void SceneRenderer::setLights(const Camera& cam, const QualityPreset& quality) {
         C[0] = l->color.r * l->intensity, C[1] = l->color.g * l->intensity, C[2] = l->color.b * l->intensity;
         C[3] = l->range;
     }
-    lights_ = n;
+    lights_ = kept;
 }
 
 void SceneRenderer::planShadows(const QualityPreset& quality) {

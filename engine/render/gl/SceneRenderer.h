@@ -34,6 +34,11 @@ public:
     // A mesh that has looked the same for this many frames goes into the still image; one
     // that moves now and then stays out of it until it has settled again.
     static constexpr std::uint64_t kStillFrames = 8;
+    // One that leaves the image within kBriefFrames of going in waits twice as long before
+    // going back (every trip redraws the whole image), up to kMaxRestless doublings; one
+    // that stayed in longer starts afresh.
+    static constexpr unsigned kMaxRestless = 4;
+    static constexpr std::uint64_t kBriefFrames = 60;
 
     bool init(std::string& error);
     void forgetGpu();
@@ -87,6 +92,8 @@ private:
         std::uint64_t look = 0;
         std::uint64_t since = 0;     // frame the look last changed
         std::uint64_t lastSeen = 0;  // frame it was last drawn
+        unsigned restless = 0;       // times it left the image lately
+        std::uint64_t settle() const { return kStillFrames << restless; }
     };
     void setLights(const Camera& cam, const QualityPreset& quality);
     void setViewUniforms(const Camera& cam, float aspect);

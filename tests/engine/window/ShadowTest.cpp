@@ -49,8 +49,9 @@ protected:
         Vec3 s = cam->GetComponent<Camera>()->WorldToScreenPoint(at);
         return f.at(static_cast<int>(s.x), static_cast<int>(s.y)).brightness();
     }
+    // Long enough for a box that moved soon after it had settled, which waits longer.
     testsupport::Frame settled() {
-        for (int i = 0; i < 12; ++i) EXPECT_TRUE(frame());
+        for (int i = 0; i < 40; ++i) EXPECT_TRUE(frame());
         return grab();
     }
 

@@ -118,6 +118,44 @@ TEST_F(StillImage, TheFilmLookOverTheImageAloneLooksTheSame) {
     EXPECT_LE(differingPixels(), kEdgePixels);
 }
 
+// A telephone's call lamp blinking, its handset shaking now and then: out of the camera's
+// sight neither may redraw the image; in sight, the box stops going back into the image
+// after its first short stays, and the picture is still the straight one.
+TEST_F(StillImage, WhatBlinksDoesNotKeepRedrawingTheImage) {
+    glass->SetActive(false);
+    mover->SetActive(false);
+    GameObject* blinker = box({0, 0, -2}, {0.9f, 0.2f, 0.2f});
+    GameObject* g = world->create("glow");
+    auto* glow = g->AddComponent<Light>();
+    glow->range = 1.5f;
+    glow->color = {1, 0.1f, 0.1f};
+    struct Place {
+        const char* what;
+        Vec3 at;
+        bool inSight;
+    };
+    for (const Place& p : {Place{"behind the camera", {0, 1, -14}, false}, Place{"in front", {0, 0, -2}, true}}) {
+        SCOPED_TRACE(p.what);
+        blinker->transform.localPosition = p.at;
+        g->transform.localPosition = p.at + Vec3{0, 0.6f, 0};
+        auto blink = [&](int i) {
+            if (i % 15 == 0) {
+                Color& c = blinker->GetComponent<MeshRenderer>()->material->color;
+                c = c.r > 0.5f ? Color{0.2f, 0.2f, 0.9f} : Color{0.9f, 0.2f, 0.2f};
+                if (!p.inSight) glow->intensity = glow->intensity > 1.0f ? 0.5f : 2.0f;
+            }
+            ASSERT_TRUE(frame());
+        };
+        for (int i = 1; i <= 90; ++i) blink(i);
+        const auto rebuilds = device->renderer().viewCacheRebuilds();
+        for (int i = 91; i <= 180; ++i) blink(i);
+        EXPECT_EQ(device->renderer().viewCacheRebuilds(), rebuilds) << "six blinks and the image stands";
+        EXPECT_EQ(device->renderer().lastCachedItems(), 12);
+        EXPECT_EQ(device->renderer().lastDrawCalls() > 0, p.inSight) << "what blinks in sight is drawn over it";
+        EXPECT_LE(differingPixels(), kEdgePixels);
+    }
+}
+
 TEST_F(StillImage, EveryChangeShowsInTheVeryNextFrame) {
     struct Case {
         const char* what;
