@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <tuple>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -113,8 +115,46 @@ bool outsideView(const Mat4& mvp, Vec3 half) {
 
 } // namespace
 
+bool SceneRenderer::buildLit(int maps, std::string& error) {
+    Lit& l = lit_[maps];
+    const std::string fragment = "#version 300 es\n#define SHADOW_MAPS " + std::to_string(maps) + "\n" + shaders::kLitFragmentBody;
+    if (!l.shader.build(shaders::kLitVertex, fragment.c_str(), error)) {
+        l.failed = true;
+        return false;
+    }
+    l.locViewProj = l.shader.uniform("uViewProj");
+    l.locEye = l.shader.uniform("uEye");
+    l.locUnlit = l.shader.uniform("uUnlit");
+    l.locUv = l.shader.uniform("uUvScale");
+    l.locLightCount = l.shader.uniform("uLightCount");
+    l.locLightPos = l.shader.uniform("uLightPos");
+    l.locLightDir = l.shader.uniform("uLightDir");
+    l.locLightColor = l.shader.uniform("uLightColor");
+    return true;
+}
+
+void SceneRenderer::selectLit(const RenderSettings& rs) {
+    int maps = shadows_.mapsUsed(shadowLight_);
+    if (!lit_[maps].shader.id() && !lit_[maps].failed) {
+        std::string error;
+        if (!buildLit(maps, error)) Log::line("Shadows are left out: " + error);
+    }
+    if (lit_[maps].failed) maps = 0;
+    litMaps_ = maps;
+    Lit& l = lit();
+    l.shader.use();
+    glUniform1i(l.shader.uniform("uTex"), 0);
+    glUniform3f(l.shader.uniform("uAmbient"), rs.ambient.r, rs.ambient.g, rs.ambient.b);
+    glUniform3f(l.shader.uniform("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
+    glUniform3f(l.shader.uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+}
+
 bool SceneRenderer::init(std::string& error) {
-    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error) || !shadows_.init(error)) return false;
+    // The others wait for a scene whose lamps cast shadows: a software driver keeps about a
+    // megabyte per linked program.
+    for (Lit& l : lit_) l.failed = false;
+    if (!buildLit(0, error) || !shadows_.init(error)) return false;
+    litMaps_ = 0;
     glGenBuffers(1, &instanceVbo_);
     for (int p = 0; p < 6; ++p) {
         MeshData d = MeshBuilder::build(static_cast<Primitive>(p));
@@ -143,19 +183,11 @@ bool SceneRenderer::init(std::string& error) {
         g.count = static_cast<int>(d.indices.size());
         halfSize_[p] = d.bounds.size * 0.5f;
     }
-    locViewProj_ = lit_.uniform("uViewProj");
-    locEye_ = lit_.uniform("uEye");
-    locUnlit_ = lit_.uniform("uUnlit");
-    locUv_ = lit_.uniform("uUvScale");
-    locLightCount_ = lit_.uniform("uLightCount");
-    locLightPos_ = lit_.uniform("uLightPos");
-    locLightDir_ = lit_.uniform("uLightDir");
-    locLightColor_ = lit_.uniform("uLightColor");
     return true;
 }
 
 void SceneRenderer::forgetGpu() {
-    lit_.forget();
+    for (Lit& l : lit_) l.shader.forget();
     for (GpuMesh& g : meshes_) g = {};
     instanceVbo_ = 0;
     cache_.forgetGpu();
@@ -163,7 +195,7 @@ void SceneRenderer::forgetGpu() {
 }
 
 void SceneRenderer::releaseGpu() {
-    lit_.release();
+    for (Lit& l : lit_) l.shader.release();
     for (GpuMesh& g : meshes_) {
         if (g.vao) glDeleteVertexArrays(1, &g.vao);
         if (g.vbo) glDeleteBuffers(1, &g.vbo);
@@ -376,12 +408,13 @@ void SceneRenderer::drawShadowMaps() {
 void SceneRenderer::setViewUniforms(const Camera& cam, float aspect) {
     Vec3 eye = cam.transform().position();
     Mat4 viewProj = cam.projection(aspect) * cam.view();
-    glUniformMatrix4fv(locViewProj_, 1, GL_FALSE, viewProj.m);
-    glUniform3f(locEye_, eye.x, eye.y, eye.z);
-    glUniform1i(locLightCount_, lights_);
-    glUniform4fv(locLightPos_, shaders::kMaxLights, lightPos_);
-    glUniform4fv(locLightDir_, shaders::kMaxLights, lightDir_);
-    glUniform4fv(locLightColor_, shaders::kMaxLights, lightColor_);
+    const Lit& l = lit();
+    glUniformMatrix4fv(l.locViewProj, 1, GL_FALSE, viewProj.m);
+    glUniform3f(l.locEye, eye.x, eye.y, eye.z);
+    glUniform1i(l.locLightCount, lights_);
+    glUniform4fv(l.locLightPos, shaders::kMaxLights, lightPos_);
+    glUniform4fv(l.locLightDir, shaders::kMaxLights, lightDir_);
+    glUniform4fv(l.locLightColor, shaders::kMaxLights, lightColor_);
 }
 
 // A camera with a viewport draws its whole view into that part of the target, and its clear
@@ -430,8 +463,8 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool s
         const GpuMesh& g = meshes_[static_cast<int>(first.renderer->mesh)];
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);
         if (shade) {
-            glUniform1f(locUnlit_, m.unlit ? 1.0f : 0.0f);
-            glUniform2f(locUv_, m.textureScale.x, m.textureScale.y);
+            glUniform1f(lit().locUnlit, m.unlit ? 1.0f : 0.0f);
+            glUniform2f(lit().locUv, m.textureScale.x, m.textureScale.y);
             glBindTexture(GL_TEXTURE_2D, first.texture);
         }
         glBindVertexArray(g.vao);
@@ -476,10 +509,6 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
 
     const RenderSettings& rs = world.renderSettings();
     enterShading();
-    glUniform1i(lit_.uniform("uTex"), 0);
-    glUniform3f(lit_.uniform("uAmbient"), rs.ambient.r, rs.ambient.g, rs.ambient.b);
-    glUniform3f(lit_.uniform("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
-    glUniform3f(lit_.uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
 
     for (std::size_t ci = 0; ci < cameras_.size(); ++ci) {
         Camera* cam = cameras_[ci];
@@ -488,9 +517,10 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
             setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
             matchShadowsToLights();
         }
+        selectLit(rs);
         const float aspect = enterViewport(*cam);
         setViewUniforms(*cam, aspect);
-        shadows_.apply(lit_, 1, shadowLight_);
+        shadows_.apply(lit().shader, 1, shadowLight_);
         const Mat4 viewProj = cam->projection(aspect) * cam->view();
 
         opaque_.clear();
@@ -562,7 +592,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
 }
 
 void SceneRenderer::enterShading() {
-    lit_.use();
+    lit().shader.use();
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -612,7 +642,7 @@ void SceneRenderer::drawOver(unsigned target) {
     glViewport(0, 0, width_, height_);
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x, r.y, r.w, r.h);
-    shadows_.apply(lit_, 1, shadowLight_);
+    shadows_.apply(lit().shader, 1, shadowLight_);
     drawItems(movingOpaque_, false);
     drawItems(transparent_, true);
     leaveShading();

@@ -18,6 +18,7 @@ class Camera;
 class Light;
 class MeshRenderer;
 class TextureCache;
+struct RenderSettings;
 
 // The 3D view: every enabled camera in order of depth, primitive meshes with their
 // materials, the nearest lights the quality level allows, and fog. Meshes that share a
@@ -112,12 +113,22 @@ private:
     void enterShading();
     void leaveShading();
 
-    ShaderProgram lit_;
+    // The lit program for each number of shadow maps it looks up, built when first needed.
+    struct Lit {
+        ShaderProgram shader;
+        bool failed = false;
+        int locViewProj = -1, locEye = -1, locUnlit = -1, locUv = -1;
+        int locLightCount = -1, locLightPos = -1, locLightDir = -1, locLightColor = -1;
+    };
+    bool buildLit(int maps, std::string& error);
+    // Uses the program that looks up the shadow maps in use, with the frame's shading.
+    void selectLit(const RenderSettings& rs);
+    Lit& lit() { return lit_[litMaps_]; }
+    Lit lit_[ShadowPass::kMaxMaps + 1];
+    int litMaps_ = 0;
     GpuMesh meshes_[6];
     Vec3 halfSize_[6];
     unsigned instanceVbo_ = 0;
-    int locViewProj_ = -1, locEye_ = -1, locUnlit_ = -1, locUv_ = -1;
-    int locLightCount_ = -1, locLightPos_ = -1, locLightDir_ = -1, locLightColor_ = -1;
     int drawCalls_ = 0;
     int lights_ = 0;
     int cachedItems_ = 0;

@@ -32,8 +32,10 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 300 es
-precision highp float;
+// The lit fragment program follows a version line and SHADOW_MAPS, the number of shadow
+// maps it looks up: a software rasteriser fetches a map even where the condition that skips
+// it is false, and scenes without shadows would pay three look-ups a pixel for nothing.
+inline constexpr const char* kLitFragmentBody = R"(precision highp float;
 uniform sampler2D uTex;
 uniform float uUnlit;
 uniform vec3 uAmbient;
@@ -76,9 +78,16 @@ void main() {
         // Each map looked up once, a little off the surface so that a face does not shade
         // itself; the lights' loop below only picks them up.
         vec3 off = vWorld + n * 0.04;
-        float shade0 = uShadowLight[0] >= 0 ? shadowIn(uShadow0, uShadowMat[0], off) : 1.0;
-        float shade1 = uShadowLight[1] >= 0 ? shadowIn(uShadow1, uShadowMat[1], off) : 1.0;
-        float shade2 = uShadowLight[2] >= 0 ? shadowIn(uShadow2, uShadowMat[2], off) : 1.0;
+        float shade0 = 1.0, shade1 = 1.0, shade2 = 1.0;
+#if SHADOW_MAPS > 0
+        if (uShadowLight[0] >= 0) shade0 = shadowIn(uShadow0, uShadowMat[0], off);
+#endif
+#if SHADOW_MAPS > 1
+        if (uShadowLight[1] >= 0) shade1 = shadowIn(uShadow1, uShadowMat[1], off);
+#endif
+#if SHADOW_MAPS > 2
+        if (uShadowLight[2] >= 0) shade2 = shadowIn(uShadow2, uShadowMat[2], off);
+#endif
         for (int i = 0; i < 8; ++i) {
             if (i >= uLightCount) break;
             vec3 l;

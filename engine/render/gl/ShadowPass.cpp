@@ -161,6 +161,13 @@ void ShadowPass::finish(int map) {
     ++redraws_;
 }
 
+int ShadowPass::mapsUsed(const int* lightIndex) const {
+    int used = 0;
+    for (int i = 0; i < count_ && i < kMaxMaps; ++i)
+        if (slots_[i].drawn && lightIndex[i] >= 0) used = i + 1;
+    return used;
+}
+
 void ShadowPass::apply(ShaderProgram& lit, int firstUnit, const int* lightIndex) const {
     static const char* const kMaps[kMaxMaps] = {"uShadow0", "uShadow1", "uShadow2"};
     int index[kMaxMaps];

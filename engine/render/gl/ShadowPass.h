@@ -41,6 +41,9 @@ public:
     // The maps on texture units from `firstUnit` on, for the lit program in use; `lightIndex`
     // says for each map which of the lit program's lights it darkens (-1: none).
     void apply(ShaderProgram& lit, int firstUnit, const int* lightIndex) const;
+    // How many of the maps, from the first, the lit program must look up: one past the last
+    // drawn map whose light is among the frame's (lightIndex[map] >= 0).
+    int mapsUsed(const int* lightIndex) const;
     int redraws() const { return redraws_; }
 
 private:
