@@ -58,6 +58,7 @@ public:
     std::uint64_t viewCacheRebuilds() const { return scene_.cacheRebuilds(); }
     int lastShadowMaps() const { return scene_.lastShadowMaps(); }
     int lastShadowRedraws() const { return scene_.lastShadowRedraws(); }
+    int lastShadowLookups() const { return scene_.lastShadowLookups(); }
 
 private:
     void ensureTargets(int w, int h, int samples);

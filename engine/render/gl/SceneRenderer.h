@@ -71,6 +71,8 @@ public:
     // Shadow maps in use last frame, and how many of them had to be drawn again.
     int lastShadowMaps() const { return shadows_.maps(); }
     int lastShadowRedraws() const { return shadows_.redraws(); }
+    // How many shadow maps the last camera's lit program looked up per pixel.
+    int lastShadowLookups() const { return litMaps_; }
 
 private:
     struct GpuMesh {

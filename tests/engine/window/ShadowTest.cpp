@@ -75,6 +75,7 @@ TEST_F(Shadows, TheFloorUnderTheBoxIsDarkOnlyWhereShadowsAreCast) {
         {"Low draws none", LightType::Spot, true, 1, false},
         {"Very Low draws none", LightType::Point, true, 0, false},
     };
+    // Where no map is drawn the pixels look none up either.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lamp->type = c.type;
@@ -83,6 +84,7 @@ TEST_F(Shadows, TheFloorUnderTheBoxIsDarkOnlyWhereShadowsAreCast) {
         testsupport::Frame f = settled();
         const int under = brightness(f, kUnderTheBox), beside = brightness(f, kBesideIt);
         ASSERT_GT(beside, 40) << "the floor beside the box is lit";
+        EXPECT_EQ(device->renderer().lastShadowLookups(), c.shadowed ? 1 : 0);
         if (c.shadowed)
             EXPECT_LT(under, beside / 2) << "under " << under << ", beside " << beside;
         else
