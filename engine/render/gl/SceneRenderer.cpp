@@ -28,6 +28,7 @@ constexpr std::uint64_t kForgetFrames = 600;
 // little less than copying the whole image.
 constexpr int kOverShareDivisor = 3;
 constexpr int kOverMargin = 2;  // pixels round the boxes, for the rasteriser's rounding
+constexpr int kSteadySpell = 4;  // frames a view must have held for a change to redraw the image at once
 
 // Per instance: model matrix, normal matrix, colour, emission.
 constexpr int kInstanceFloats = 16 + 9 + 4 + 3;
@@ -277,8 +278,10 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
         return false;
     }
     // The camera, its lights and the scene's shading must hold for a frame before the still
-    // image pays: a flickering lamp draws straight every frame instead of redrawing it.
+    // image pays: a flickering lamp draws straight every frame instead of redrawing it. A
+    // change after a steady spell (a lamp that blinks now and then) redraws it at once.
     std::uint64_t key = viewKey(world, *cameras_.front());
+    const int steadyBefore = viewSteadyFrames_;
     viewSteadyFrames_ = key == lastViewKey_ ? viewSteadyFrames_ + 1 : 0;
     lastViewKey_ = key;
     Hash still;
@@ -298,7 +301,7 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
             still.add(it.look);
         }
     stillKey_ = still.h;
-    useCache_ = viewSteadyFrames_ >= 1 && stillCount > 0;
+    useCache_ = (viewSteadyFrames_ >= 1 || steadyBefore >= kSteadySpell) && stillCount > 0;
     return useCache_;
 }
 

@@ -108,9 +108,11 @@ protected:
     // through the still image and the one drawn straight. The window's own depth buffer may
     // round an edge pixel differently from the image's, so a handful may; a box out of place
     // is a thousand.
-    int stillImageDifference() {
+    // cachedItems: what the frame through the image drew from it.
+    int stillImageDifference(int* cachedItems = nullptr) {
         device->renderer().setViewCache(true);
         Frame cached = grab();
+        if (cachedItems) *cachedItems = device->renderer().lastCachedItems();
         device->renderer().setViewCache(false);
         Frame straight = grab();
         device->renderer().setViewCache(true);

@@ -178,7 +178,9 @@ TEST_F(StillImage, EveryChangeShowsInTheVeryNextFrame) {
         for (int i = 0; i < 30; ++i) step();
         ASSERT_GT(device->renderer().lastCachedItems(), 0) << "the image is in use before the change";
         c.change(*this);
-        EXPECT_LE(differingPixels(), kEdgePixels);
+        int cachedItems = 0;
+        EXPECT_LE(stillImageDifference(&cachedItems), kEdgePixels);
+        EXPECT_GT(cachedItems, 0) << "after a steady spell the image is redrawn at once, not the view straight";
         step();
         EXPECT_LE(differingPixels(), kEdgePixels);
     }
