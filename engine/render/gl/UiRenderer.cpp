@@ -71,7 +71,16 @@ void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 u
     if (radial && !programs_[kRadial].shader.id() && !radialFailed_) {
         std::string error;
         radialFailed_ = !buildProgram(kRadial, error);
-        if (radialFailed_) Log::line("Radial fills are drawn whole: " + error);
+        if (radialFailed_) {
+            Log::line("Radial fills are drawn whole: " + error);
+        } else {
+            // The frame's settings, which the others got before the first quad.
+            Program& r = programs_[kRadial];
+            r.shader.use();
+            glUniform1i(r.shader.uniform("uTex"), 0);
+            glUniform2f(r.shader.uniform("uScreen"), screen_.x, screen_.y);
+            current_ = kRadial;
+        }
     }
     if (radialFailed_) radial = nullptr;
     const int kind = radial ? kRadial : (texture == white_ ? kPlain : kTextured);
@@ -246,12 +255,14 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        screen_ = {static_cast<float>(width), static_cast<float>(height)};
         for (Program& p : programs_) {
+            if (!p.shader.id()) continue;
             p.shader.use();
             glUniform1i(p.shader.uniform("uTex"), 0);
             glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
         }
-        current_ = kKinds - 1;
+        current_ = -1;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);
         for (const Entry& e : entries) drawObject(world, e.object, textures, hovered, frame);

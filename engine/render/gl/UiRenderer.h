@@ -79,6 +79,7 @@ private:
     bool radialFailed_ = false;
     bool buildProgram(int kind, std::string& error);
     int current_ = -1;
+    Vec2 screen_{1, 1};  // the window being drawn
     unsigned vao_ = 0, vbo_ = 0;
     unsigned white_ = 0;
     int elements_ = 0;
