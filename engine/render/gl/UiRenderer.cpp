@@ -66,6 +66,12 @@ void UiRenderer::releaseGpu() {
     text_.releaseGpu();
 }
 
+void UiRenderer::useForFrame(Program& p) {
+    p.shader.use();
+    glUniform1i(p.shader.uniform("uTex"), 0);
+    glUniform2f(p.shader.uniform("uScreen"), screen_.x, screen_.y);
+}
+
 void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 uv1, const Radial* radial) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0.0f) return;
     if (radial && !programs_[kRadial].shader.id() && !radialFailed_) {
@@ -75,10 +81,7 @@ void UiRenderer::quad(const Rect& r, Color c, unsigned texture, Vec2 uv0, Vec2 u
             Log::line("Radial fills are drawn whole: " + error);
         } else {
             // The frame's settings, which the others got before the first quad.
-            Program& r = programs_[kRadial];
-            r.shader.use();
-            glUniform1i(r.shader.uniform("uTex"), 0);
-            glUniform2f(r.shader.uniform("uScreen"), screen_.x, screen_.y);
+            useForFrame(programs_[kRadial]);
             current_ = kRadial;
         }
     }
@@ -256,12 +259,8 @@ void UiRenderer::draw(World& world, int width, int height, TextureCache& texture
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         screen_ = {static_cast<float>(width), static_cast<float>(height)};
-        for (Program& p : programs_) {
-            if (!p.shader.id()) continue;
-            p.shader.use();
-            glUniform1i(p.shader.uniform("uTex"), 0);
-            glUniform2f(p.shader.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-        }
+        for (Program& p : programs_)
+            if (p.shader.id()) useForFrame(p);
         current_ = -1;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao_);

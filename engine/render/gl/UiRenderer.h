@@ -78,6 +78,8 @@ private:
     Program programs_[kKinds];
     bool radialFailed_ = false;
     bool buildProgram(int kind, std::string& error);
+    // Uses `p` with the frame's settings (its texture unit, the window's size in screen_).
+    void useForFrame(Program& p);
     int current_ = -1;
     Vec2 screen_{1, 1};  // the window being drawn
     unsigned vao_ = 0, vbo_ = 0;
