@@ -13,12 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
+struct AdsResult {
     int code = -1;
     std::string out;
 };
 
-Result runScript(const std::string& options, const std::string& script) {
+AdsResult runScript(const std::string& options, const std::string& script) {
     const fs::path dir = fs::temp_directory_path() / ("nightoffice-ads-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -26,7 +26,7 @@ Result runScript(const std::string& options, const std::string& script) {
     { std::ofstream(file) << script; }
     const std::string cmd = std::string(NO_BINARY) + " --headless --data-dir " + dir.string() + " " + options +
                             " --script " + file.string() + " 2>&1";
-    Result r;
+    AdsResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -57,14 +57,14 @@ TEST(AdsRunner, EachAdvertModeAsAScriptSeesIt) {
         {"--ads expire", "expect text momeyText 0\n", "Video expired"},
     };
     for (const Case& c : cases) {
-        Result r = runScript(c.options, std::string(kAsk) + c.script);
+        AdsResult r = runScript(c.options, std::string(kAsk) + c.script);
         EXPECT_EQ(r.code, 0) << c.options << "\n" << r.out;
         EXPECT_NE(r.out.find(c.logHas), std::string::npos) << c.options << "\n" << r.out;
     }
 }
 
 TEST(AdsRunner, ABadModeStopsTheRunWithOneMessage) {
-    Result r = runScript("--ads never", "wait 1\n");
+    AdsResult r = runScript("--ads never", "wait 1\n");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.out.find("--ads needs instant, overlay, fail-load, fail-show or expire"), std::string::npos) << r.out;
 }

@@ -33,12 +33,12 @@ namespace {
 
 using testing_support::PrintTo;
 
-constexpr double kFps = 30.0;
-constexpr double kFrame = 1.0 / kFps;
+constexpr double kDefenceFps = 30.0;
+constexpr double kDefenceFrame = 1.0 / kDefenceFps;
 
 class Defence : public ::testing::Test {
 protected:
-    testing_support::GameWorld game{kFps};
+    testing_support::GameWorld game{kDefenceFps};
     double now = 0.0;  // seconds since the scene started
 
     // The office on `night`, with every other threat held still: the Vorlan, the bars, the
@@ -48,7 +48,7 @@ protected:
         if (custom > 0) game.world.prefs().setInt(pref::kCustom, custom);
         game.load(scene);
         game.frames(1);
-        now = kFrame;
+        now = kDefenceFrame;
         ASSERT_NE(DefensePelkoManag::instance, nullptr);
         CCTV::instance->otrav = true;
         CCTV::instance->speedGolod = 0.0f;
@@ -64,7 +64,7 @@ protected:
     }
     template <class P>
     bool until(P pred, double limit) {
-        for (double t = 0; t < limit; t += kFrame) {
+        for (double t = 0; t < limit; t += kDefenceFrame) {
             if (pred()) return true;
             step();
         }
@@ -72,7 +72,7 @@ protected:
     }
     void step() {
         game.frames(1);
-        now += kFrame;
+        now += kDefenceFrame;
     }
     DefensePelkoManag& defence() { return *DefensePelkoManag::instance; }
     bool active(const std::string& path) {
@@ -118,7 +118,7 @@ TEST_P(WarningDraw, TheWarningComesAtTheDrawWithinTheNightsInterval) {
     EXPECT_EQ(defence().targetKills, d.kills);
     ASSERT_TRUE(until([&] { return active("predupr"); }, d.expected + 1.0));
     EXPECT_GE(now, d.expected);
-    EXPECT_LE(now, d.expected + 2 * kFrame);
+    EXPECT_LE(now, d.expected + 2 * kDefenceFrame);
     EXPECT_TRUE(active("buttonStart"));
     EXPECT_TRUE(game.world.audio().timesPlayed("yard_alarm") >= 1) << "heard as well as seen";
 }
@@ -147,16 +147,16 @@ TEST_P(Ignored, AnUnansweredWarningEndsInTheJumpscareAtTimerWaiting) {
         Pirozhok::instance->dontChange = true;
         const int refusals = game.world.audio().timesPlayed("refusal");
         ASSERT_TRUE(game.tap("buttonStart"));
-        now += 2 * kFrame;
+        now += 2 * kDefenceFrame;
         EXPECT_EQ(game.world.audio().timesPlayed("refusal"), refusals + 1);
         EXPECT_TRUE(active("predupr"));
         EXPECT_TRUE(active("buttonStart"));
         EXPECT_FALSE(active("playerController"));
     }
     const double wait = defence().timerWaiting;
-    ASSERT_TRUE(until([&] { return now >= warned + wait - 2 * kFrame; }, wait));
+    ASSERT_TRUE(until([&] { return now >= warned + wait - 2 * kDefenceFrame; }, wait));
     EXPECT_FALSE(dying());
-    ASSERT_TRUE(until([&] { return dying(); }, 4 * kFrame));
+    ASSERT_TRUE(until([&] { return dying(); }, 4 * kDefenceFrame));
     EXPECT_EQ(game.world.prefs().getInt(pref::kDeathCount, 0), 1);
     EXPECT_GE(office(), 0);
     EXPECT_EQ(street(), -1);

@@ -27,11 +27,11 @@
 #include "game/office/CCTV.h"
 #include "scenes/firstnight/FirstNightLayout.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
 namespace way = scenes::firstnight;
-constexpr double kFps = 60.0;
 constexpr double kLongestWalk = 90.0;  // seconds: far more than the way takes
 
 class WalkToWork : public ::testing::Test {

@@ -15,11 +15,11 @@
 #include "game/controls/Stamina.h"
 #include "game/localization/TextLocalization.h"
 #include "scenes/kit/FirstPersonRig.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
 namespace kit = scenes::kit;
-constexpr double kFrame = 1.0 / 60;
 
 struct Rigged {
     eng::World w;
@@ -220,12 +220,12 @@ TEST(FirstPersonRig, TheGearOpensTheSettingsAndStopsTheWalk) {
     EXPECT_FALSE(r.rig.settingsPanel->activeSelf());
 }
 
-struct Shape {
+struct ScreenShape {
     int w, h;
 };
 
 TEST(FirstPersonRig, TheControlsKeepToTheirCornersAtAnyScreenShape) {
-    for (Shape s : {Shape{1920, 1080}, Shape{1024, 768}, Shape{2400, 1080}}) {
+    for (ScreenShape s : {ScreenShape{1920, 1080}, ScreenShape{1024, 768}, ScreenShape{2400, 1080}}) {
         Rigged r(s.w, s.h, {{}, 0, 1.6f, true, true});
         const float W = static_cast<float>(s.w), H = static_cast<float>(s.h);
         const eng::Rect stick = r.screenRect("moveStick");

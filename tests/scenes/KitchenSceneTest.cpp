@@ -19,11 +19,10 @@
 #include "scenes/office/OfficeKitchenLook.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
-constexpr double kFps = 60.0;
-constexpr double kFrame = 1.0 / kFps;
 constexpr const char* kRefusal = "refusal";
 
 class KitchenScene : public ::testing::Test {

@@ -15,14 +15,11 @@
 #include "game/localization/Untranslated.h"
 #include "scenes/look/TelephoneCall.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ObjectPath.h"
 
 namespace {
 
-std::string pathOf(const eng::GameObject* o) {
-    std::string path = o->name;
-    for (const eng::GameObject* p = o->parent(); p; p = p->parent()) path = p->name + "/" + path;
-    return path;
-}
+using testing_support::pathOf;
 
 void expectInBothTables(const std::string& key, const std::string& where) {
     EXPECT_NE(builtInTables().english->find(key), nullptr)

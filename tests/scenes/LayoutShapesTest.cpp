@@ -11,12 +11,10 @@
 #include "game/office/CCTV.h"
 #include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kMenu = 0;
-constexpr int kNightOne = 2;  // the office on a fresh store plays night 1
-constexpr int kEnding = 4;
 
 struct Shape {
     const char* name;

@@ -12,10 +12,10 @@
 #include "game/office/CCTV.h"
 #include "scenes/kit/Labels.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kNightOne = scene::kOffice.index;  // the office on a fresh store plays night 1
 
 class LookHud : public ::testing::Test {
 protected:

@@ -16,11 +16,10 @@
 #include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/Legible.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kMenu = scene::kMenu.index;
-constexpr int kEnding = scene::kEnding.index;
 
 float luminance(eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 

@@ -9,10 +9,10 @@
 #include "game/SceneIds.h"
 #include "game/ambient/ENDcheker.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kEnding = scene::kEnding.index;
 
 struct EndingCase {
     std::optional<int> deaths;

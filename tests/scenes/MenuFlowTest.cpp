@@ -17,10 +17,10 @@
 #include "game/menu/LoadManager.h"
 #include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kMenu = scene::kMenu.index;
 constexpr int kCustomNights = 6;
 
 class MenuFlowTest : public ::testing::Test {

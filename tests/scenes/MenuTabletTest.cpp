@@ -11,10 +11,10 @@
 #include "game/SceneIds.h"
 #include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kMenu = scene::kMenu.index;
 constexpr double kOpeningSeconds = 1.5;  // the tablet's raise and its static, with room to spare
 
 class MenuTabletTest : public ::testing::Test {

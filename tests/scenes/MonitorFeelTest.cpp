@@ -17,10 +17,10 @@
 #include "scenes/look/MonitorStatic.h"
 #include "scenes/office/OfficeLayout.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kOffice = scene::kOffice.index;
 constexpr double kDip = 0.5;    // the view tilting down to the monitor
 constexpr double kRise = 1.2;   // the monitor's start-up, its static included
 constexpr double kSwitch = 0.15;

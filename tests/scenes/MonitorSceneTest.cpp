@@ -14,12 +14,10 @@
 #include "game/office/EnergyGG.h"
 #include "game/office/deathScream.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kMenu = scene::kMenu.index;
-constexpr int kOffice = scene::kOffice.index;
-constexpr int kCustom = scene::kCustomNight.index;
 
 class MonitorScene : public ::testing::Test {
 protected:

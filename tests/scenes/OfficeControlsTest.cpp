@@ -15,10 +15,10 @@
 #include "game/office/RoomControls.h"
 #include "game/office/deathScream.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kOffice = scene::kOffice.index;
 
 class OfficeControls : public ::testing::Test {
 protected:

@@ -22,13 +22,12 @@
 #include "game/office/RoomControls.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
 using testing_support::PrintTo;
 
-constexpr int kNightOne = scene::kOffice.index;  // the office on a fresh store plays night 1
-constexpr int kOffice = scene::kOffice.index;
 
 // A step is a path to tap, or "wait S".
 struct Action {

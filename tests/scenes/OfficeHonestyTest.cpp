@@ -22,10 +22,10 @@
 #include "scenes/look/ClockHand.h"
 #include "scenes/look/UsageMeter.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/SceneIndex.h"
 
 namespace {
 
-constexpr int kOffice = scene::kOffice.index;
 
 class OfficeHonesty : public ::testing::Test {
 protected:

@@ -18,15 +18,11 @@
 #include "game/threats/TimerShkatulka.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/SceneIndex.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
-constexpr int kMenu = scene::kMenu.index;
-constexpr int kNightOne = scene::kOffice.index;  // the office on a fresh store plays night 1
-constexpr int kOffice = scene::kOffice.index;
-constexpr int kCustom = scene::kCustomNight.index;
-constexpr int kEnding = scene::kEnding.index;
-constexpr double kFps = 60.0;
 
 class OfficeNight : public ::testing::Test {
 protected:

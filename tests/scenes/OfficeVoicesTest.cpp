@@ -66,8 +66,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(eng::Speech::available()) << "espeak-ng and its voice data are installed"; }
 };
 
-} // namespace
-
 TEST_P(CallSpeech, SoundsForAsLongAsItsWords) {
     const Spoken c = GetParam();
     auto clip = eng::Speech::say("call", c.words(), c.language, kCallerVoice);
@@ -132,8 +130,6 @@ TEST(Speech, TheRussianAndTheEnglishLineDiffer) {
     EXPECT_NE(en->samples, ru->samples);
 }
 
-namespace {
-
 class OfficeVoices : public ::testing::Test {
 protected:
     testing_support::GameWorld game;
@@ -143,8 +139,6 @@ protected:
         ASSERT_NE(CCTV::instance, nullptr);
     }
 };
-
-} // namespace
 
 TEST_F(OfficeVoices, EachCallRingsThenSpeaksTheWordsItsSubtitleShows) {
     for (int night = 1; night <= 5; ++night) {
@@ -210,3 +204,5 @@ TEST_F(OfficeVoices, AShownFigureMovesInItsWalk) {
     const float same = std::fabs(before.x * after.x + before.y * after.y + before.z * after.z + before.w * after.w);
     EXPECT_LT(same, 0.9999f);
 }
+
+} // namespace

@@ -17,10 +17,10 @@
 #include "tests/scenes/MixerEar.h"
 #include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
-constexpr double kFps = 60.0;
 
 class OfficeWarningsTest : public ::testing::Test {
 protected:

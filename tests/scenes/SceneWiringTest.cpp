@@ -88,7 +88,7 @@ bool nonEmptyAllSet(const std::vector<T>& list) {
 
 constexpr std::size_t kRooms = 8;
 constexpr std::size_t kStoryCalls = 5;
-constexpr std::size_t kCustomNights = 6;
+constexpr std::size_t kCustomNightButtons = 6;
 
 void nightWires(eng::World&, Wires& w) {
     EnergyGG* e = EnergyGG::instance;
@@ -349,7 +349,7 @@ void menuWires(eng::World& world, Wires& w) {
     w.push_back({"LoadManager", m != nullptr});
     if (m) {
         w.insert(w.end(), {
-            {"LoadManager.customButton", allSet(m->customButton, kCustomNights)},
+            {"LoadManager.customButton", allSet(m->customButton, kCustomNightButtons)},
             {"LoadManager.txt_lvl", m->txt_lvl != nullptr},
             {"LoadManager.gzaeta", m->gzaeta != nullptr},
             {"LoadManager.gmenu", m->gmenu != nullptr},

@@ -12,10 +12,10 @@
 #include "tests/scenes/MixerEar.h"
 #include "tests/support/FirstStart.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
-constexpr double kFps = 60.0;
 using testing_support::voiceVolume;
 
 class SoundEveryScreenTest : public ::testing::Test {

@@ -13,16 +13,13 @@
 #include "game/SceneIds.h"
 #include "game/office/CCTV.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ObjectPath.h"
 
 namespace {
 
-using Clips = std::map<std::string, const eng::AudioClip*>;
+using testing_support::pathOf;
 
-std::string pathOf(const eng::GameObject* o) {
-    std::string path = o->name;
-    for (o = o->parent(); o; o = o->parent()) path = o->name + "/" + path;
-    return path;
-}
+using Clips = std::map<std::string, const eng::AudioClip*>;
 
 // Every clip the office holds, by the object or field holding it.
 Clips officeClips(eng::World& world) {

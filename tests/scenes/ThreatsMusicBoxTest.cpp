@@ -15,10 +15,10 @@
 #include "game/office/deathScream.h"
 #include "game/threats/TimerShkatulka.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
-constexpr double kFps = 60.0;
 constexpr int kFinger = 9;
 
 class MusicBox : public ::testing::Test {

@@ -17,11 +17,10 @@
 #include "game/threats/VexoEnemy.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
-constexpr double kFps = 60.0;
-constexpr double kFrame = 1.0 / kFps;
 constexpr double kCheck = 0.1;  // his arrival is looked at this often
 
 class Window : public ::testing::Test {

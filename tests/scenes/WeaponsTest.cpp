@@ -25,13 +25,13 @@
 #include "scenes/kit/Weapons.h"
 #include "scenes/range/WeaponRangeScene.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameStep.h"
 
 namespace {
 
 using testing_support::PrintTo;
 namespace kit = scenes::kit;
 
-constexpr double kFrame = 1.0 / 60.0;
 
 struct Range {
     eng::World world;

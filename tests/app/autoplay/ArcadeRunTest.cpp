@@ -16,14 +16,9 @@
 #include "engine/prefs/PrefStore.h"
 #include "game/PrefKeys.h"
 #include "game/SceneIds.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
-
-std::string scratch(const std::string& name) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / ("arcade-" + name);
-    std::filesystem::remove_all(dir);
-    return dir.string();
-}
 
 struct RecordCase {
     const char* name;
@@ -37,7 +32,7 @@ class ArcadeRunBanks : public testing::TestWithParam<RecordCase> {};
 TEST_P(ArcadeRunBanks, TheRunEndsOnItsPanelAndTheStoreHoldsWhatItShowed) {
     app::Options o;
     o.headless = true;
-    o.dataDir = scratch(GetParam().name);
+    o.dataDir = testing_support::scratchDir("arcade-" + std::string(GetParam().name));
     app::Session session(o, nullptr);
     std::string error;
     ASSERT_TRUE(session.start(error)) << error;

@@ -1,24 +1,13 @@
 // The autoplayer against the real office: a careful guard keeps night 1, nobody keeps none.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/autoplay/StoryNight.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TestSeed.h"
 
 namespace {
-
-unsigned long long suiteSeed() {
-    const char* s = std::getenv("NIGHTOFFICE_TEST_SEED");
-    return s ? std::strtoull(s, nullptr, 10) : 1;
-}
-
-std::string scratch(const std::string& name) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / ("autoplay-" + name);
-    std::filesystem::remove_all(dir);
-    return dir.string();
-}
 
 TEST(AutoplayNight, CarefulPlayerWinsTheFirstNightOnMostSeeds) {
     // Several seeds, so no one seed's draws decide it; a careful guard loses night 1 rarely.
@@ -27,8 +16,8 @@ TEST(AutoplayNight, CarefulPlayerWinsTheFirstNightOnMostSeeds) {
     for (int k = 0; k < kSeeds; ++k) {
         autoplay::NightPlan plan;
         plan.night = 1;
-        plan.seed = suiteSeed() * 1000 + static_cast<unsigned long long>(k);
-        plan.dataDir = scratch("careful");
+        plan.seed = testing_support::testSeed() * 1000 + static_cast<unsigned long long>(k);
+        plan.dataDir = testing_support::scratchDir("autoplay-careful");
         const autoplay::NightRun run = autoplay::playStoryNight(plan);
         EXPECT_TRUE(run.result.ended) << "seed " << plan.seed << " still going after " << run.result.seconds << " s";
         EXPECT_GT(run.taps, 50) << "seed " << plan.seed;
@@ -44,9 +33,9 @@ TEST(AutoplayNight, NightPlayedByNobodyIsLostBeforeSix) {
     for (int night : {1, 2, 6}) {
         autoplay::NightPlan plan;
         plan.night = night;
-        plan.seed = suiteSeed();
+        plan.seed = testing_support::testSeed();
         plan.skill.acts = false;
-        plan.dataDir = scratch("idle");
+        plan.dataDir = testing_support::scratchDir("autoplay-idle");
         const autoplay::NightRun run = autoplay::playStoryNight(plan);
         EXPECT_TRUE(run.result.ended) << "night " << night;
         EXPECT_FALSE(run.result.won) << "night " << night;

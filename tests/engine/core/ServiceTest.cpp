@@ -35,7 +35,7 @@ struct Sound : FramePart {
     using FramePart::FramePart;
 };
 
-struct Counter : Subsystem {
+struct CountingService : Subsystem {
     int frames = 0;
     void lateFrame(World&) override { ++frames; }
 };
@@ -50,10 +50,10 @@ struct WritesOnDestroy : Behaviour<WritesOnDestroy> {
 
 TEST(Services, AreMadeOnFirstUseAndNotBefore) {
     World world;
-    EXPECT_EQ(world.findService<Counter>(), nullptr);
-    Counter& made = world.service<Counter>();
-    EXPECT_EQ(world.findService<Counter>(), &made);
-    EXPECT_EQ(&world.service<Counter>(), &made);
+    EXPECT_EQ(world.findService<CountingService>(), nullptr);
+    CountingService& made = world.service<CountingService>();
+    EXPECT_EQ(world.findService<CountingService>(), &made);
+    EXPECT_EQ(&world.service<CountingService>(), &made);
     world.step(0.02);
     EXPECT_EQ(made.frames, 1) << "a service that is a subsystem takes part in the frame";
 }

@@ -14,8 +14,8 @@ namespace {
 
 template <class T>
 class GroupsAbove : public ::testing::Test {};
-using Controls = ::testing::Types<Button, Slider>;
-TYPED_TEST_SUITE(GroupsAbove, Controls);
+using GroupedControls = ::testing::Types<Button, Slider>;
+TYPED_TEST_SUITE(GroupsAbove, GroupedControls);
 
 TYPED_TEST(GroupsAbove, InteractableFollowsTheGroupsAboveIt) {
     testsupport::CanvasWorld ui;

@@ -8,13 +8,13 @@
 #include "game/PrefKeys.h"
 #include "tests/game/combat/YardRig.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameStep.h"
 
 using yard_test::Without;
 using yard_test::Yard;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 
 // The player out in the yard at the origin, and an attack of one attacker, moved to `at`.
 AI* outWithOneAttacker(Yard& yard, eng::Vec3 at = {0.0f, 0.0f, 20.0f}) {

@@ -9,12 +9,12 @@
 #include "game/PrefKeys.h"
 #include "tests/game/combat/YardRig.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FrameStep.h"
 
 using yard_test::Yard;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 // Editor values unlike any night's, so a night that keeps them shows it.
 constexpr int kEditorKills = 3;
 constexpr float kEditorShortest = 11.0f;

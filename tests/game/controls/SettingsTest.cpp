@@ -19,12 +19,12 @@ using testing_support::PrintTo;
 constexpr eng::Color kRed{255, 0, 0, 1};
 constexpr eng::Color kWhite{255, 255, 255, 1};
 
-struct Panel : ControlsWorld {
+struct SettingsPanel : ControlsWorld {
     Settings* settings = nullptr;
     eng::Slider* slider = nullptr;
     std::vector<eng::Image*> lights;
 
-    explicit Panel(int labels = 4) {
+    explicit SettingsPanel(int labels = 4) {
         eng::GameObject* box = w.create("settings");
         box->SetActive(false);  // starts when opened, after the body
         settings = box->AddComponent<Settings>();
@@ -47,7 +47,7 @@ struct Panel : ControlsWorld {
 };
 
 TEST(Settings, TheSliderShowsItsOwnDefaultWithoutStoringItWhileTheControllerUsesOne) {
-    Panel p;
+    SettingsPanel p;
     p.open();
     EXPECT_FLOAT_EQ(p.slider->value(), 0.4f);
     EXPECT_FALSE(p.w.prefs().hasKey(pref::kSens0));
@@ -55,7 +55,7 @@ TEST(Settings, TheSliderShowsItsOwnDefaultWithoutStoringItWhileTheControllerUses
 }
 
 TEST(Settings, TheSliderShowsTheStoredSensitivityWithoutWritingIt) {
-    Panel p;
+    SettingsPanel p;
     p.w.prefs().setFloat(pref::kSens0, 1.7f);
     int changes = 0;
     p.slider->onValueChanged.add([&changes](float) { ++changes; });
@@ -65,7 +65,7 @@ TEST(Settings, TheSliderShowsTheStoredSensitivityWithoutWritingIt) {
 }
 
 TEST(Settings, MovingTheSliderStoresFingerLookAndRereadsBothWhileTheJoystickKeepsItsDefault) {
-    Panel p;
+    SettingsPanel p;
     p.open();
     p.slider->setValue(2.0f);
     EXPECT_FLOAT_EQ(p.w.prefs().getFloat(pref::kSens0, 0), 2.0f);
@@ -86,7 +86,7 @@ class QualityAtStart : public ::testing::TestWithParam<Quality> {};
 
 TEST_P(QualityAtStart, IsAppliedStoredAndMarked) {
     const Quality& c = GetParam();
-    Panel p(c.labels);
+    SettingsPanel p(c.labels);
     if (c.stored) p.w.prefs().setInt(pref::kQuality, *c.stored);
     p.w.renderSettings().targetFrameRate = 30;
     p.open();
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QualityAtStart,
                          testing_support::ByName{});
 
 TEST(Settings, AQualityButtonMovesTheMark) {
-    Panel p;
+    SettingsPanel p;
     p.open();
     p.settings->QualitySet(0);
     EXPECT_EQ(p.lights[0]->color, kRed);
