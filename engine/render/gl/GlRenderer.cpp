@@ -243,6 +243,10 @@ void GlRenderer::render(World& world, int width, int height, std::optional<Vec2>
         glBindVertexArray(0);
         glDisable(GL_BLEND);
     }
+    // A software rasteriser starts on what it was given only at a flush: the view and its
+    // look are drawn by its threads while this one lays out and submits the interface (at the
+    // first frame, also building its text and programs). A tiled GPU would only reload tiles.
+    if (software_) glFlush();
     ui_.draw(world, width, height, textures_, hover, frames_);
     if (frames_ % 300 == 0) textures_.sweep();
 }
