@@ -59,6 +59,10 @@ public:
     int lastShadowMaps() const { return scene_.lastShadowMaps(); }
     int lastShadowRedraws() const { return scene_.lastShadowRedraws(); }
     int lastShadowLookups() const { return scene_.lastShadowLookups(); }
+    // Each mesh drawn with only the lights that reach it (on by default; tests compare), and
+    // the lights the last frame's lit meshes were drawn with, summed over the meshes.
+    void setLightReach(bool on) { scene_.setLightReach(on); }
+    int lastLightsGiven() const { return scene_.lastLightsGiven(); }
 
 private:
     void ensureTargets(int w, int h, int samples);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -80,7 +81,7 @@ std::uint64_t lookOf(const MeshRenderer* r, const Mat4& model) {
     return h.h;
 }
 
-// Meshes drawn in one instanced call share all of this.
+// Meshes drawn in one instanced call share all of this, and a lit one also its lights' reach.
 template <class ItemT>
 auto batchKey(const ItemT& it) {
     const Material& m = materialOf(it.renderer);
@@ -114,6 +115,36 @@ bool outsideView(const Mat4& mvp, Vec3 half) {
     return false;
 }
 
+// Whether a light at `p` whose attenuation ends at `range` may reach a point of the box of
+// half-size `half` under `model`. Its distance to the box is exact for a box that is only
+// turned and scaled and never more than the truth otherwise, so a light it says no to adds
+// exactly nothing; the margin covers the shader's rounding.
+bool mayReach(const Mat4& model, Vec3 half, Vec3 p, float range) {
+    const float* m = model.m;
+    const Vec3 axis[3] = {{m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]}};
+    const float extent[3] = {half.x, half.y, half.z};
+    const Vec3 d = p - Vec3{m[12], m[13], m[14]};
+    const float limit = range * 1.001f + 1e-3f;
+    float len[3];
+    for (int i = 0; i < 3; ++i) len[i] = axis[i].length();
+    bool square = true;
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) square = square && std::fabs(dot(axis[i], axis[j])) <= 1e-4f * len[i] * len[j];
+    if (!square) {
+        float radius = 0.0f;
+        for (int i = 0; i < 3; ++i) radius += len[i] * extent[i];
+        return d.length() - radius <= limit;
+    }
+    // Along each axis, how far the light lies past the box's face; a flat axis adds nothing.
+    float beyond2 = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (len[i] <= 0.0f) continue;
+        const float past = std::fabs(dot(d, axis[i])) / len[i] - len[i] * extent[i];
+        if (past > 0.0f) beyond2 += past * past;
+    }
+    return beyond2 <= limit * limit;
+}
+
 } // namespace
 
 bool SceneRenderer::buildLit(int maps, std::string& error) {
@@ -131,6 +162,7 @@ bool SceneRenderer::buildLit(int maps, std::string& error) {
     l.locLightPos = l.shader.uniform("uLightPos");
     l.locLightDir = l.shader.uniform("uLightDir");
     l.locLightColor = l.shader.uniform("uLightColor");
+    l.locShadowLight = l.shader.uniform("uShadowLight");
     return true;
 }
 
@@ -260,6 +292,7 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
         seen.lastSeen = frame_;
         it.look = look;
         it.still = !it.transparent && frame_ - seen.since >= seen.settle();
+        it.reach = 0;  // found per camera, once its lights are known
     }
     if (frame_ % kForgetFrames == 0)
         for (auto it = seen_.begin(); it != seen_.end();)
@@ -370,6 +403,49 @@ void SceneRenderer::setLights(const Camera& cam, const QualityPreset& quality) {
     lights_ = kept;
 }
 
+void SceneRenderer::findReach() {
+    for (Item& it : items_) {
+        it.reach = 0;
+        if (materialOf(it.renderer).unlit) continue;  // lit by nothing: batched with any
+        if (!reachOn_) {
+            it.reach = static_cast<std::uint8_t>((1u << lights_) - 1);
+            continue;
+        }
+        const Vec3 half = halfSize_[static_cast<int>(it.renderer->mesh)];
+        for (int i = 0; i < lights_; ++i) {
+            const float* P = lightPos_ + 4 * i;
+            if (P[3] < 0.5f || mayReach(it.model, half, {P[0], P[1], P[2]}, lightColor_[4 * i + 3]))
+                it.reach = static_cast<std::uint8_t>(it.reach | (1u << i));
+        }
+    }
+}
+
+void SceneRenderer::useReach(std::uint8_t reach) {
+    Lit& l = lit();
+    if (l.reach == reach) return;
+    l.reach = reach;
+    float pos[4 * shaders::kMaxLights] = {}, dir[4 * shaders::kMaxLights] = {}, color[4 * shaders::kMaxLights] = {};
+    int slot[shaders::kMaxLights];
+    int n = 0;
+    for (int i = 0; i < lights_; ++i) {
+        slot[i] = -1;
+        if (!(reach & (1u << i))) continue;
+        std::copy(lightPos_ + 4 * i, lightPos_ + 4 * i + 4, pos + 4 * n);
+        std::copy(lightDir_ + 4 * i, lightDir_ + 4 * i + 4, dir + 4 * n);
+        std::copy(lightColor_ + 4 * i, lightColor_ + 4 * i + 4, color + 4 * n);
+        slot[i] = n++;
+    }
+    // A map whose light cannot reach these meshes is not looked up for them at all.
+    int maps[ShadowPass::kMaxMaps];
+    for (int m = 0; m < ShadowPass::kMaxMaps; ++m)
+        maps[m] = shadowApplied_[m] >= 0 && shadowApplied_[m] < lights_ ? slot[shadowApplied_[m]] : -1;
+    glUniform1i(l.locLightCount, n);
+    glUniform4fv(l.locLightPos, shaders::kMaxLights, pos);
+    glUniform4fv(l.locLightDir, shaders::kMaxLights, dir);
+    glUniform4fv(l.locLightColor, shaders::kMaxLights, color);
+    glUniform1iv(l.locShadowLight, ShadowPass::kMaxMaps, maps);
+}
+
 void SceneRenderer::planShadows(const QualityPreset& quality) {
     casting_.clear();
     for (const Light* l : sceneLights_)
@@ -457,7 +533,9 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool s
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    auto same = [](const Item* a, const Item* b) { return batchKey(*a) == batchKey(*b); };
+    // A change of reach ends a batch where it falls, so the meshes keep their order: two faces
+    // at one depth must go on resolving as they did.
+    auto same = [shade](const Item* a, const Item* b) { return batchKey(*a) == batchKey(*b) && (!shade || a->reach == b->reach); };
     for (std::size_t start = 0; start < list.size();) {
         std::size_t end = start + 1;
         while (end < list.size() && same(list[start], list[end])) ++end;
@@ -466,6 +544,8 @@ void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool s
         const GpuMesh& g = meshes_[static_cast<int>(first.renderer->mesh)];
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);
         if (shade) {
+            useReach(first.reach);
+            lightsGiven_ += std::popcount(static_cast<unsigned>(first.reach)) * static_cast<int>(end - start);
             glUniform1f(lit().locUnlit, m.unlit ? 1.0f : 0.0f);
             glUniform2f(lit().locUv, m.textureScale.x, m.textureScale.y);
             glBindTexture(GL_TEXTURE_2D, first.texture);
@@ -493,6 +573,7 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
     leftInImage_ = false;
     overRect_ = {};
     drawCalls_ = 0;
+    lightsGiven_ = 0;
     cachedItems_ = 0;
     drewMonitor_ = false;
     for (const Camera* cam : cameras_) drewMonitor_ = drewMonitor_ || cam->monitorPicture;
@@ -520,10 +601,12 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
             setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
             matchShadowsToLights();
         }
+        findReach();
         selectLit(rs);
         const float aspect = enterViewport(*cam);
         setViewUniforms(*cam, aspect);
-        shadows_.apply(lit().shader, 1, shadowLight_);
+        shadows_.apply(lit().shader, 1, shadowLight_, shadowApplied_);
+        lit().reach = kAnyReach;
         const Mat4 viewProj = cam->projection(aspect) * cam->view();
 
         opaque_.clear();
@@ -645,7 +728,8 @@ void SceneRenderer::drawOver(unsigned target) {
     glViewport(0, 0, width_, height_);
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x, r.y, r.w, r.h);
-    shadows_.apply(lit().shader, 1, shadowLight_);
+    shadows_.apply(lit().shader, 1, shadowLight_, shadowApplied_);
+    lit().reach = kAnyReach;
     drawItems(movingOpaque_, false);
     drawItems(transparent_, true);
     leaveShading();

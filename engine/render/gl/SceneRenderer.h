@@ -73,6 +73,8 @@ public:
     int lastShadowRedraws() const { return shadows_.redraws(); }
     // How many shadow maps the last camera's lit program looked up per pixel.
     int lastShadowLookups() const { return litMaps_; }
+    void setLightReach(bool on) { reachOn_ = on; }
+    int lastLightsGiven() const { return lightsGiven_; }
 
 private:
     struct GpuMesh {
@@ -89,6 +91,7 @@ private:
         std::uint64_t look;
         unsigned texture;
         float distance;
+        std::uint8_t reach;  // the camera's lights that may light it, a bit each
     };
     // What a mesh looked like when last seen, to tell still ones from moving ones.
     struct Seen {
@@ -99,6 +102,11 @@ private:
         std::uint64_t settle() const { return kStillFrames << restless; }
     };
     void setLights(const Camera& cam, const QualityPreset& quality);
+    // Each mesh's reach: the lights whose range touches its box. The others add nothing to
+    // any of its pixels, so its draw leaves them out and the picture stays the same.
+    void findReach();
+    // Gives the lit program the lights of `reach` alone, and the shadow maps of those.
+    void useReach(std::uint8_t reach);
     void setViewUniforms(const Camera& cam, float aspect);
     // Sets the camera's viewport and scissor; its aspect.
     float enterViewport(const Camera& cam);
@@ -120,8 +128,10 @@ private:
         ShaderProgram shader;
         bool failed = false;
         int locViewProj = -1, locEye = -1, locUnlit = -1, locUv = -1;
-        int locLightCount = -1, locLightPos = -1, locLightDir = -1, locLightColor = -1;
+        int locLightCount = -1, locLightPos = -1, locLightDir = -1, locLightColor = -1, locShadowLight = -1;
+        unsigned reach = kAnyReach;  // the lights its uniforms hold, kAnyReach when not known
     };
+    static constexpr unsigned kAnyReach = ~0u;
     bool buildLit(int maps, std::string& error);
     // Uses the program that looks up the shadow maps in use, with the frame's shading.
     void selectLit(const RenderSettings& rs);
@@ -132,6 +142,8 @@ private:
     Vec3 halfSize_[6];
     unsigned instanceVbo_ = 0;
     int drawCalls_ = 0;
+    bool reachOn_ = true;
+    int lightsGiven_ = 0;
     int lights_ = 0;
     int cachedItems_ = 0;
     std::uint64_t rebuilds_ = 0;
@@ -153,6 +165,7 @@ private:
     std::vector<const Light*> casting_;
     std::vector<Item*> casters_[ShadowPass::kMaxMaps];
     int shadowLight_[ShadowPass::kMaxMaps] = {-1, -1, -1};  // which picked light each map serves
+    int shadowApplied_[ShadowPass::kMaxMaps] = {-1, -1, -1};  // of those, the maps drawn this frame
 
     // The still image and what decides whether it can be used.
     ViewCache cache_;

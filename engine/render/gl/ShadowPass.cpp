@@ -168,7 +168,7 @@ int ShadowPass::mapsUsed(const int* lightIndex) const {
     return used;
 }
 
-void ShadowPass::apply(ShaderProgram& lit, int firstUnit, const int* lightIndex) const {
+void ShadowPass::apply(ShaderProgram& lit, int firstUnit, const int* lightIndex, int* applied) const {
     static const char* const kMaps[kMaxMaps] = {"uShadow0", "uShadow1", "uShadow2"};
     int index[kMaxMaps];
     float matrices[16 * kMaxMaps] = {};
@@ -182,6 +182,7 @@ void ShadowPass::apply(ShaderProgram& lit, int firstUnit, const int* lightIndex)
         glBindTexture(GL_TEXTURE_2D, on ? slots_[i].texture : 0);
     }
     glActiveTexture(GL_TEXTURE0);
+    if (applied) std::copy(index, index + kMaxMaps, applied);
     glUniform1iv(lit.uniform("uShadowLight"), kMaxMaps, index);
     glUniformMatrix4fv(lit.uniform("uShadowMat"), kMaxMaps, GL_FALSE, matrices);
 }

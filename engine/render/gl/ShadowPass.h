@@ -39,8 +39,9 @@ public:
     void begin(int map);
     void finish(int map);
     // The maps on texture units from `firstUnit` on, for the lit program in use; `lightIndex`
-    // says for each map which of the lit program's lights it darkens (-1: none).
-    void apply(ShaderProgram& lit, int firstUnit, const int* lightIndex) const;
+    // says for each map which of the lit program's lights it darkens (-1: none); `applied`,
+    // when given, gets what the program was told (-1 also for a map not drawn).
+    void apply(ShaderProgram& lit, int firstUnit, const int* lightIndex, int* applied = nullptr) const;
     // How many of the maps, from the first, the lit program must look up: one past the last
     // drawn map whose light is among the frame's (lightIndex[map] >= 0).
     int mapsUsed(const int* lightIndex) const;
