@@ -183,10 +183,10 @@ void SceneRenderer::selectLit(const RenderSettings& rs) {
 }
 
 bool SceneRenderer::init(std::string& error) {
-    // The others wait for a scene whose lamps cast shadows: a software driver keeps about a
-    // megabyte per linked program.
+    // The lit programs with shadow maps and the maps' own wait for a scene whose lamps cast
+    // shadows: a software driver keeps about a megabyte per linked program.
     for (Lit& l : lit_) l.failed = false;
-    if (!buildLit(0, error) || !shadows_.init(error)) return false;
+    if (!buildLit(0, error)) return false;
     litMaps_ = 0;
     glGenBuffers(1, &instanceVbo_);
     for (int p = 0; p < 6; ++p) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/gl/ShadowShaders.h"
 
@@ -24,14 +25,21 @@ std::uint64_t mixKey(std::uint64_t h, const void* p, std::size_t n) {
 
 } // namespace
 
-bool ShadowPass::init(std::string& error) {
-    if (!depth_.build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
-    locViewProj_ = depth_.uniform("uLightViewProj");
-    return true;
+// Built for the first frame with a casting light: a software driver keeps about a megabyte
+// per linked program, and most scenes cast no shadow. One that is refused leaves them off.
+bool ShadowPass::ready() {
+    if (program_ == Program::Unbuilt) {
+        std::string error;
+        program_ = depth_.build(shaders::kShadowVertex, shaders::kShadowFragment, error) ? Program::Built : Program::Failed;
+        if (program_ == Program::Failed) Log::line("Shadows are off: " + error);
+        locViewProj_ = program_ == Program::Built ? depth_.uniform("uLightViewProj") : -1;
+    }
+    return program_ == Program::Built;
 }
 
 void ShadowPass::forgetGpu() {
     depth_.forget();
+    program_ = Program::Unbuilt;
     for (Slot& s : slots_) s = {};
     madeSize_ = 0;
     count_ = 0;
@@ -56,7 +64,7 @@ void ShadowPass::plan(const Light* const* lights, int count, int size) {
         madeSize_ = size;
     }
     size_ = size;
-    count_ = size > 0 ? std::min(count, kMaxMaps) : 0;
+    count_ = size > 0 && count > 0 && ready() ? std::min(count, kMaxMaps) : 0;
     redraws_ = 0;
     for (int i = 0; i < count_; ++i) {
         Slot& s = slots_[i];

@@ -16,7 +16,6 @@ class ShadowPass {
 public:
     static constexpr int kMaxMaps = 3;
 
-    bool init(std::string& error);
     void forgetGpu();
     void releaseGpu();
 
@@ -59,10 +58,12 @@ private:
         bool drawn = false;
         unsigned texture = 0, fbo = 0;
     };
+    bool ready();
     void ensure(Slot& s);
     void drop(Slot& s);
 
     ShaderProgram depth_;
+    enum class Program { Unbuilt, Built, Failed } program_ = Program::Unbuilt;
     int locViewProj_ = -1;
     Slot slots_[kMaxMaps];
     int count_ = 0;
