@@ -111,7 +111,15 @@ void main() {
             att *= i == uShadowLight[0] ? shade0 : (i == uShadowLight[1] ? shade1 : (i == uShadowLight[2] ? shade2 : 1.0));
             diffuse += uLightColor[i].rgb * ndl * att;
             vec3 h = normalize(l + v);
-            spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), 32.0) * 0.15 * att * step(0.0001, ndl);
+            // The 32nd power by five squarings: a software rasteriser makes pow() of a
+            // logarithm and an exponential, several times the cost, for the same highlight.
+            float shine = max(dot(n, h), 0.0);
+            shine *= shine;
+            shine *= shine;
+            shine *= shine;
+            shine *= shine;
+            shine *= shine;
+            spec += uLightColor[i].rgb * shine * 0.15 * att * step(0.0001, ndl);
         }
         c = base.rgb * diffuse + spec;
     }
