@@ -292,7 +292,6 @@ bool SceneRenderer::prepare(World& world, int width, int height, const QualityPr
         seen.lastSeen = frame_;
         it.look = look;
         it.still = !it.transparent && frame_ - seen.since >= seen.settle();
-        it.reach = 0;  // found per camera, once its lights are known
     }
     if (frame_ % kForgetFrames == 0)
         for (auto it = seen_.begin(); it != seen_.end();)
@@ -403,8 +402,9 @@ void SceneRenderer::setLights(const Camera& cam, const QualityPreset& quality) {
     lights_ = kept;
 }
 
-void SceneRenderer::findReach() {
-    for (Item& it : items_) {
+void SceneRenderer::findReach(const std::vector<Item*>& list) {
+    for (Item* item : list) {
+        Item& it = *item;
         it.reach = 0;
         if (materialOf(it.renderer).unlit) continue;  // lit by nothing: batched with any
         if (!reachOn_) {
@@ -512,6 +512,7 @@ float SceneRenderer::enterViewport(const Camera& cam) {
 
 void SceneRenderer::drawItems(const std::vector<Item*>& list, bool blend, bool shade) {
     if (list.empty()) return;
+    if (shade) findReach(list);
     instances_.resize(list.size() * kInstanceFloats);
     float* out = instances_.data();
     for (const Item* it : list) {
@@ -601,7 +602,6 @@ void SceneRenderer::draw(World& world, unsigned target, TextureCache& textures, 
             setLights(*cam, QualityPresets::forLevel(rs.qualityLevel));
             matchShadowsToLights();
         }
-        findReach();
         selectLit(rs);
         const float aspect = enterViewport(*cam);
         setViewUniforms(*cam, aspect);

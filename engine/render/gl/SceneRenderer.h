@@ -102,9 +102,10 @@ private:
         std::uint64_t settle() const { return kStillFrames << restless; }
     };
     void setLights(const Camera& cam, const QualityPreset& quality);
-    // Each mesh's reach: the lights whose range touches its box. The others add nothing to
-    // any of its pixels, so its draw leaves them out and the picture stays the same.
-    void findReach();
+    // Each listed mesh's reach among the camera's lights: those whose range touches its box.
+    // The others add nothing to any of its pixels, so its draw leaves them out and the
+    // picture stays the same. Found where the meshes are drawn: a steady frame draws few.
+    void findReach(const std::vector<Item*>& list);
     // Gives the lit program the lights of `reach` alone, and the shadow maps of those.
     void useReach(std::uint8_t reach);
     void setViewUniforms(const Camera& cam, float aspect);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/ShaderProgram.h"
